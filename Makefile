@@ -1,0 +1,27 @@
+# The two commands of the README: `make run` and `make test`. Both install what is missing first.
+JOBS ?= $(shell nproc)
+.PHONY: setup run test bench build-dev build-release clean
+
+setup:
+	@bash scripts/setup-deps
+
+build-release: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+build-dev: setup
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev -j $(JOBS)
+
+run: build-release
+	@if [ -x build/release/hatchmath ]; then build/release/hatchmath; \
+	else build/release/hatchmath-cli course --types AdditionLessThan5,SubtractionLessThan5 --seed 1 | head -n 10; fi
+
+test: build-dev
+	@ASAN_OPTIONS=$${ASAN_OPTIONS:-detect_leaks=1} ctest --preset dev -j $(JOBS)
+
+bench: build-release
+	@build/release/bench/hatchmath_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+clean:
+	@rm -rf build

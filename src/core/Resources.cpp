@@ -1,0 +1,126 @@
+#include "core/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace hm {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path& overrideDir() {
+    static fs::path dir;
+    return dir;
+}
+
+std::string readFile(const fs::path& path, const std::string& resourceName) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DataError(resourceName + ": cannot open " + path.string());
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+fs::path Resources::DataDir() {
+    if (!overrideDir().empty()) return overrideDir();
+    if (const char* env = std::getenv("HATCHMATH_DATA_DIR"); env && *env) return fs::path(env);
+    std::error_code ec;
+    if (fs::is_directory(HATCHMATH_INSTALL_DATA_DIR, ec)) return fs::path(HATCHMATH_INSTALL_DATA_DIR);
+    return fs::path(HATCHMATH_SOURCE_DATA_DIR);
+}
+
+void Resources::SetDataDir(const fs::path& dir) { overrideDir() = dir; }
+
+fs::path Resources::PathOf(const std::string& resourceName, const std::string& extension) {
+    return DataDir() / (resourceName + extension);
+}
+
+nlohmann::json Resources::LoadJson(const std::string& resourceName) {
+    const fs::path path = PathOf(resourceName);
+    const std::string text = readFile(path, resourceName);
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw DataError(resourceName + ": malformed JSON in " + path.string() + ": " + e.what());
+    }
+}
+
+std::string Resources::LoadText(const std::string& resourceName, const std::string& extension) {
+    return readFile(PathOf(resourceName, extension), resourceName);
+}
+
+fs::path Resources::FontPath() {
+    std::error_code ec;
+    if (const char* env = std::getenv("HATCHMATH_FONT"); env && *env) return fs::path(env);
+    const char* name = "MTLmr3m.ttf";
+    for (const fs::path& candidate :
+         {DataDir() / "fonts" / name, fs::path(HATCHMATH_BUILD_FONT_DIR) / name,
+          fs::path("/usr/share/fonts/truetype/motoya-l-maruberi") / name}) {
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    throw DataError(std::string("font ") + name + " not found; install fonts-motoya-l-maruberi");
+}
+
+const nlohmann::json& JsonField::Require(const nlohmann::json& object, const std::string& key,
+                                         const std::string& context) {
+    if (!object.is_object()) throw DataError(context + ": expected an object");
+    auto it = object.find(key);
+    if (it == object.end()) throw DataError(context + "." + key + ": missing");
+    return *it;
+}
+
+std::string JsonField::RequireString(const nlohmann::json& object, const std::string& key,
+                                     const std::string& context) {
+    const auto& v = Require(object, key, context);
+    if (!v.is_string()) throw DataError(context + "." + key + ": expected a string");
+    return v.get<std::string>();
+}
+
+std::string JsonField::String(const nlohmann::json& object, const std::string& key, const std::string& context,
+                              const std::string& fallback) {
+    if (!object.is_object()) throw DataError(context + ": expected an object");
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return fallback;
+    if (!it->is_string()) throw DataError(context + "." + key + ": expected a string");
+    return it->get<std::string>();
+}
+
+int JsonField::Int(const nlohmann::json& object, const std::string& key, const std::string& context, int fallback) {
+    if (!object.is_object()) throw DataError(context + ": expected an object");
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return fallback;
+    if (!it->is_number_integer()) throw DataError(context + "." + key + ": expected a whole number");
+    return it->get<int>();
+}
+
+float JsonField::Float(const nlohmann::json& object, const std::string& key, const std::string& context,
+                       float fallback) {
+    if (!object.is_object()) throw DataError(context + ": expected an object");
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return fallback;
+    if (!it->is_number()) throw DataError(context + "." + key + ": expected a number");
+    return it->get<float>();
+}
+
+bool JsonField::Bool(const nlohmann::json& object, const std::string& key, const std::string& context,
+                     bool fallback) {
+    if (!object.is_object()) throw DataError(context + ": expected an object");
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return fallback;
+    if (!it->is_boolean()) throw DataError(context + "." + key + ": expected true or false");
+    return it->get<bool>();
+}
+
+const nlohmann::json& JsonField::Array(const nlohmann::json& object, const std::string& key,
+                                       const std::string& context) {
+    static const nlohmann::json empty = nlohmann::json::array();
+    if (!object.is_object()) throw DataError(context + ": expected an object");
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return empty;
+    if (!it->is_array()) throw DataError(context + "." + key + ": expected a list");
+    return *it;
+}
+
+}  // namespace hm

@@ -1,0 +1,79 @@
+#pragma once
+// What the engine hands the platform each frame: triangles in draw order, batched per texture,
+// blend mode and clip rectangle. The engine never draws; a backend only replays this list.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace hm {
+
+// An RGBA8 image owned by the engine (glyph atlases, generated images). A backend uploads it the
+// first time it sees the Id and again whenever Version changes.
+struct Texture {
+    uint32_t Id = 0;
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint8_t> Pixels;  // Width * Height * 4, straight alpha, row 0 at the top
+    uint32_t Version = 0;
+
+    static uint32_t NewId();
+};
+
+struct Vertex {
+    float X, Y;              // canvas pixels of the target, origin top-left, y down
+    float U, V;              // 0…1; the white texture ignores them
+    uint8_t R, G, B, A;      // straight alpha
+};
+
+enum class BlendMode : uint8_t { Alpha, Additive };
+
+struct ClipRect {
+    int X = 0, Y = 0, W = 0, H = 0;  // target pixels; W <= 0 means no clipping
+    bool Enabled() const { return W > 0 && H > 0; }
+    bool operator==(const ClipRect&) const = default;
+};
+
+struct RenderBatch {
+    const Texture* Tex = nullptr;  // nullptr: solid colour (vertex colour only)
+    BlendMode Blend = BlendMode::Alpha;
+    ClipRect Clip;
+    uint32_t FirstIndex = 0;
+    uint32_t IndexCount = 0;
+};
+
+class RenderList final {
+public:
+    void Clear();
+    void SetTargetSize(int width, int height) { targetWidth = width; targetHeight = height; }
+    int TargetWidth() const { return targetWidth; }
+    int TargetHeight() const { return targetHeight; }
+
+    // Starts a new batch when texture, blend or clip change; otherwise appends to the current one.
+    void SetState(const Texture* tex, BlendMode blend, const ClipRect& clip);
+    // Appends vertices; returns the index of the first so indices can be written relative to it.
+    uint32_t AddVertices(const Vertex* vertices, uint32_t count);
+    void AddIndices(const uint32_t* indices, uint32_t count);  // absolute indices into Vertices()
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<uint32_t>& Indices() const { return indices; }
+    const std::vector<RenderBatch>& Batches() const { return batches; }
+    uint32_t TriangleCount() const { return static_cast<uint32_t>(indices.size() / 3); }
+
+    // Clear colour of the frame (straight RGBA).
+    uint8_t ClearR = 255, ClearG = 246, ClearB = 229, ClearA = 255;
+
+private:
+    void ensureBatch();
+
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<RenderBatch> batches;
+    const Texture* curTex = nullptr;
+    BlendMode curBlend = BlendMode::Alpha;
+    ClipRect curClip;
+    bool stateDirty = true;
+    int targetWidth = 0, targetHeight = 0;
+};
+
+}  // namespace hm

@@ -1,0 +1,139 @@
+#pragma once
+// Turns a question type string into the parameters of one concrete question.
+//
+// A static service over static working lists: a routine only appends to the lists, and the map is
+// built from them afterwards. Not reentrant; called from the main loop while a play's list is built.
+//
+// Index
+//   [SECTION] Public entry point
+//   [SECTION] Shared routines (QuestionGenerator.cpp)
+//   [SECTION] Addition and subtraction within 20 (QuestionGeneratorWithin20.cpp)
+//   [SECTION] Two- and three-digit mental arithmetic (QuestionGeneratorMental.cpp)
+//   [SECTION] Column addition and subtraction (QuestionGeneratorColumn.cpp)
+//   [SECTION] Multiplication and division (QuestionGeneratorMulDiv.cpp)
+//   [SECTION] Decimals, fractions, units and comparisons (QuestionGeneratorDecimalsUnits.cpp)
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Random.h"
+#include "questions/QuestionParams.h"
+
+namespace hm {
+
+class QuestionGenerator final {
+public:
+    // [SECTION] Public entry point
+    // The parameters of one new question of `type`; `formatName` receives the layout name the
+    // routine chose (empty unless it chose one). Draws come from `random`.
+    static QuestionParams GenerateQuestionParams(const std::string& type, std::string& formatName, Random& random);
+
+    // Every type string of the dispatch table, in table order (the CLI and data validation use it).
+    static const std::vector<std::string>& AllTypes();
+    static bool IsKnownType(const std::string& type);
+
+    // [SECTION] Shared routines — public so tests can pin their edge cases.
+    static int extractDigit(int input_digit, int digit_to_extract);
+    static int getNumDigit(int input_digit);
+    static void storeDigitSeparately(int num_to_store, std::vector<std::string>& store_target);
+    static void storeDigitSeparatelyWithFixedNumDigit(int num_to_store, std::vector<std::string>& store_target,
+                                                      int num_digit);
+    static bool haveCommonDenominator(int a, int b);
+    static int stripRightZeros(const std::string& num_string);
+    static int countRightZeros(const std::string& num_string);
+    static std::string getUnitCalculationFormatName(bool is_in1_short, bool is_in2_short, bool is_out_short);
+
+    // A hint with scope "G:" or "O<n>:" whose text is the menu string of `key` formatted with args.
+    static std::string MenuHint(const std::string& scope, const std::string& key,
+                                const std::vector<std::string>& args = {});
+
+private:
+    friend struct QuestionGeneratorAccess;  // test access to the working lists
+
+    static void initNumberLists();
+    static QuestionParams createDictionary();
+    static void addToCarries(int carry_num);
+    static void addTenKeyAnss();
+    // ANS1 = answer, then candidates from `candidate` until four distinct choices exist.
+    static void addAnswerChoices(const std::string& answer, const std::function<std::string()>& candidate);
+    static int U(int a, int b);  // U[a, b] from the injected Random
+
+    // Working state
+    static std::vector<std::string> ins, outs, anss, hints, signs, units, carries;
+    static std::string formatName;
+    static Random* random;
+
+    // [SECTION] Addition and subtraction within 20
+    static void genQ_AdditionLessThan(int max_number);
+    static void genQ_SubtractionLessThan(int max_number);
+    static void genQ_AddUpTo10();
+    static void genQ_AdditionOn10th();
+    static void genQ_SubtractionOn10th();
+    static void genQ_SubtractFrom(int src_number);
+    static void genQ_ThreeNumberAddition(int max_number);
+    static void genQ_ThreeNumberSubtraction(int max_number);
+    static void genQ_ThreeNumberAdditionAndSubtraction(int max_number);
+    static void genQ_ThreeNumberSubtractionAndAddition(int max_number);
+    static void genQ_ThreeNumberAdditionWith10();
+    static void genQ_ThreeNumberSubtractionFrom10();
+    static void genQ_CarryUpTo10th(int max_number_to_add);
+    static void genQ_CarryDownFrom10th(int max_number_to_subtract);
+    static void genQ_ThreeNumberAdditionWithCarryUpTo10th();
+    static void genQ_ThreeNumberSubtractionWithCarryDownFrom10th();
+    static void genQ_ZeroAdditionOrSubtraction(bool is_addition);
+
+    // [SECTION] Two- and three-digit mental arithmetic
+    static void genQ_2DigitPlus1Digit();
+    static void genQ_2Digit10sPlus2Digit10s();
+    static void genQ_2DigitMinus1Digit();
+    static void genQ_2Digit10sMinus2Digit10s();
+    static void genQ_2DigitPlus1DigitWCarry();
+    static void genQ_2DigitPlus2Digit10sWoCarry();
+    static void genQ_3DigitPlus2Digit10s();
+    static void genQ_3DigitPlus3Digit100s();
+    static void genQ_2DigitMinus1DigitWCarry();
+    static void genQ_2DigitMinus10sDigitWoCarry();
+    static void genQ_3DigitMinus2Digit10sLessThan200();
+    static void genQ_3DigitMinus3Digit100s();
+    static void genQ_2DigitPlus2DigitWCarry();
+    static void genQ_3DigitPlus2Digit10sWCarry();
+    static void genQ_2DigitMinus2DigitWCarry();
+    static void genQ_3DigitMinus2Digit10sWCarry();
+
+    // [SECTION] Column addition and subtraction
+    static void genQ_ColumnAddition2DigitPlus1Digit(bool with_carry_up);
+    static void genQ_ColumnAddition2DigitPlus2Digit(bool with_carry_up);
+    static void genQ_ColumnAddition3DigitPlus2Digit(bool with_carry_up);
+    static void genQ_ColumnAddition2DigitPlus2DigitPlus2Digit();
+    static void genQ_ColumnAdditionNDigitPlusMDigit(int n_digit, int m_digit);
+    static void genQ_ColumnSubtractionNDigitMinusMDigit(int n_digit, int m_digit, bool with_carry_down);
+
+    // [SECTION] Multiplication and division
+    static void genQ_TimesTable(int multiply_number);
+    static void genQ_MultiplicationByZero();
+    static void genQ_2DigitTimes1Digit();
+    static void genQ_2DigitTimes1Digit10s();
+    static void genQ_3Digit10sTimes1Digit();
+    static void genQ_1DigitTimes1DigitTimes1Digit();
+    static void genQ_ColumnNDigitTimes1Digit(int n_digit, bool with_carry_up);
+    static void genQ_ColumnNDigitTimes2Digit(int n_digit);
+    static void genQ_DivisionBy1DigitWoRemainder(int div_num);
+    static void genQ_DivisionBy1DigitWRemainder(int div_num);
+    static void genQ_DivisionOfZero();
+    static void genQ_DivisionByOne();
+
+    // [SECTION] Decimals, fractions, units and comparisons
+    static void genQ_UnitCalculation(const std::string& large_unit, const std::string& small_unit, int unit_ratio,
+                                     bool with_carry);
+    static void genQ_UnitComparison(const std::string& large_unit, const std::string& small_unit, int unit_ratio);
+    static void genQ_NumberComparisonWithAddition();
+    static void genQ_DecimalFractionAddition(bool with_carry_up);
+    static void genQ_DecimalFractionSubtraction(bool with_carry_down);
+    static void genQ_IntegerAndDecimalFractionAddition();
+    static void genQ_IntegerAndDecimalFractionSubtraction();
+    static void genQ_FractionAdditionWCommonDenominator();
+    static void genQ_FractionSubtractionWCommonDenominator();
+    static void genQ_FractionSubtractionFromOne();
+};
+
+}  // namespace hm

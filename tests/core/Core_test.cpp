@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/Resources.h"
+#include "core/Utf8.h"
+
+namespace hm {
+namespace {
+
+TEST(Random, RangeIsInclusiveAndCoversEveryValue) {
+    Random r(7);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        int v = r.Range(-2, 3);
+        ASSERT_GE(v, -2);
+        ASSERT_LE(v, 3);
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_EQ(r.Range(5, 5), 5);
+}
+
+TEST(Random, SameSeedReplaysAndShuffleKeepsElements) {
+    Random a(42), b(42);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Range(0, 1000000), b.Range(0, 1000000));
+    std::vector<int> v{1, 2, 3, 4, 5, 6, 7, 8};
+    a.Shuffle(v);
+    std::multiset<int> after(v.begin(), v.end());
+    EXPECT_EQ(after, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(Utf8, SplitsJapaneseAndReplacesBadBytes) {
+    EXPECT_EQ(utf8::SplitCharacters("九九a"), (std::vector<std::string>{"九", "九", "a"}));
+    EXPECT_EQ(utf8::Length("さんしじゅうに"), 7u);
+    auto cps = utf8::Decode("a\xFF" "b");
+    ASSERT_EQ(cps.size(), 3u);
+    EXPECT_EQ(cps[1], U'\xFFFD');
+    EXPECT_FALSE(utf8::IsValid("\xE3\x81"));
+    EXPECT_TRUE(utf8::IsKanji(U'算'));
+    EXPECT_FALSE(utf8::IsKanji(U'さ'));
+    EXPECT_EQ(utf8::Encode(U'𠀋'), "\xF0\xA0\x80\x8B");
+}
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("hm_res_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "T");
+        Resources::SetDataDir(dir);
+    }
+    void TearDown() override {
+        Resources::SetDataDir({});
+        std::filesystem::remove_all(dir);
+    }
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    std::filesystem::path dir;
+};
+
+TEST_F(ResourcesTest, LoadsByNameAndNamesTheFileOnErrors) {
+    write("T/good.json", R"({"Entries": [{"Name": "x", "n": 3}]})");
+    auto j = Resources::LoadJson("T/good");
+    EXPECT_EQ(JsonField::Int(j["Entries"][0], "n", "ctx", 0), 3);
+    EXPECT_EQ(JsonField::Int(j["Entries"][0], "absent", "ctx", 9), 9);
+
+    write("T/bad.json", "{\"Entries\": [");
+    try {
+        Resources::LoadJson("T/bad");
+        FAIL() << "malformed JSON accepted";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("T/bad"), std::string::npos);
+    }
+    EXPECT_THROW(Resources::LoadJson("T/missing"), DataError);
+    try {
+        JsonField::RequireString(j["Entries"][0], "n", "T/good: Entries[0]");
+        FAIL() << "number accepted as a string";
+    } catch (const DataError& e) {
+        EXPECT_STREQ(e.what(), "T/good: Entries[0].n: expected a string");
+    }
+}
+
+TEST(Log, CaptureCollectsErrorsAndRestores) {
+    {
+        LogCapture capture;
+        Log::Error("Unknown type:x");
+        Log::Info("Open:menu");
+        EXPECT_TRUE(capture.HasError("Unknown type:x"));
+        EXPECT_EQ(capture.Infos().size(), 1u);
+        EXPECT_EQ(capture.CountErrorsStartingWith("Unknown"), 1);
+    }
+}
+
+}  // namespace
+}  // namespace hm
