@@ -44,6 +44,7 @@ Language MenuStringManager::StringToLanguage(const std::string& language) {
 
 void MenuStringManager::Reload() {
     menuStringTable.clear();
+    entriesByKey.clear();
     loaded = false;
 }
 
@@ -58,12 +59,14 @@ void MenuStringManager::ensureLoaded() {
     const nlohmann::json root = Resources::LoadJson(name);
     const auto& list = JsonField::Array(root, "MenuStringEntries", name);
     menuStringTable.clear();
+    entriesByKey.clear();
     menuStringTable.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string ctx = name + ": MenuStringEntries[" + std::to_string(i) + "]";
         menuStringTable.push_back({JsonField::RequireString(list[i], "Key", ctx),
                                    JsonField::String(list[i], "en", ctx, ""),
                                    JsonField::String(list[i], "jp", ctx, "")});
+        entriesByKey[menuStringTable.back().Key].push_back(i);
     }
     loaded = true;
 }
@@ -90,10 +93,12 @@ std::string MenuStringManager::GetString(const std::string& rawKey) {
 
     ensureLoaded();
     const std::string* found = nullptr;
-    for (const auto& entry : menuStringTable) {
-        if (entry.Key != lookupKey) continue;
-        if (found) Log::Error("Multiple keys found:" + lookupKey);
-        found = currentLanguage == Language::Jp ? &entry.jp : &entry.en;
+    if (auto it = entriesByKey.find(lookupKey); it != entriesByKey.end()) {
+        for (size_t index : it->second) {
+            if (found) Log::Error("Multiple keys found:" + lookupKey);
+            const MenuStringEntry& entry = menuStringTable[index];
+            found = currentLanguage == Language::Jp ? &entry.jp : &entry.en;
+        }
     }
     // A missing text shows the key as it was asked for, so the gap is visible on screen.
     std::string text = found ? *found : key;

@@ -2,6 +2,7 @@
 // Every text the game shows outside the plate's own digits, in English and Japanese, by key.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "text/Language.h"
@@ -50,6 +51,9 @@ private:
     void ensureLoaded();
 
     std::vector<MenuStringEntry> menuStringTable;
+    // Positions in menuStringTable per key, in table order: a play's question list looks up
+    // thousands of hint texts at once.
+    std::unordered_map<std::string, std::vector<size_t>> entriesByKey;
     bool loaded = false;
     Language currentLanguage = Language::En;
     PlayerNameSource playerNameSource;
