@@ -209,6 +209,11 @@ View* Engine::HitTest(Vec2 canvas) {
     return nullptr;
 }
 
+bool Engine::WantsTextInput() const {
+    View* f = focused.Get();
+    return f && f->IsActiveInHierarchy() && !f->IsDestroyed();
+}
+
 void Engine::SetFocus(View* view) {
     View* old = focused.Get();
     if (old == view) return;

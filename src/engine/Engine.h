@@ -79,7 +79,7 @@ public:
     void SetFocus(View* view);
     View* FocusedView() const { return focused.Get(); }
     // True while a view wants text: the platform starts its text input / input method then.
-    bool WantsTextInput() const { return focused.Get() != nullptr; }
+    bool WantsTextInput() const;
     // The back key (Escape, Android back) when no focused view took it.
     Signal<> OnBack;
 
