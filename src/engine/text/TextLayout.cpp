@@ -139,7 +139,7 @@ TextLayout LayoutText(const Font& font, std::string_view text, const TextLayoutO
     std::vector<float> widths;
     for (const auto& l : lines) widths.push_back(m.width(l));
     out.Width = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
-    const float alignW = std::isfinite(maxW) ? maxW : out.Width;
+    const float alignW = std::isfinite(o.MaxWidth) ? std::max(o.MaxWidth, 0.0f) : out.Width;
     for (size_t i = 0; i < lines.size(); ++i) {
         TextLine tl;
         tl.First = out.Glyphs.size();

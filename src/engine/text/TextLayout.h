@@ -48,7 +48,7 @@ struct TextLayout {
 };
 
 // Lines start at y = 0 (top of the first line) and x = 0, aligned within MaxWidth when it is finite
-// (otherwise within the widest line).
+// (wrapping or not; otherwise within the widest line).
 TextLayout LayoutText(const Font& font, std::string_view text, const TextLayoutOptions& options);
 
 struct TextSize {
