@@ -48,7 +48,8 @@ public:
                                 const std::vector<std::string>& args = {});
 
 private:
-    friend struct QuestionGeneratorAccess;  // test access to the working lists
+    friend struct QuestionGeneratorAccess;    // test access to the working lists
+    friend struct QuestionGeneratorDispatch;  // the type table runs the private routines
 
     static void initNumberLists();
     static QuestionParams createDictionary();
@@ -57,6 +58,27 @@ private:
     // ANS1 = answer, then candidates from `candidate` until four distinct choices exist.
     static void addAnswerChoices(const std::string& answer, const std::function<std::string()>& candidate);
     static int U(int a, int b);  // U[a, b] from the injected Random
+
+    // Value texts: whole numbers in decimal, tenths as "3.7" / "0.3" / "5".
+    static std::string text(int value) { return std::to_string(value); }
+    static std::string text(const std::string& value) { return value; }
+    static std::string text(const char* value) { return value; }
+    static std::string decimalText(int tenths);
+
+    // Appends scope + ":" + the menu text of key formatted with args (ints written in decimal).
+    template <typename... Args>
+    static void addHint(const std::string& scope, const std::string& key, const Args&... args) {
+        hints.push_back(MenuHint(scope, key, {text(args)...}));
+    }
+    static std::string columnScope(int blank) { return "O" + std::to_string(blank); }
+
+    // One hint per answer column of a two-addend column sum of x and y (carry-in, carry-out or
+    // neither), for columns 1 … num_columns.
+    static void addColumnAdditionHints(int x, int y, int num_columns);
+    // The hint naming the relation of a unit pair ("m"/"cm", …); nothing for an unknown pair.
+    static void addUnitRelationHint(const std::string& large_unit, const std::string& small_unit);
+    // "3m20cm", "40cm", "5L": each non-zero part followed by its unit name.
+    static std::string amountText(int large, const std::string& large_unit, int small, const std::string& small_unit);
 
     // Working state
     static std::vector<std::string> ins, outs, anss, hints, signs, units, carries;
