@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "plate/QuestionEntryStandIn.h"
+#include "questions/QuestionEntry.h"
 
 namespace hm {
 

@@ -16,7 +16,7 @@
 
 #include "plate/FormatOptionTable.h"
 #include "plate/PlateGrid.h"
-#include "plate/QuestionEntryStandIn.h"
+#include "questions/QuestionEntry.h"
 #include "text/FitOption.h"
 #include "text/YomiganaLayout.h"
 

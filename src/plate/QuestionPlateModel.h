@@ -16,7 +16,7 @@
 #include "plate/FormatOptionTable.h"
 #include "plate/PlateEvent.h"
 #include "plate/PlateLayout.h"
-#include "plate/QuestionEntryStandIn.h"
+#include "questions/QuestionEntry.h"
 
 namespace hm {
 
