@@ -3,6 +3,8 @@
 // under a frame or two (goal: below 2 ms for any single type, below 1 ms for the mixed course).
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+
 #include "progress/CourseParam.h"
 #include "questions/QuestionFormatTables.h"
 #include "questions/QuestionGenerator.h"
@@ -82,6 +84,20 @@ BENCHMARK_CAPTURE(BM_Generate500, Column3DigitTimes2DigitWCarryUp, "Column3Digit
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.1);
 BENCHMARK_CAPTURE(BM_Generate500, AdditionLessThan5, "AdditionLessThan5")->Unit(benchmark::kMillisecond)->MinTime(0.1);
+
+// The generator's share of the mixed course: the same draws without the list around them.
+void BM_Generate500FirstGradeMixed(benchmark::State& state) {
+    Random random(42);
+    const int numTypes = static_cast<int>(std::size(FIRST_GRADE_TYPES));
+    for (auto _ : state) {
+        for (int i = 0; i < QuestionLoader::NUM_MAX_QUESTIONS; ++i) {
+            std::string format;
+            benchmark::DoNotOptimize(QuestionGenerator::GenerateQuestionParams(
+                FIRST_GRADE_TYPES[random.Range(0, numTypes - 1)], format, random));
+        }
+    }
+}
+BENCHMARK(BM_Generate500FirstGradeMixed)->Unit(benchmark::kMillisecond)->MinTime(0.1);
 
 }  // namespace
 }  // namespace hm
