@@ -510,7 +510,7 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
         };
         ParticleSystem& trail = placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Trail", trailConfig(), random);
         ParticleSystem& burst = placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Burst", burstConfig(), random);
-        placed<EnergyBallDemo>(shapes, {0, 0}, {0, 0}, "EnergyBall", Vec2{90, 330}, Vec2{560, 318}, trail, burst);
+        placed<EnergyBallDemo>(shapes, {0, 0}, {0, 0}, "EnergyBall", Vec2{90, 330}, Vec2{520, 318}, trail, burst);
         // A combo message: coral with the white outline that keeps it readable over anything.
         Label& combo = label(shapes, "ComboMessage", "すごい！", {600, 246}, {320, 120}, 86, CORAL);
         combo.OutlineWidth = 8;
