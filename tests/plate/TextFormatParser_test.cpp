@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"{算,さん}を[OUT1]", {{"算,さん", 0}, {"OUT1", 2}}, "□を□"},
         RowCase{"あい[UT1]", {{"UT1", 2}}, "あい□"},
         RowCase{"", {}, ""},
-        RowCase{"[IN1]+[IN2", {{"IN1", 0}}, "□+[IN2", false}));
+        RowCase{"[IN1]+[IN2", {{"IN1", 0}}, "□+[IN2", false}),
+    [](const auto& info) { return "Row" + std::to_string(info.index); });
 
 TEST(TextFormatRows, TellsBracesFromBrackets) {
     const ParsedTextFormat row = TextFormatParser::Parse("[IN1]{九,く}");

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         // From three characters on the span decides: 1.6 W / n.
         ReadingCase{"さんすう", 90, 36, {-54, -18, 18, 54}, 63},
         ReadingCase{"かける", 90, 48, {-48, 0, 48}, 69},
-        ReadingCase{"", 90, 0, {}, 0}));
+        ReadingCase{"", 90, 0, {}, 0}),
+    [](const auto& info) { return "Glyphs" + std::to_string(info.param.CentersX.size()) + "_" + std::to_string(info.index); });
 
 TEST(ReadingLayout, GlyphsCarryOneCharacterEachEvenForMultibyteText) {
     const std::vector<YomiganaGlyph> glyphs = YomiganaLayout::Layout("けいさん", 100);
