@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/Resources.h"
 #include "core/Utf8.h"
+#include "questions/HintKeyCatalog.h"
 #include "questions/QuestionFormatTables.h"
 #include "questions/QuestionGenerator.h"
 #include "text/MenuStringManager.h"
@@ -369,7 +370,7 @@ void QuestionDataValidator::checkGeneratedQuestions(const QuestionTypeToFormat& 
                     // A missing menu text comes back as its key; a placeholder left means too few arguments.
                     if (text.compare(0, 5, "HINT_") == 0)
                         out.Add("menu strings: " + text.substr(0, text.find_first_of(" \n")) + ": no " + langName +
-                                " text (used by " + type + ")");
+                                " text");
                     else if (hasPlaceholder(text))
                         out.Add(at + "hint \"" + text + "\" (" + langName + ") keeps a placeholder");
                 }
@@ -413,8 +414,51 @@ void QuestionDataValidator::checkGeneratedQuestions(const QuestionTypeToFormat& 
 
 // [SECTION] Hint texts
 
+namespace {
+
+std::set<int> placeholdersOf(const std::string& text) {
+    std::set<int> found;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find('}', open);
+        if (close != std::string::npos && close - open <= 3 && isDigits(text, open + 1, close))
+            found.insert(std::stoi(text.substr(open + 1, close - open - 1)));
+    }
+    return found;
+}
+
+std::string listed(const std::set<int>& indices) {
+    if (indices.empty()) return "none";
+    std::string s;
+    for (int i : indices) s += (s.empty() ? "{" : ", {") + std::to_string(i) + "}";
+    return s;
+}
+
+}  // namespace
+
 void QuestionDataValidator::checkHintTexts(Problems& out) const {
-    (void)out;
+    std::map<std::string, const MenuStringEntry*> texts;
+    for (const MenuStringEntry& e : MenuStringManager::Instance().Entries()) texts.emplace(e.Key, &e);
+    for (const HintKeyEntry& hint : HintKeyCatalog::All()) {
+        std::set<int> expected;
+        for (int i = 0; i < hint.ArgCount; ++i) expected.insert(i);
+        auto found = texts.find(hint.Key);
+        for (const char* lang : {"en", "jp"}) {
+            const std::string at = "menu strings: " + hint.Key + ": ";
+            if (found == texts.end()) {
+                out.Add(at + "no " + lang + " text");
+                continue;
+            }
+            const std::string& text = std::string(lang) == "en" ? found->second->en : found->second->jp;
+            if (text.empty()) {
+                out.Add(at + "no " + lang + " text");
+                continue;
+            }
+            const std::set<int> used = placeholdersOf(text);
+            if (used != expected)
+                out.Add(at + lang + " text uses placeholders " + listed(used) + " but the hint has " +
+                        std::to_string(hint.ArgCount) + " argument" + (hint.ArgCount == 1 ? "" : "s"));
+        }
+    }
 }
 
 }  // namespace hm
