@@ -15,9 +15,9 @@ struct ReadingCase {
     float CenterY;
 };
 
-class ReadingLayout : public ::testing::TestWithParam<ReadingCase> {};
+class YomiganaGlyphs : public ::testing::TestWithParam<ReadingCase> {};
 
-TEST_P(ReadingLayout, SpansAtMostOnePointSixWidthsCentredAboveTheLetter) {
+TEST_P(YomiganaGlyphs, SpansAtMostOnePointSixWidthsCentredAboveTheLetter) {
     const ReadingCase& c = GetParam();
     const std::vector<YomiganaGlyph> glyphs = YomiganaLayout::Layout(c.Reading, c.Width);
     ASSERT_EQ(glyphs.size(), c.CentersX.size());
@@ -31,7 +31,7 @@ TEST_P(ReadingLayout, SpansAtMostOnePointSixWidthsCentredAboveTheLetter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadingLayout,
+    Cases, YomiganaGlyphs,
     ::testing::Values(
         // One kanji read with two kana: squares of W / 1.8, not 1.6 W / 2.
         ReadingCase{"さん", 90, 50, {-36, 36}, 70},
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"", 90, 0, {}, 0}),
     [](const auto& info) { return "Glyphs" + std::to_string(info.param.CentersX.size()) + "_" + std::to_string(info.index); });
 
-TEST(ReadingLayout, GlyphsCarryOneCharacterEachEvenForMultibyteText) {
+TEST(YomiganaGlyphNames, GlyphsCarryOneCharacterEachEvenForMultibyteText) {
     const std::vector<YomiganaGlyph> glyphs = YomiganaLayout::Layout("けいさん", 100);
     ASSERT_EQ(glyphs.size(), 4u);
     EXPECT_EQ(glyphs[0].Text, "け");
