@@ -231,7 +231,12 @@ std::optional<TransformEntry> MonsterManager::ApplyTransformToMonsterAnimaton(co
 
 void MonsterManager::ApplyTransformEntry(const TransformEntry& entry, Skeleton& skeleton) {
     if (entry.Slot && entry.Attachment) skeleton.SetAttachment(*entry.Slot, *entry.Attachment);
-    if (entry.Bone) skeleton.MultiplyBoneScale(*entry.Bone, entry.Scale);
+    // The display applies the step on every hit; multiplying each time would blow the bone up, so the
+    // step sets the bone's factor to Scale and applying it again changes nothing.
+    if (entry.Bone) {
+        const float current = skeleton.BoneScaleFactor(*entry.Bone).X;
+        skeleton.MultiplyBoneScale(*entry.Bone, current != 0 ? entry.Scale / current : entry.Scale);
+    }
     if (entry.Skin) {
         skeleton.SetSkin(*entry.Skin);
         skeleton.SetSlotsToSetupPose();
