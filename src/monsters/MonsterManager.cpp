@@ -100,8 +100,8 @@ std::vector<int> MonsterManager::ComputeThresholds(int start, int maxThreshold, 
     std::vector<int> thresholds;
     if (stepCount == 0) return thresholds;
     if (stepCount == 1) return {start};
-    // Single precision on purpose: 10 → 20 over three gaps must end on 20, and (10/3)·3 only comes
-    // back to 10 when rounded as a float.
+    // Single precision on purpose: the shipped tables were tuned against these exact values, which
+    // differ from double precision now and then (20 → 51 over 8 steps ends on 50, not 51).
     const float step = static_cast<float>(maxThreshold - start) / static_cast<float>(stepCount - 1);
     for (size_t b = 0; b < stepCount; ++b) {
         const float offset = step * static_cast<float>(b);
