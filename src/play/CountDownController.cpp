@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Clips.h"
+#include "engine/Engine.h"
 #include "engine/shapes/ShapeView.h"
 #include "play/PlayTimeDisplayBar.h"
 #include "progress/ParamTable.h"
@@ -69,6 +70,9 @@ void CountDownController::PlayNextNumber() {
     if (OnPlayStartedHandler) OnPlayStartedHandler();
     isPlaying = true;
     playedTime = 0;
+    // The start comes from an animation end, earlier in the same frame as this view's update; the
+    // first timed frame is the next one.
+    startFrame = GetEngine() ? GetEngine()->FrameCount() : UINT64_MAX;
 }
 
 void CountDownController::playCountDownSound() {
@@ -85,6 +89,7 @@ void CountDownController::playCountDownSound() {
 
 void CountDownController::Update(float dt) {
     if (!isPlaying) return;
+    if (GetEngine() && GetEngine()->FrameCount() == startFrame) return;
     playedTime += dt;
     // A handler may end the play (and so clear isPlaying); the remaining ones wait for the next play.
     for (size_t i = 0; i < timerHandlers.size(); ++i) {

@@ -3,6 +3,7 @@
 // times the play, drives the bar, tints the screen over the last three seconds and shows "Time up".
 // It reports three moments and knows nothing of questions.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -64,6 +65,7 @@ private:
     bool isPlaying = false;
     std::vector<TimerHandler> timerHandlers;
     int tintCount = 0;
+    uint64_t startFrame = UINT64_MAX;  // the frame the play started on is not timed
 };
 
 }  // namespace hm
