@@ -23,6 +23,8 @@ struct StoreFactory {
     std::function<std::unique_ptr<KeyValueStore>(const std::filesystem::path&)> Make;
 };
 
+void PrintTo(const StoreFactory& f, std::ostream* os) { *os << f.Name; }
+
 class KeyValueStoreSemantics : public ::testing::TestWithParam<StoreFactory> {
 protected:
     std::unique_ptr<KeyValueStore> Make() { return GetParam().Make(folder / "s.db"); }
@@ -150,6 +152,8 @@ struct BadFile {
     const char* Name;
     std::function<void(const std::filesystem::path&)> Make;
 };
+
+void PrintTo(const BadFile& f, std::ostream* os) { *os << f.Name; }
 
 class SqliteBadFile : public ::testing::TestWithParam<BadFile> {};
 
