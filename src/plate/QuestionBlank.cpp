@@ -17,14 +17,22 @@ AnimationClip scaleClip(std::string name, float from, float to) {
 }  // namespace
 
 QuestionBlank::QuestionBlank(std::string name) : LetterWithYomigana(std::move(name)) {
-    // The focus gauge sits behind the typed text; the answer label stays hidden until the reveal.
+    // The box and the focus gauge sit behind the typed text; the answer label stays hidden until
+    // the reveal.
+    BlankBox = &AddChild<ShapeView>("BlankBox");
+    BlankBox->Stretch(10, 10, 10, 10);
+    BlankBox->Fill = false;
+    BlankBox->OutlineWidth = 3;
+    BlankBox->OutlineColor = Color::Hex(0x68331C, 0.35f);
+    BlankBox->Radii = CornerRadii::All(8);
+    BlankBox->SetSiblingIndex(0);
     FocusGauge = &AddChild<ShapeView>("FocusGauge");
     FocusGauge->Stretch(-6, -6, -6, -6);
     FocusGauge->Fill = false;
     FocusGauge->OutlineWidth = 6;
     FocusGauge->OutlineColor = Color::Hex(0x388E73);
     FocusGauge->Radii = CornerRadii::All(12);
-    FocusGauge->SetSiblingIndex(0);
+    FocusGauge->SetSiblingIndex(1);
     InputText = &AddChild<Label>("InputText");
     InputText->Stretch();
     InputText->BestFit = true;
@@ -84,6 +92,7 @@ void QuestionBlank::RevealText() {
     GetAnimator().SetTrigger("RevealText");
     LetterText->SetActive(true);
     InputText->SetActive(false);
+    BlankBox->SetActive(false);
     FocusGauge->SetActive(false);
     PlayParticle();
     hasRevealedText = true;

@@ -35,6 +35,7 @@ public:
 
     int Id = 0;
     Label* InputText = nullptr;
+    ShapeView* BlankBox = nullptr;  // the □ until the answer is revealed
     ShapeView* FocusGauge = nullptr;
 
 private:
