@@ -95,7 +95,7 @@ public:
     std::function<void()> OnHintMessageShown;
 
     // [SECTION] Energy balls
-    // The play panel's ball (Part of the play screen) flies from `from` to `to` (canvas points) as
+    // The play panel's energy ball flies from `from` to `to` (canvas points) as
     // a child of `parent` and calls `onReached` on arrival. Without one installed the plate waits
     // the flight time and then goes on as if a ball had arrived.
     using BallLauncher = std::function<void(View& parent, Vec2 from, Vec2 to, float duration, bool counterClockwise,
