@@ -42,5 +42,7 @@ enum class Bgm { None = 0, Menu, GamePlaying };
 // "Selected" … "EggCrack2" (the names of the synth's patches); "" for None and out-of-range values.
 std::string SoundEffectName(SoundEffect effect);
 std::string BgmName(Bgm bgm);
+// The effect of that name; None for an unknown name.
+SoundEffect SoundEffectFromName(const std::string& name);
 
 }  // namespace hm

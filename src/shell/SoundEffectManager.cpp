@@ -23,6 +23,12 @@ std::string SoundEffectName(SoundEffect effect) {
     return EFFECT_NAMES[static_cast<size_t>(index)];
 }
 
+SoundEffect SoundEffectFromName(const std::string& name) {
+    for (int i = 1; i < SOUND_EFFECT_COUNT; ++i)
+        if (name == EFFECT_NAMES[static_cast<size_t>(i)]) return static_cast<SoundEffect>(i);
+    return SoundEffect::None;
+}
+
 std::string BgmName(Bgm bgm) {
     switch (bgm) {
         case Bgm::Menu: return "Menu";
