@@ -24,10 +24,11 @@ CountDownController::CountDownController() : View("CountDownController") {
     tintAnimator.Play("Rest");
 
     bar = &AddChild<PlayTimeDisplayBar>();
-    bar->AnchorMin = {0.1f, 0.905f};
-    bar->AnchorMax = {0.9f, 0.905f};
-    bar->OffsetMin = {0, -22};
-    bar->OffsetMax = {0, 22};
+    // Under the title, above the monster.
+    bar->AnchorMin = {0.2f, 0};
+    bar->AnchorMax = {0.8f, 0};
+    bar->OffsetMin = {0, 150};
+    bar->OffsetMax = {0, 186};
 
     for (int i = 0; i < NUM_COUNT_DOWN_NUMBERS; ++i) {
         CountDownDisplay& item = AddChild<CountDownDisplay>("CountDown" + std::to_string(i), i);

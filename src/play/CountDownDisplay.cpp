@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Clips.h"
+#include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
 #include "text/MenuStringManager.h"
 
@@ -36,6 +37,12 @@ CountDownDisplay::CountDownDisplay(std::string name, int number) : View(std::mov
     const bool big = number >= 1 && number <= 3;
     const float size = big ? 320.0f : (number == PLAY_TIME ? 110.0f : 170.0f);
     const uint32_t color = number == TIME_UP ? 0xFF7A6B : (number == START ? 0x388E73 : 0x68331C);
+    // A soft card behind the caption keeps it readable over a plate full of digits.
+    ShapeView& backdrop = AddChild<ShapeView>("Backdrop");
+    backdrop.Stretch(big ? 280 : 40, 20, big ? 280 : 40, 20);
+    backdrop.FillColor = Color::Hex(0xFFFFFF, 0.92f);
+    backdrop.Radii = CornerRadii::All(60);
+    backdrop.ShadowSize = 10;
     imageEn = &caption(*this, "ImageEn", size, color);
     imageJp = &caption(*this, "ImageJp", size, color);
     if (number == START) {

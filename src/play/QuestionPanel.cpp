@@ -108,11 +108,14 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
     backButton->Place({0, 0}, {0.5f, 0.5f}, {90, 80}, {110, 110});
     backButton->OnClick.Connect([this] { GoBack(false); });
 
+    // The card sits behind the plate base rather than in it: a plate puts itself first among its
+    // siblings.
+    plateCard = &AddChild<ShapeView>("PlateCard");
+    plateCard->AnchorMin = {0.04f, PLATE_TOP};
+    plateCard->AnchorMax = {0.96f, PLATE_BOTTOM};
     questionPlateBase = &AddChild<View>("QuestionPlateBase");
     questionPlateBase->AnchorMin = {0.04f, PLATE_TOP};
     questionPlateBase->AnchorMax = {0.96f, PLATE_BOTTOM};
-    plateCard = &questionPlateBase->AddChild<ShapeView>("Card");
-    plateCard->Stretch();
     plateCard->FillColor = Color::White();
     plateCard->Radii = CornerRadii::All(40);
     plateCard->ShadowSize = 10;
@@ -174,6 +177,9 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
 }
 
 QuestionPanel::~QuestionPanel() = default;
+
+QuestionPlate* QuestionPanel::CurrentQuestionPlate() const { return currentQuestionPlate.Get(); }
+AnswerInputPlate* QuestionPanel::CurrentAnswerInputPlate() const { return currentAnswerInputPlate.Get(); }
 
 Vec2 QuestionPanel::canvasToWorld(Vec2 canvas) const {
     if (Engine* engine = GetEngine()) return engine->CanvasToWorld(canvas);
@@ -279,7 +285,7 @@ void QuestionPanel::HidePanel() {
 }
 
 void QuestionPanel::OpenQuitConfirmDialog() {
-    if (CurrentQuestionPlate) CurrentQuestionPlate->IsDrawingEnabled = false;
+    if (CurrentQuestionPlate()) CurrentQuestionPlate()->IsDrawingEnabled = false;
     quitDialog->OnClosed = nullptr;
     quitDialog->OnNo = nullptr;
     quitDialog->OnYes = [this] { quitCourse(); };
@@ -322,7 +328,7 @@ void QuestionPanel::AddNextQuestion() {
     };
     plate.Setup(entry);
     plate.Appear();
-    CurrentQuestionPlate = &plate;
+    currentQuestionPlate = Handle<QuestionPlate>(plate);
 
     AnswerInputPlate& keypad = answerInputPlateBase->AddChild<AnswerInputPlate>(random);
     keypad.Stretch();
@@ -332,12 +338,12 @@ void QuestionPanel::AddNextQuestion() {
     if (AnswerInputGroup* group = keypad.Group())
         group->OnAnswerProvided = [this](const std::string& answer) { onAnswerProvided(answer); };
     keypad.Appear();
-    CurrentAnswerInputPlate = &keypad;
+    currentAnswerInputPlate = Handle<AnswerInputPlate>(keypad);
 }
 
 void QuestionPanel::onQuestionPlateShown() {
-    if (!CurrentQuestionPlate) return;
-    CurrentQuestionPlate->IsDrawingEnabled = true;
+    if (!CurrentQuestionPlate()) return;
+    CurrentQuestionPlate()->IsDrawingEnabled = true;
     EnableHint();
 }
 
@@ -346,11 +352,11 @@ void QuestionPanel::onAnswerInputFrameShown() {
     if (hasPlayEnded) return;
     IsEraseButtonUsable = true;
     setBackButtonInteractable(true);
-    AnswerInputGroup* group = CurrentAnswerInputPlate ? CurrentAnswerInputPlate->Group() : nullptr;
-    if (group && CurrentQuestionPlate) group->SetInputText(CurrentQuestionPlate->GetAnswerInputTextOfCurrentBlank());
+    AnswerInputGroup* group = CurrentAnswerInputPlate() ? CurrentAnswerInputPlate()->Group() : nullptr;
+    if (group && CurrentQuestionPlate()) group->SetInputText(CurrentQuestionPlate()->GetAnswerInputTextOfCurrentBlank());
     placeButtonsOnFrame();
     if (hintConditionsHold()) showHintButton();
-    if (CurrentQuestionPlate) CurrentQuestionPlate->IsDrawingEnabled = true;
+    if (CurrentQuestionPlate()) CurrentQuestionPlate()->IsDrawingEnabled = true;
 }
 
 void QuestionPanel::placeButtonsOnFrame() {
@@ -359,8 +365,10 @@ void QuestionPanel::placeButtonsOnFrame() {
     RelativeSizeOfbuttonsOnFrame = 0.14f * frame.W / canvas.X;
     // A square button: the same size in both directions on screen.
     const float size = RelativeSizeOfbuttonsOnFrame * canvas.X;
-    for (auto [button, corner] : {std::pair{hintButton, Vec2{frame.X + frame.W, frame.Y}},
-                                  std::pair{eraseButton, Vec2{frame.X, frame.Y + frame.H}}}) {
+    // Centred a little inside the corners, so a frame that reaches the screen edge keeps them whole.
+    const float inset = size * 0.3f;
+    for (auto [button, corner] : {std::pair{hintButton, Vec2{frame.X + frame.W - inset, frame.Y + inset}},
+                                  std::pair{eraseButton, Vec2{frame.X + inset, frame.Y + frame.H - inset}}}) {
         button->LocalScale = {1, 1};
         button->LocalPosition = {};
         button->AnchorMin = {(corner.X - size * 0.5f) / canvas.X, (corner.Y - size * 0.5f) / canvas.Y};
@@ -371,7 +379,7 @@ void QuestionPanel::placeButtonsOnFrame() {
 }
 
 bool QuestionPanel::hintConditionsHold() const {
-    return store.IsHintDisplayOn() && CurrentQuestionPlate && CurrentQuestionPlate->IsHintAvailable();
+    return store.IsHintDisplayOn() && CurrentQuestionPlate() && CurrentQuestionPlate()->IsHintAvailable();
 }
 
 void QuestionPanel::showHintButton() {
@@ -398,10 +406,10 @@ void QuestionPanel::EnableHint() {
 }
 
 void QuestionPanel::ShowHint() {
-    if (!CurrentQuestionPlate || isShowingHint || !store.IsHintDisplayOn()) return;
+    if (!CurrentQuestionPlate() || isShowingHint || !store.IsHintDisplayOn()) return;
     isShowingHint = true;
     hintButton->SetInteractable(false);
-    CurrentQuestionPlate->ShowHint();
+    CurrentQuestionPlate()->ShowHint();
 }
 
 void QuestionPanel::EraseDrawnPaths() {
@@ -424,10 +432,10 @@ void QuestionPanel::EnableButtonsOnQuestionPlate() {
 
 void QuestionPanel::onAnswerProvided(const std::string& answer) {
     setBackButtonInteractable(false);
-    AnswerInputGroup* group = CurrentAnswerInputPlate ? CurrentAnswerInputPlate->Group() : nullptr;
+    AnswerInputGroup* group = CurrentAnswerInputPlate() ? CurrentAnswerInputPlate()->Group() : nullptr;
     if (group) group->DisableAllButtons();
-    if (!CurrentQuestionPlate) return;
-    QuestionPlate& plate = *CurrentQuestionPlate;
+    if (!CurrentQuestionPlate()) return;
+    QuestionPlate& plate = *CurrentQuestionPlate();
     if (answer == plate.GetCurrentBlankCorrectAnswer()) {
         if (plate.IsCurrentBlankTheLast()) {
             if (numContinuousCorrect > 1) ShowComboMessage(numContinuousCorrect);
@@ -454,7 +462,7 @@ void QuestionPanel::onAnswerProvided(const std::string& answer) {
 
 void QuestionPanel::onShakeCompleted() {
     if (hasPlayEnded) return;
-    if (AnswerInputGroup* group = CurrentAnswerInputPlate ? CurrentAnswerInputPlate->Group() : nullptr) {
+    if (AnswerInputGroup* group = CurrentAnswerInputPlate() ? CurrentAnswerInputPlate()->Group() : nullptr) {
         group->ClearInputs();
         group->EnableAllButtons();
     }
@@ -462,21 +470,21 @@ void QuestionPanel::onShakeCompleted() {
 }
 
 void QuestionPanel::onCorrectCircleShown() {
-    if (!CurrentQuestionPlate) return;
-    QuestionPlate& plate = *CurrentQuestionPlate;
+    if (!CurrentQuestionPlate()) return;
+    QuestionPlate& plate = *CurrentQuestionPlate();
     const bool last = plate.IsCurrentBlankTheLast();
     if (last) shootEnergyBallsToBlankCog(Loader.GetCurrentQuestion().CalcLoad);
     if (hasPlayEnded) return;
     if (last) {
         plate.IsDrawingEnabled = false;
         plate.Disappear();
-        if (CurrentAnswerInputPlate) CurrentAnswerInputPlate->Disappear();
+        if (CurrentAnswerInputPlate()) CurrentAnswerInputPlate()->Disappear();
         IsEraseButtonUsable = false;
         hideHintButton();
         return;
     }
     plate.ProceedToNextBlank();
-    if (AnswerInputGroup* group = CurrentAnswerInputPlate ? CurrentAnswerInputPlate->Group() : nullptr) {
+    if (AnswerInputGroup* group = CurrentAnswerInputPlate() ? CurrentAnswerInputPlate()->Group() : nullptr) {
         group->SetInputText(plate.GetAnswerInputTextOfCurrentBlank());
         group->ClearInputs();
         group->EnableAllButtons();
@@ -493,10 +501,10 @@ void QuestionPanel::onQuestionPlateHidden() {
 }
 
 void QuestionPanel::destroyPlates() {
-    if (CurrentQuestionPlate) CurrentQuestionPlate->Destroy();
-    if (CurrentAnswerInputPlate) CurrentAnswerInputPlate->Destroy();
-    CurrentQuestionPlate = nullptr;
-    CurrentAnswerInputPlate = nullptr;
+    if (CurrentQuestionPlate()) CurrentQuestionPlate()->Destroy();
+    if (CurrentAnswerInputPlate()) CurrentAnswerInputPlate()->Destroy();
+    currentQuestionPlate.Reset();
+    currentAnswerInputPlate.Reset();
 }
 
 void QuestionPanel::Update(float /*dt*/) { updateEraseButton(); }
@@ -510,7 +518,7 @@ void QuestionPanel::updateEraseButton() {
         return;
     }
     const int strokes = NumDrawnPaths ? NumDrawnPaths() : 0;
-    if (CurrentQuestionPlate && strokes > 0 && !eraseButtonShown) {
+    if (CurrentQuestionPlate() && strokes > 0 && !eraseButtonShown) {
         eraseButton->SetActive(true);
         eraseButton->SetInteractable(true);
         eraseButtonShown = true;
@@ -522,7 +530,7 @@ void QuestionPanel::updateEraseButton() {
 void QuestionPanel::ShowComboMessage(int streak) {
     ComboMessage& message = AddChild<ComboMessage>();
     message.LocalScale = {1, 1};
-    if (CurrentQuestionPlate) message.SetCanvasPosition(CurrentQuestionPlate->GetCurrentQuestionBlankPosition());
+    if (CurrentQuestionPlate()) message.SetCanvasPosition(CurrentQuestionPlate()->GetCurrentQuestionBlankPosition());
     message.RegisterToActiveComboMessageList(ActiveComboMessages);
     message.ShootEnergyBallsToMonster = [this](Vec2 world, int count) { ShootEnergyBallsToMonster(world, count); };
     message.Show(ComboMessage::TypeForStreak(streak));
@@ -543,8 +551,8 @@ EnergyBall& QuestionPanel::shootEnergyBall(Vec2 start, Vec2 end, float duration,
 void QuestionPanel::shootEnergyBallsToBlankCog(int count) {
     numEnergyBalls = count;
     std::vector<Vec2> blanks;
-    if (CurrentQuestionPlate)
-        for (Vec2 canvas : CurrentQuestionPlate->GetGlobalBlankPositions()) blanks.push_back(canvasToWorld(canvas));
+    if (CurrentQuestionPlate())
+        for (Vec2 canvas : CurrentQuestionPlate()->GetGlobalBlankPositions()) blanks.push_back(canvasToWorld(canvas));
     if (blanks.empty()) {
         // Nothing leaves, so nothing will land: the end of the play must not wait for it.
         checkAllEnergyBallsArrived();
@@ -620,22 +628,22 @@ void QuestionPanel::onPlayEnded() {
     quitDialog->OnClosed = nullptr;
     quitDialog->Close();
     hideHintButton();
-    if (CurrentQuestionPlate) CurrentQuestionPlate->IsDrawingEnabled = false;
+    if (CurrentQuestionPlate()) CurrentQuestionPlate()->IsDrawingEnabled = false;
     BgmManager::Instance().StopBgm();
-    if (CurrentAnswerInputPlate && CurrentAnswerInputPlate->Group()) CurrentAnswerInputPlate->Group()->DisableAllButtons();
+    if (CurrentAnswerInputPlate() && CurrentAnswerInputPlate()->Group()) CurrentAnswerInputPlate()->Group()->DisableAllButtons();
 }
 
 void QuestionPanel::onTimeUpDisplayed() {
     store.IncrementCourseClearedCount(courseParam);
     if (host && host->IsGoingBackToMainPanel()) return;
     // Their hidden handlers go first, so a late disappear cannot bring another question.
-    if (CurrentQuestionPlate) {
-        CurrentQuestionPlate->OnPlateHiddenHandler.Disconnect(plateHiddenConnection);
-        CurrentQuestionPlate->Disappear();
+    if (CurrentQuestionPlate()) {
+        CurrentQuestionPlate()->OnPlateHiddenHandler.Disconnect(plateHiddenConnection);
+        CurrentQuestionPlate()->Disappear();
     }
-    if (CurrentAnswerInputPlate) {
-        CurrentAnswerInputPlate->OnDisappearedHandler.Disconnect(keypadHiddenConnection);
-        CurrentAnswerInputPlate->Disappear();
+    if (CurrentAnswerInputPlate()) {
+        CurrentAnswerInputPlate()->OnDisappearedHandler.Disconnect(keypadHiddenConnection);
+        CurrentAnswerInputPlate()->Disappear();
     }
     if (isShootingAnyEnergyball) {
         isWaitingForEnergyBallToDisappear = true;
@@ -662,7 +670,7 @@ void QuestionPanel::onAcquiredMonsterDisplayed() {
 }
 
 void QuestionPanel::OpenCourseClearedDialog() {
-    if (CurrentQuestionPlate) CurrentQuestionPlate->IsDrawingEnabled = false;
+    if (CurrentQuestionPlate()) CurrentQuestionPlate()->IsDrawingEnabled = false;
     const bool opened = host && host->OpenCourseClearedDialog();
     if (host) host->SetActiveCourseIndexToNext();
     if (!opened) {

@@ -18,6 +18,7 @@
 
 #include "core/Random.h"
 #include "engine/Button.h"
+#include "engine/Handle.h"
 #include "engine/Signal.h"
 #include "engine/View.h"
 #include "play/ComboMessage.h"
@@ -71,8 +72,10 @@ public:
     void DisableButtonsOnQuestionPlate();
     void EnableButtonsOnQuestionPlate();
     QuestionLoader Loader;
-    QuestionPlate* CurrentQuestionPlate = nullptr;
-    AnswerInputPlate* CurrentAnswerInputPlate = nullptr;
+    // The plates of the current question; none between questions (a plate destroys itself once it
+    // has disappeared, so the panel only ever holds handles to them).
+    QuestionPlate* CurrentQuestionPlate() const;
+    AnswerInputPlate* CurrentAnswerInputPlate() const;
     View& QuestionPlateBase() { return *questionPlateBase; }
     View& AnswerInputPlateBase() { return *answerInputPlateBase; }
     CorrectCircle& GetCorrectCircle() { return *correctCircle; }
@@ -156,6 +159,8 @@ private:
     PlayRecordStore& store;
     PlayFlowHost* host;
     CourseParam courseParam;
+    Handle<QuestionPlate> currentQuestionPlate;
+    Handle<AnswerInputPlate> currentAnswerInputPlate;
     View* questionPlateBase = nullptr;
     ShapeView* plateCard = nullptr;
     View* answerInputPlateBase = nullptr;
