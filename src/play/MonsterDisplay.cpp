@@ -138,7 +138,8 @@ MonsterDisplay::MonsterDisplay(PlayRecordStore& recordStore, Random& rng)
     egg->LocalScale = {EGG_SCALE, EGG_SCALE};
 
     comboMessageBase = &stage->AddChild<View>("ComboMessageBase");
-    comboMessageBase->Place({0.5f, 0.0f}, {0.5f, 0.5f}, {0, 10}, {10, 10});
+    // Beside the egg's crown, clear of the timer bar above the display.
+    comboMessageBase->Place({0.5f, 0.38f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
 
     scoreText = &text(*stage, "ScoreText", 110, Color::Hex(0x68331C));
     scoreText->Place({0.86f, 0.55f}, {0.5f, 0.5f}, {}, {260, 150});
@@ -320,7 +321,7 @@ void MonsterDisplay::showMessage(ComboMessage::MessageType type) {
     if (type == ComboMessage::MessageType::LevelUp) ++levelUpMessages;
     ComboMessage& message = comboMessageBase->AddChild<ComboMessage>();
     message.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {600, 110});
-    message.MessageText().FontSize = 70;
+    message.MessageText().FontSize = 64;
     message.Show(type);
 }
 

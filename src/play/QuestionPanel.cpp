@@ -1,5 +1,7 @@
 #include "play/QuestionPanel.h"
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
@@ -530,7 +532,14 @@ void QuestionPanel::updateEraseButton() {
 void QuestionPanel::ShowComboMessage(int streak) {
     ComboMessage& message = AddChild<ComboMessage>();
     message.LocalScale = {1, 1};
-    if (CurrentQuestionPlate()) message.SetCanvasPosition(CurrentQuestionPlate()->GetCurrentQuestionBlankPosition());
+    if (QuestionPlate* plate = CurrentQuestionPlate()) {
+        // Over the blank, but never past the screen's edge: a blank at the end of a row is common.
+        Vec2 at = plate->GetCurrentQuestionBlankPosition();
+        const float half = message.Size().X * 0.5f + 10;
+        const float width = GetEngine() ? GetEngine()->CanvasSize().X : Engine::DESIGN_WIDTH;
+        at.X = std::clamp(at.X, half, std::max(half, width - half));
+        message.SetCanvasPosition(at);
+    }
     message.RegisterToActiveComboMessageList(ActiveComboMessages);
     message.ShootEnergyBallsToMonster = [this](Vec2 world, int count) { ShootEnergyBallsToMonster(world, count); };
     message.Show(ComboMessage::TypeForStreak(streak));
