@@ -746,10 +746,39 @@ void addMulDiv(std::vector<TypeCheck>& t) {
                              carries.push_back(std::to_string(c));
                          }
                          EXPECT_EQ(Family(p, "CARRY"), carries);
-                         // Hints: every blank has exactly one, scoped to it, in blank order.
-                         const auto hs = MenuHints(p);
-                         ASSERT_EQ(static_cast<int>(hs.size()), 3 * n + 4);
-                         for (int i = 0; i < 3 * n + 4; ++i) EXPECT_EQ(hs[static_cast<size_t>(i)].scope, "O" + std::to_string(i + 1));
+                         // One hint per blank: the partial-product rows, then the sum row.
+                         auto C = [&carries](int k) { return carries[static_cast<size_t>(k - 1)]; };
+                         std::vector<H> e;
+                         for (int j = 0; j < 2; ++j) {
+                             const int base = j * n, dj = j == 0 ? a : b;
+                             for (int pos = 0; pos <= n; ++pos) {
+                                 const std::string sc = "O" + std::to_string(1 + j * (n + 1) + pos);
+                                 const std::string cin = pos >= 1 ? C(base + pos) : "0";
+                                 const int dx = digit(x, pos + 1);
+                                 if (pos == n && cin != "0")
+                                     e.push_back(h(sc, "HINT_COL_MULTI_05", cin));
+                                 else if (pos >= 1 && cin != "0")
+                                     e.push_back(h(sc, "HINT_COL_MULTI_02", dx, dj, cin));
+                                 else if (pos < n && C(base + pos + 1) != "0")
+                                     e.push_back(h(sc, "HINT_COL_MULTI_03", dx, dj));
+                                 else
+                                     e.push_back(h(sc, "HINT_COL_MULTI_04", dx, dj));
+                             }
+                         }
+                         for (int pos = 0; pos <= n + 1; ++pos) {
+                             const std::string sc = "O" + std::to_string(2 * n + 3 + pos);
+                             const int d1 = digit(x * a, pos + 1), d2 = pos ? digit(x * b, pos) : 0;
+                             const std::string cin = pos >= 2 ? C(2 * n + pos - 1) : "0";
+                             if (pos <= 1)
+                                 e.push_back(h(sc, "HINT_COLUM_ADD_WO_CARRY_UP", pow10(pos), d1, d2));
+                             else if (cin != "0")
+                                 e.push_back(h(sc, "HINT_COLUM_ADD_W_CARRY_UP_02", pow10(pos), cin, d1, d2));
+                             else if (pos <= n && C(2 * n + pos) != "0")
+                                 e.push_back(h(sc, "HINT_COLUM_ADD_W_CARRY_UP_01", d1, d2));
+                             else
+                                 e.push_back(h(sc, "HINT_COLUM_ADD_WO_CARRY_UP", pow10(pos), d1, d2));
+                         }
+                         Hints(p, e);
                      }});
     }
     const std::tuple<const char*, int, int> divisions[] = {{"DivisionBy2or3", 2, 3},
