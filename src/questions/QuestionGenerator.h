@@ -70,7 +70,12 @@ private:
     static void addHint(const std::string& scope, const std::string& key, const Args&... args) {
         hints.push_back(MenuHint(scope, key, {text(args)...}));
     }
-    static std::string columnScope(int blank) { return "O" + std::to_string(blank); }
+    static std::string columnScope(int blank) {
+        // Appended rather than "O" + text: GCC 12 reports a false -Wrestrict on the temporary.
+        std::string scope = "O";
+        scope += std::to_string(blank);
+        return scope;
+    }
 
     // One hint per answer column of a two-addend column sum of x and y (carry-in, carry-out or
     // neither), for columns 1 … num_columns.

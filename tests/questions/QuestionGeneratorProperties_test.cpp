@@ -124,7 +124,7 @@ std::vector<H> ColumnAddHints(int x, int y, int columns) {
     int c = 0;
     for (int k = 1; k <= columns; ++k) {
         const int dx = digit(x, k), dy = digit(y, k);
-        const std::string scope = "O" + std::to_string(k);
+        const std::string scope = Key("O", k);
         if (k > 1 && c)
             out.push_back(h(scope, "HINT_COLUM_ADD_W_CARRY_UP_02", pow10(k - 1), c, dx, dy));
         else if (dx + dy >= 10)
@@ -163,7 +163,7 @@ void CheckColumnSubtraction(const P& p, int x, int y, int n) {
     EXPECT_EQ(Family(p, "CARRY"), tops);
     std::vector<H> expected;
     for (int k = 1; k <= numDigits(r); ++k) {
-        const std::string scope = "O" + std::to_string(k);
+        const std::string scope = Key("O", k);
         const int dx = digit(x, k), dy = digit(y, k);
         if (k > 1 && tookTen[static_cast<size_t>(k - 1)]) {
             expected.push_back(h(scope, "HINT_COLUM_SUB_04", tops[static_cast<size_t>(k - 1)], dy));
@@ -557,7 +557,7 @@ void addColumn(std::vector<TypeCheck>& t) {
         const int cin[] = {0, c1, c2};
         for (int k = 1; k <= 3; ++k) {
             const int dx = digit(x, k), dy = digit(y, k), dz = digit(z, k);
-            const std::string sc = "O" + std::to_string(k);
+            const std::string sc = Key("O", k);
             if (k > 1 && cin[k - 1])
                 e.push_back(h(sc, "HINT_3COLUM_ADD_W_CARRY_UP_02", pow10(k - 1), cin[k - 1], dx, dy, dz));
             else if (dx + dy >= 10)
@@ -612,7 +612,7 @@ void addColumn(std::vector<TypeCheck>& t) {
 
 void addMulDiv(std::vector<TypeCheck>& t) {
     for (int m = 1; m <= 9; ++m) {
-        t.push_back({"TimesTable" + std::to_string(m), Keys::Choices4,
+        t.push_back({Key("TimesTable", m), Keys::Choices4,
                      [m](const P& p) {
                          const int a = I(p, "IN2");
                          EXPECT_EQ(I(p, "IN1"), m);
@@ -620,7 +620,7 @@ void addMulDiv(std::vector<TypeCheck>& t) {
                          EXPECT_TRUE(a >= 1 && a <= 9);
                          std::vector<H> e;
                          if (m == 1 || a == 1) e.push_back(h("G", "HINT_TIMES_TABLE_MULTIPLY_BY_1"));
-                         if (m > 1) e.push_back(h("G", "HINT_TIMES_TABLE_" + std::to_string(m) + "x" + std::to_string(a)));
+                         if (m > 1) e.push_back(h("G", Key("HINT_TIMES_TABLE_", m) + Key("x", a)));
                          if (a != m) e.push_back(h("G", "HINT_TIMES_TABLE_ORDER_CHANGE", a, m));
                          Hints(p, e);
                      },
@@ -690,10 +690,10 @@ void addMulDiv(std::vector<TypeCheck>& t) {
                  }});
     for (auto [n, carry] : {std::pair{2, false}, std::pair{2, true}, std::pair{3, false}, std::pair{3, true}}) {
         const std::string type =
-            "Column" + std::to_string(n) + "DigitTimes1Digit" + (carry ? "WCarryUp" : "WoCarryUp");
+            Key("Column", n) + "DigitTimes1Digit" + (carry ? "WCarryUp" : "WoCarryUp");
         t.push_back({type, Keys::TenKeys, [n = n, carry = carry](const P& p) {
                          EXPECT_EQ(static_cast<int>(Family(p, "IN").size()), n + 1);
-                         const int x = Digits(p, "IN", 1, n), m = I(p, "IN" + std::to_string(n + 1));
+                         const int x = Digits(p, "IN", 1, n), m = I(p, Key("IN", n + 1));
                          EXPECT_TRUE(x >= pow10(n - 1) + 1 && x <= pow10(n) - 1 && m >= 2 && m <= 9);
                          const int prod = x * m;
                          EXPECT_EQ(Family(p, "OUT"), DigitTexts(prod, numDigits(prod)));
@@ -707,7 +707,7 @@ void addMulDiv(std::vector<TypeCheck>& t) {
                          }
                          std::vector<H> e;
                          for (int k = 1; k <= numDigits(prod); ++k) {
-                             const std::string sc = "O" + std::to_string(k);
+                             const std::string sc = Key("O", k);
                              const std::string cin = k > 1 ? carries[static_cast<size_t>(k - 2)] : "0";
                              const bool cout = k <= static_cast<int>(carries.size()) && carries[static_cast<size_t>(k - 1)] != "0";
                              if (cin != "0")
@@ -721,10 +721,10 @@ void addMulDiv(std::vector<TypeCheck>& t) {
                      }});
     }
     for (int n : {2, 3}) {
-        t.push_back({"Column" + std::to_string(n) + "DigitTimes2DigitWCarryUp", Keys::TenKeys, [n](const P& p) {
+        t.push_back({Key("Column", n) + "DigitTimes2DigitWCarryUp", Keys::TenKeys, [n](const P& p) {
                          EXPECT_EQ(static_cast<int>(Family(p, "IN").size()), n + 2);
                          const int x = Digits(p, "IN", 1, n);
-                         const int a = I(p, "IN" + std::to_string(n + 1)), b = I(p, "IN" + std::to_string(n + 2));
+                         const int a = I(p, Key("IN", n + 1)), b = I(p, Key("IN", n + 2));
                          EXPECT_TRUE(x >= pow10(n - 1) + 1 && ones(x) != 0 && a >= 1 && b >= 1);
                          bool big = false;
                          for (int k = 1; k <= n; ++k) big |= digit(x, k) * a >= 10 || digit(x, k) * b >= 10;
@@ -752,7 +752,7 @@ void addMulDiv(std::vector<TypeCheck>& t) {
                          for (int j = 0; j < 2; ++j) {
                              const int base = j * n, dj = j == 0 ? a : b;
                              for (int pos = 0; pos <= n; ++pos) {
-                                 const std::string sc = "O" + std::to_string(1 + j * (n + 1) + pos);
+                                 const std::string sc = Key("O", 1 + j * (n + 1) + pos);
                                  const std::string cin = pos >= 1 ? C(base + pos) : "0";
                                  const int dx = digit(x, pos + 1);
                                  if (pos == n && cin != "0")
@@ -766,7 +766,7 @@ void addMulDiv(std::vector<TypeCheck>& t) {
                              }
                          }
                          for (int pos = 0; pos <= n + 1; ++pos) {
-                             const std::string sc = "O" + std::to_string(2 * n + 3 + pos);
+                             const std::string sc = Key("O", 2 * n + 3 + pos);
                              const int d1 = digit(x * a, pos + 1), d2 = pos ? digit(x * b, pos) : 0;
                              const std::string cin = pos >= 2 ? C(2 * n + pos - 1) : "0";
                              if (pos <= 1)
@@ -793,7 +793,7 @@ void addMulDiv(std::vector<TypeCheck>& t) {
                          EXPECT_TRUE(d >= lo && d <= hi && q >= 1 && q <= 9);
                          Hints(p, {h("G", "HINT_DIV_BY_1_DIGIT_WO_REMAINDER_01", d, n),
                                    h("G", "HINT_DIV_BY_1_DIGIT_WO_REMAINDER_02", d, n),
-                                   h("G", "HINT_TIMES_TABLE_" + std::to_string(d) + "x" + std::to_string(q))});
+                                   h("G", Key("HINT_TIMES_TABLE_", d) + Key("x", q))});
                      }});
     }
     t.push_back({"DivisionWithRemainder", Keys::TenKeys, [](const P& p) {
