@@ -38,15 +38,15 @@ float rms(const AudioClip& c, float from, float to) {
     return b > a ? static_cast<float>(std::sqrt(sum / static_cast<double>(b - a))) : 0.0f;
 }
 
-// Rendering everything takes a moment under the sanitizers: once for all tests.
+// Rendering everything (the music above all) takes a moment under the sanitizers: once for all tests.
 const SoundBank& bank() {
     static const SoundBank b;
     return b;
 }
 
 AudioClip effect(const std::string& name) {
-    auto c = bank().Effect(name);
-    EXPECT_NE(c, nullptr) << name;
+    auto c = SoundBank::RenderEffect(name);
+    EXPECT_TRUE(c) << name;
     return c ? *c : AudioClip{};
 }
 

@@ -33,8 +33,11 @@ public:
             case FilterKind::None: return x;
             case FilterKind::OnePoleLowPass:
             case FilterKind::OnePoleHighPass: {
-                const float a = 1.0f - std::exp(-TWO_PI * cutoff / rate);
-                lp += a * (x - lp);
+                if (cutoff != lastCutoff) {
+                    onePole = 1.0f - std::exp(-TWO_PI * cutoff / rate);
+                    lastCutoff = cutoff;
+                }
+                lp += onePole * (x - lp);
                 return settings.Kind == FilterKind::OnePoleLowPass ? lp : x - lp;
             }
             case FilterKind::LowPass:
@@ -78,6 +81,8 @@ private:
     FilterSettings settings;
     float rate;
     float lp = 0.0f;
+    float onePole = 0.0f;
+    float lastCutoff = -1.0f;
     float b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     int countdown = 0;
