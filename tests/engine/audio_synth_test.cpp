@@ -66,6 +66,12 @@ TEST(AudioSynth, EnvelopeRisesDecaysToSustainAndReleasesToZero) {
     EXPECT_NEAR(Synth::EnvelopeAt(e, gate, gate + 0.2f), 0.0f, 1e-6f);
     EXPECT_EQ(Synth::EnvelopeAt(e, gate, gate + 0.25f), 0.0f);
 
+    // The per-sample renderer follows the same curve.
+    std::vector<float> sampled(48000);
+    Synth::EnvelopeSamples(e, gate, 48000, sampled.data(), 48000);
+    for (size_t i = 0; i < sampled.size(); i += 7)
+        ASSERT_NEAR(sampled[i], Synth::EnvelopeAt(e, gate, static_cast<float>(i) / 48000.0f), 2e-4f) << i;
+
     // The rendered tone follows the same shape.
     SoundPatch p;
     ToneLayer l;

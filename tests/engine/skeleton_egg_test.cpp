@@ -124,7 +124,7 @@ TEST(SkeletonViewFrame, TheEngineAdvancesAndDrawsTheSkeletonAtTheViewsPivot) {
     view.SetSorting("DrawContents", 3);
     EXPECT_EQ(view.DrawLayer(), "DrawContents");
     EXPECT_EQ(view.GetSkeleton().SortingOrder, 3);
-    view.GetSkeleton().SetAnimation(0, "Idle", true);
+    EXPECT_EQ(view.GetSkeleton().CurrentAnimation(0), "Idle");  // started by the view
     engine.Tick(0.05f);
     EXPECT_NEAR(view.GetSkeleton().TrackTime(0), 0.05f, 1e-6f);
     const RenderList& list = engine.GetRenderList();
