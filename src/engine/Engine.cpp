@@ -209,6 +209,18 @@ View* Engine::HitTest(Vec2 canvas) {
     return nullptr;
 }
 
+bool Engine::WantsTextInput() const {
+    View* f = focused.Get();
+    return f && f->IsActiveInHierarchy() && !f->IsDestroyed();
+}
+
+Rect Engine::TextInputRect() const {
+    View* f = focused.Get();
+    if (!f) return {};
+    Rect r = f->CanvasBounds();
+    return {r.X * canvasScale, r.Y * canvasScale, r.W * canvasScale, r.H * canvasScale};
+}
+
 void Engine::SetFocus(View* view) {
     View* old = focused.Get();
     if (old == view) return;

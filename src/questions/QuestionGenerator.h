@@ -48,7 +48,8 @@ public:
                                 const std::vector<std::string>& args = {});
 
 private:
-    friend struct QuestionGeneratorAccess;  // test access to the working lists
+    friend struct QuestionGeneratorAccess;    // test access to the working lists
+    friend struct QuestionGeneratorDispatch;  // the type table runs the private routines
 
     static void initNumberLists();
     static QuestionParams createDictionary();
@@ -57,6 +58,27 @@ private:
     // ANS1 = answer, then candidates from `candidate` until four distinct choices exist.
     static void addAnswerChoices(const std::string& answer, const std::function<std::string()>& candidate);
     static int U(int a, int b);  // U[a, b] from the injected Random
+
+    // Value texts: whole numbers in decimal, tenths as "3.7" / "0.3" / "5".
+    static std::string text(int value) { return std::to_string(value); }
+    static std::string text(const std::string& value) { return value; }
+    static std::string text(const char* value) { return value; }
+    static std::string decimalText(int tenths);
+
+    // Appends scope + ":" + the menu text of key formatted with args (ints written in decimal).
+    template <typename... Args>
+    static void addHint(const std::string& scope, const std::string& key, const Args&... args) {
+        hints.push_back(MenuHint(scope, key, {text(args)...}));
+    }
+    static std::string columnScope(int blank) { return "O" + std::to_string(blank); }
+
+    // One hint per answer column of a two-addend column sum of x and y (carry-in, carry-out or
+    // neither), for columns 1 … num_columns.
+    static void addColumnAdditionHints(int x, int y, int num_columns);
+    // The hint naming the relation of a unit pair ("m"/"cm", …); nothing for an unknown pair.
+    static void addUnitRelationHint(const std::string& large_unit, const std::string& small_unit);
+    // "3m20cm", "40cm", "5L": each non-zero part followed by its unit name.
+    static std::string amountText(int large, const std::string& large_unit, int small, const std::string& small_unit);
 
     // Working state
     static std::vector<std::string> ins, outs, anss, hints, signs, units, carries;
@@ -107,6 +129,10 @@ private:
     static void genQ_ColumnAddition2DigitPlus2DigitPlus2Digit();
     static void genQ_ColumnAdditionNDigitPlusMDigit(int n_digit, int m_digit);
     static void genQ_ColumnSubtractionNDigitMinusMDigit(int n_digit, int m_digit, bool with_carry_down);
+    // The lists of a column question once its numbers are drawn (tests fill them from fixed numbers).
+    static void fillColumnAddition3Numbers(int x, int y, int z);
+    static void fillColumnAdditionNDigit(int x, int y);
+    static void fillColumnSubtraction(int x, int y, int n_digit);
 
     // [SECTION] Multiplication and division
     static void genQ_TimesTable(int multiply_number);
@@ -117,6 +143,8 @@ private:
     static void genQ_1DigitTimes1DigitTimes1Digit();
     static void genQ_ColumnNDigitTimes1Digit(int n_digit, bool with_carry_up);
     static void genQ_ColumnNDigitTimes2Digit(int n_digit);
+    static void fillColumnTimes1Digit(int x, int m);
+    static void fillColumnTimes2Digit(int x, int y, int n_digit);
     static void genQ_DivisionBy1DigitWoRemainder(int div_num);
     static void genQ_DivisionBy1DigitWRemainder(int div_num);
     static void genQ_DivisionOfZero();
@@ -125,6 +153,9 @@ private:
     // [SECTION] Decimals, fractions, units and comparisons
     static void genQ_UnitCalculation(const std::string& large_unit, const std::string& small_unit, int unit_ratio,
                                      bool with_carry);
+    static bool unitRegroups(bool subtraction, int unit_ratio, int s1, int s2);  // a borrow or a carry
+    static void fillUnitCalculation(const std::string& large_unit, const std::string& small_unit, int unit_ratio,
+                                    bool subtraction, bool with_carry, int L1, int s1, int L2, int s2);
     static void genQ_UnitComparison(const std::string& large_unit, const std::string& small_unit, int unit_ratio);
     static void genQ_NumberComparisonWithAddition();
     static void genQ_DecimalFractionAddition(bool with_carry_up);

@@ -1,0 +1,31 @@
+#pragma once
+// Reads the two question tables: which layout, keypad and energy-ball count each question type
+// uses, and the layouts themselves. Bad input is a DataError naming the file and the key.
+//
+// The list builder reads both tables for every play. Parsing the layout table is the costly part
+// of building a list, so a read whose file text equals the previous read of the same file reuses
+// that parse: an edited file is always picked up, an unchanged one is not parsed again.
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "questions/QuestionEntry.h"
+
+namespace hm {
+
+class QuestionFormatTables final {
+public:
+    static constexpr const char* TYPE_TABLE = "Questions/question_type_to_format";
+    static constexpr const char* FORMAT_TABLE = "Questions/question_formats";
+
+    // `resourceName` only names the source in error messages.
+    static QuestionTypeToFormat ParseTypeTable(const nlohmann::json& root, const std::string& resourceName);
+    static QuestionFormat ParseFormatTable(const nlohmann::json& root, const std::string& resourceName);
+
+    // Reads the resource from the data folder now.
+    static std::shared_ptr<const QuestionTypeToFormat> LoadTypeTable(const std::string& resourceName = TYPE_TABLE);
+    static std::shared_ptr<const QuestionFormat> LoadFormatTable(const std::string& resourceName = FORMAT_TABLE);
+};
+
+}  // namespace hm

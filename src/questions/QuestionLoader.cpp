@@ -1,0 +1,158 @@
+#include "questions/QuestionLoader.h"
+
+#include <stdexcept>
+
+#include "core/Log.h"
+#include "core/Resources.h"
+#include "questions/QuestionFormatTables.h"
+#include "questions/QuestionGenerator.h"
+
+namespace hm {
+namespace {
+
+constexpr const char* DYNAMIC_FORMAT = "Dynamic";
+constexpr int NUM_RECENT_ENTRIES_TO_CHECK = 3;
+
+void logNoEntry(const std::string& key) { Log::Error("No entry found for :" + key); }
+
+}  // namespace
+
+QuestionLoader::QuestionLoader(Random& random) : random(random) {}
+
+void QuestionLoader::LoadSingleQuestionList(const CourseParam& param) {
+    loadQuestionTypeToFormatTable();
+    loadQuestionData();
+    const std::vector<CourseTypeEntry>& types = param.CourseEntry.Types;
+    if (types.empty()) {
+        ActiveEntries.clear();
+        throw DataError("course \"" + param.CourseEntry.CourseTitleKey + "\": no question types");
+    }
+    // The entries of the previous list are overwritten in place rather than freed and made again:
+    // assigning a layout list into an old one reuses its storage, which keeps a 500-entry build
+    // cheap. builtEntries is the length of the new list while it grows.
+    ActiveEntries.resize(NUM_MAX_QUESTIONS);
+    builtEntries = 0;
+
+    for (int i = 0; i < NUM_MAX_QUESTIONS; ++i) {
+        const std::string type = getRandomCourseType(types);
+        std::string formatName = getQuestionFormatName(type);
+
+        std::string reportedFormat;
+        QuestionParams params = QuestionGenerator::GenerateQuestionParams(type, reportedFormat, random);
+        while (isSameParamInRecentEntries(params, NUM_RECENT_ENTRIES_TO_CHECK))
+            params = QuestionGenerator::GenerateQuestionParams(type, reportedFormat, random);
+        // Only the generator knows which layout fits the numbers it drew last.
+        if (formatName == DYNAMIC_FORMAT) formatName = reportedFormat;
+
+        const QuestionEntry* format = getQuestionFormatEntry(formatName);
+        if (format == nullptr) {
+            ActiveEntries.clear();
+            builtEntries = 0;
+            throw DataError(std::string(QuestionFormatTables::FORMAT_TABLE) + ": no layout \"" + formatName +
+                            "\" for question type \"" + type + "\"");
+        }
+        QuestionEntry& entry = ActiveEntries[static_cast<size_t>(i)];
+        entry.FormatName = format->FormatName;
+        entry.X_Spacings = format->X_Spacings;
+        entry.Y_Spacings = format->Y_Spacings;
+        entry.TextFormats = format->TextFormats;
+        entry.TriggerLinks = format->TriggerLinks;
+        entry.AppearTimingLinks = format->AppearTimingLinks;
+        entry.DisappearTimingLinks = format->DisappearTimingLinks;
+        entry.FormatOptions = format->FormatOptions;
+        entry.UnitLinks = format->UnitLinks;
+        entry.ShapeFormats = format->ShapeFormats;
+        entry.CarryFormats = format->CarryFormats;
+        entry.AnswerInputType = getAnswerInputType(type);
+        entry.PlayTime = 0.0f;
+        entry.CalcLoad = getCalcLoad(type);
+        entry.QuestionParams = std::move(params);
+        builtEntries = i + 1;
+    }
+}
+
+const QuestionEntry& QuestionLoader::GetCurrentQuestion() const {
+    if (CurrentQuestionIndex < 0 || CurrentQuestionIndex >= static_cast<int>(ActiveEntries.size()))
+        throw std::logic_error("QuestionLoader: no question at index " + std::to_string(CurrentQuestionIndex));
+    return ActiveEntries[static_cast<size_t>(CurrentQuestionIndex)];
+}
+
+bool QuestionLoader::IsCurrentQuestionTheLast() const {
+    return static_cast<int>(ActiveEntries.size()) == CurrentQuestionIndex + 1;
+}
+
+void QuestionLoader::ProceedToNextQuestion() {
+    if (CurrentQuestionIndex + 1 < static_cast<int>(ActiveEntries.size())) ++CurrentQuestionIndex;
+}
+
+std::string QuestionLoader::getRandomCourseType(const std::vector<CourseTypeEntry>& types) {
+    return types[static_cast<size_t>(random.Range(0, static_cast<int>(types.size()) - 1))].Type;
+}
+
+const QuestionTypeToFormatEntry* QuestionLoader::findType(const std::string& question_type) const {
+    for (const auto& e : questionTypeToFormat->Entries)
+        if (e.QuestionType == question_type) return &e;
+    logNoEntry(question_type);
+    return nullptr;
+}
+
+std::string QuestionLoader::getQuestionFormatName(const std::string& question_type) const {
+    const auto* e = findType(question_type);
+    return e ? e->QuestionFormat : std::string();
+}
+
+std::string QuestionLoader::getAnswerInputType(const std::string& question_type) const {
+    const auto* e = findType(question_type);
+    return e ? e->AnswerInputType : std::string();
+}
+
+int QuestionLoader::getCalcLoad(const std::string& question_type) const {
+    const auto* e = findType(question_type);
+    return e ? e->CalcLoad : 1;
+}
+
+const QuestionEntry* QuestionLoader::getQuestionFormatEntry(const std::string& format_name) const {
+    for (const auto& e : allQuestionFormats->Entries)
+        if (e.FormatName == format_name) return &e;
+    logNoEntry(format_name);
+    return nullptr;
+}
+
+void QuestionLoader::loadQuestionTypeToFormatTable() {
+    questionTypeToFormat = QuestionFormatTables::LoadTypeTable();
+}
+
+void QuestionLoader::loadQuestionData() {
+    allQuestionFormats = QuestionFormatTables::LoadFormatTable();
+    CurrentQuestionIndex = 0;
+}
+
+bool QuestionLoader::isSameParamInRecentEntries(const QuestionParams& params, int num_last_entries) const {
+    if (num_last_entries <= 0) return false;
+    // A draw without numbers (a type the generator does not know) matches any earlier empty draw,
+    // and redrawing can never change it: accept it instead of redrawing forever.
+    bool hasComparedKey = false;
+    for (const auto& kv : params)
+        hasComparedKey = hasComparedKey || kv.first.find("OUT") != std::string::npos ||
+                         kv.first.find("IN") != std::string::npos;
+    if (!hasComparedKey) return false;
+    const int count = builtEntries;
+    for (int i = count - 1; i >= 0 && i >= count - num_last_entries; --i)
+        if (isParamEqual(ActiveEntries[static_cast<size_t>(i)].QuestionParams, params)) return true;
+    return false;
+}
+
+bool QuestionLoader::isParamEqual(const QuestionParams& old_params, const QuestionParams& new_params) {
+    // IN and OUT are the question itself; "HINT" contains "IN", so the hints count too. Answer
+    // choices, carries, signs and units do not make a question different. Both maps are sorted by
+    // the same order, so one pass over both finds every key.
+    auto it = new_params.begin();
+    for (const auto& [key, value] : old_params) {
+        if (key.find("OUT") == std::string::npos && key.find("IN") == std::string::npos) continue;
+        while (it != new_params.end() && it->first < key) ++it;
+        if (it == new_params.end() || it->first != key || it->second != value) return false;
+    }
+    return true;
+}
+
+}  // namespace hm
