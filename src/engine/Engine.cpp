@@ -36,8 +36,10 @@ Engine::Engine(int w, int h) : root(std::make_unique<View>("Root")) {
 }
 
 Engine::~Engine() {
-    // Teardown is a death like any other: views get their OnDestroy before they go.
+    // Teardown is a death like any other: views get their OnDestroy before they go. The tree goes
+    // first, while the engine's other members are still there for destructors that reach them.
     root->callOnDestroy();
+    root.reset();
 }
 
 // [SECTION] Target and canvas

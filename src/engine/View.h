@@ -45,7 +45,7 @@ using TweenId = uint64_t;
 // What the Animator writes, applied on top of the view's own transform and colour so that code
 // and animation never fight over the same field. Identity when nothing animates.
 struct AnimatedProperties {
-    Vec2 PositionOffset;        // canvas units, added to LocalPosition
+    Vec2 PositionOffset;        // parent's local units (canvas units under unscaled parents), added to LocalPosition
     Vec2 Scale{1, 1};           // multiplies LocalScale
     float Rotation = 0;         // degrees, added to LocalRotation
     float Alpha = 1;            // multiplies Alpha
