@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/Clips.h"
 #include "engine/Engine.h"
 #include "engine/Signal.h"
 
@@ -153,6 +155,32 @@ TEST(Signals, RunInOrderAddedAndOwnedConnectionsEndWithTheirView) {
     const std::vector<std::string> expected = {"free 1", "owned 1", "free 2", "owned 2", "free 3"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(sig.Count(), 1u);
+}
+
+// Destroy() is the way to remove a view from a handler; deleting it outright (Detach and drop)
+// must still not touch freed memory, and the dead view's remaining handlers do not run.
+TEST(Signals, AHandlerThatDeletesTheSignalsOwnerOutrightStopsTheEmit) {
+    Engine engine;
+    Button& b = engine.Root().AddChild<Button>();
+    b.Stretch();
+    int later = 0;
+    b.OnClick.Connect([&] { b.Detach(); });
+    b.OnClick.Connect([&] { ++later; });
+    engine.PushInput(InputEvent::Down({10, 10}));
+    engine.PushInput(InputEvent::Up({10, 10}));
+    engine.Tick(0.016f);
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(engine.Root().ChildCount(), 0u);
+
+    View& v = engine.Root().AddChild<View>();
+    Animator& anim = v.GetAnimator();
+    anim.AddState(Clips::FadeOut("Out", 0.05f).Event(0.05f, "gone"));
+    anim.AddState(Clips::Still("idle"));
+    anim.AddExitTransition("Out", "idle");
+    anim.OnEvent.Connect([&](const std::string&) { v.Detach(); });
+    anim.Play("Out");
+    engine.Tick(0.1f);
+    EXPECT_EQ(engine.Root().ChildCount(), 0u);
 }
 
 TEST(Signals, EmitIsSafeAgainstChangesFromInsideHandlers) {
