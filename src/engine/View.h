@@ -52,6 +52,14 @@ struct AnimatedProperties {
     Color Tint = Color::White();  // multiplies Tint
 };
 
+// How a view wants to be sized by a LayoutGroup parent (ignored by other parents).
+struct LayoutElement {
+    bool IgnoreLayout = false;  // the group leaves this view where it is
+    float MinWidth = 0, MinHeight = 0;
+    float PreferredWidth = -1, PreferredHeight = -1;  // -1: unset (the minimum)
+    float FlexibleWidth = 0, FlexibleHeight = 0;      // relative share of the spare space
+};
+
 class View {
 public:
     explicit View(std::string name = {});
@@ -143,6 +151,7 @@ public:
     Vec2 CanvasPosition() const;           // the pivot in canvas units
     void SetCanvasPosition(Vec2 canvas);   // moves LocalPosition so the pivot lands there
     Rect CanvasBounds() const;             // axis-aligned bounds of the rectangle in canvas units
+    LayoutElement Layout;                  // read by a LayoutGroup parent
     // The pivot in world units (y-up), through the engine's camera; a view outside any engine
     // tree uses a default camera over the design canvas.
     Vec2 WorldPosition() const;
@@ -158,6 +167,7 @@ public:
     // [SECTION] Draw layer
     // "MainPanel", "CourseSelectPanel", "" (default), "DrawContents", "Dialogs", back to front.
     void SetDrawLayer(std::string layer, int order = 0);
+    // Keeps the layer this view draws on now (own or inherited), with its own order.
     void SetDrawOrder(int order);
     void InheritDrawLayer();  // back to the parent's layer and order
     bool HasOwnDrawLayer() const { return ownLayer; }
