@@ -73,6 +73,7 @@ void Engine::Tick(float dt) {
     time += dt;
     ++frameCount;
 
+    startNewViews();
     pointer.PressedThisFrame = false;
     pointer.ReleasedThisFrame = false;
     // Events queued by handlers during dispatch wait for the next frame.
@@ -88,7 +89,19 @@ void Engine::Tick(float dt) {
     buildRenderList();
 }
 
+void Engine::startNewViews() {
+    std::vector<Handle<View>> views;
+    gather(*root, views);
+    for (auto& h : views) {
+        View* v = h.Get();
+        if (!v || v->started || v->IsDestroyed() || !v->IsActiveInHierarchy()) continue;
+        v->started = true;
+        v->Start();
+    }
+}
+
 void Engine::runUpdates(float dt) {
+    startNewViews();
     std::vector<Handle<View>> views;
     gather(*root, views);
     auto live = [](const Handle<View>& h) -> View* {

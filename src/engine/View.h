@@ -215,6 +215,10 @@ public:
     Animator* FindAnimator() const { return animator.get(); }
 
     // [SECTION] Per-frame hooks
+    // Once, on the first frame the view is active in an engine tree, before its first Update and
+    // before that frame's input: every view of a scene built at once is created before any starts.
+    virtual void Start() {}
+    bool HasStarted() const { return started; }
     virtual void Update(float /*dt*/) {}
     virtual void Draw(DrawContext&) {}
     // Once, just before the engine deletes the view (children first).
@@ -257,6 +261,7 @@ private:
     std::string layerName;
     int layerOrder = 0;
     bool destroyCalled = false;
+    bool started = false;
     // shared_ptr entries: a callback may cancel or add entries while the list is being walked.
     std::vector<std::shared_ptr<PendingInvoke>> invokes;
     std::vector<std::shared_ptr<RunningTween>> tweens;

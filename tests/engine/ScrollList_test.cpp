@@ -56,6 +56,8 @@ TEST_F(ScrollFixture, OnlyVisibleCellsHaveViewsAndViewsAreReused) {
 
     list.SetScrollPosition(2050);  // cells 20 (partly) … 25 (partly)
     EXPECT_EQ(list.VisibleIndices(), Range(20, 25));
+    EXPECT_EQ(list.FirstBoundIndex(), 20);
+    EXPECT_EQ(list.LastBoundIndex(), 25);
     auto* c = static_cast<Cell*>(list.GetCellViewAt(23));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Bound, 23);
@@ -96,6 +98,7 @@ TEST_F(ScrollFixture, ReloadRebindsAndCopesWithFewerCells) {
     cells.Count = 0;
     list.ReloadData();
     EXPECT_TRUE(list.VisibleIndices().empty());
+    EXPECT_EQ(list.FirstBoundIndex(), -1);
     list.ScrollToCell(5, 1.0f);  // no cells: nothing happens
     EXPECT_FALSE(list.IsScrollingToCell());
 }

@@ -24,6 +24,45 @@ private:
     std::vector<std::string>& log;
 };
 
+// Logs Start and Update; optionally makes a child in its Start.
+class Starter : public View {
+public:
+    Starter(std::string n, std::vector<std::string>& log, bool spawn = false)
+        : View(std::move(n)), log(log), spawn(spawn) {}
+    void Start() override {
+        log.push_back("start " + Name());
+        if (spawn) AddChild<Starter>(Name() + ".child", log);
+    }
+    void Update(float) override { log.push_back("update " + Name()); }
+    bool OnPointerDown(PointerEvent&) override {
+        log.push_back("down " + Name());
+        return true;
+    }
+
+private:
+    std::vector<std::string>& log;
+    bool spawn;
+};
+
+TEST(Start, AllViewsOfAFrameStartBeforeInputAndUpdatesAndOnlyOnceWhenActive) {
+    Engine engine;
+    std::vector<std::string> log;
+    auto& a = engine.Root().AddChild<Starter>("a", log, true);
+    a.RaycastTarget = true;
+    a.Stretch();
+    auto& b = engine.Root().AddChild<Starter>("b", log);
+    b.SetActive(false);
+    engine.PushInput(InputEvent::Down({10, 10}));
+    engine.Tick(0.016f);
+    const std::vector<std::string> first = {"start a", "down a", "start a.child", "update a", "update a.child"};
+    EXPECT_EQ(log, first);
+    EXPECT_FALSE(b.HasStarted());
+    log.clear();
+    b.SetActive(true);
+    engine.Tick(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"start b", "update a", "update a.child", "update b"}));
+}
+
 TEST(Handles, ResolveUntilTheEndOfTheFrameThenNeverAgain) {
     Engine engine;
     View& parent = engine.Root().AddChild<View>("parent");
