@@ -133,13 +133,14 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
         ClipRect Clip;
         Rect ClipCanvas;
         bool Clipped;
+        bool Hittable;
         int Layer;
         int Order;
         Rect ParentRect;
     };
     uint32_t seq = 0;
     std::vector<Frame> stack;
-    stack.push_back({root.get(), CanvasToPixelsTransform(), Color::White(), {}, {}, false, DEFAULT_LAYER, 0, {}});
+    stack.push_back({root.get(), CanvasToPixelsTransform(), Color::White(), {}, {}, false, true, DEFAULT_LAYER, 0, {}});
     while (!stack.empty()) {
         Frame f = stack.back();
         stack.pop_back();
@@ -152,7 +153,8 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
             layer = layerIndexQuiet(v.layerName);
             order = v.layerOrder;
         }
-        out.push_back({&v, toPixels, tint, f.Clip, f.ClipCanvas, f.Clipped, layer, order, seq++});
+        bool hittable = f.Hittable && v.InputEnabled;
+        out.push_back({&v, toPixels, tint, f.Clip, f.ClipCanvas, f.Clipped, hittable, layer, order, seq++});
 
         Rect local = v.localRectIn(f.ParentRect);
         ClipRect childClip = f.Clip;
@@ -187,8 +189,8 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
         }
         // Reverse push so children pop in tree order.
         for (size_t i = v.children.size(); i-- > 0;) {
-            stack.push_back({v.children[i].get(), toPixels, tint, childClip, childClipCanvas, childClipped, layer,
-                             order, local});
+            stack.push_back({v.children[i].get(), toPixels, tint, childClip, childClipCanvas, childClipped, hittable,
+                             layer, order, local});
         }
     }
     std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -216,7 +218,7 @@ View* Engine::HitTest(Vec2 canvas) {
     for (size_t i = items.size(); i-- > 0;) {
         const DrawItem& item = items[i];
         View* v = item.Target;
-        if (!v->RaycastTarget) continue;
+        if (!v->RaycastTarget || !item.Hittable) continue;
         if (item.Clipped && !item.ClipCanvas.Contains(canvas)) continue;
         if (item.LocalToPixels.IsDegenerate()) continue;
         if (v->HitTest(item.LocalToPixels.Inverse().Apply(px))) return v;

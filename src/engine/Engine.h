@@ -95,6 +95,7 @@ public:
         ClipRect Clip;
         Rect ClipCanvas;     // the clip in canvas units (hit tests)
         bool Clipped;
+        bool Hittable;       // no ancestor (nor itself) has InputEnabled off
         int Layer;
         int Order;
         uint32_t Sequence;   // tree order

@@ -179,6 +179,9 @@ public:
     // [SECTION] Input
     // Only raycast targets are hit; the topmost in draw order wins.
     bool RaycastTarget = false;
+    // False: neither this view nor anything below it is hit (a fading dialog, a locked screen);
+    // touches go to whatever lies behind.
+    bool InputEnabled = true;
     float HitPadding = 0;  // extends the default hit area (canvas units of the local space)
     virtual bool HitTest(Vec2 local) const;
     // Pointer hooks return true to take the pointer (it is then captured: moves and the release
@@ -197,8 +200,9 @@ public:
     virtual bool OnKey(Key) { return false; }
 
     // [SECTION] Timing
-    // Calls fn once, `seconds` from now (0: on the next frame's timer pass). Runs whether or not the
-    // view is active; cancelled when the view dies.
+    // Calls fn once, `seconds` from now (0: at the next timer pass, which is this frame's when the
+    // call is made from input or Start). Runs whether or not the view is active; cancelled when the
+    // view is destroyed.
     InvokeId Invoke(float seconds, std::function<void()> fn);
     void CancelInvoke(InvokeId id);
     void CancelAllInvokes();

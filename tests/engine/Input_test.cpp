@@ -56,6 +56,16 @@ TEST_F(InputFixture, TopmostInDrawOrderIsHitFirst) {
     EXPECT_EQ(engine.HitTest({50, 50})->Name(), "under");
 }
 
+TEST_F(InputFixture, InputDisabledSubtreesLetTouchesThrough) {
+    MakeButton(engine.Root(), "under", {0, 0, 400, 400});
+    View& dialog = engine.Root().AddChild<View>("dialog");
+    dialog.Stretch();
+    MakeButton(dialog, "ok", {0, 0, 400, 400});
+    EXPECT_EQ(engine.HitTest({100, 100})->Name(), "ok");
+    dialog.InputEnabled = false;
+    EXPECT_EQ(engine.HitTest({100, 100})->Name(), "under");
+}
+
 TEST_F(InputFixture, NonInteractableButtonSwallowsTheTapWithoutReporting) {
     MakeButton(engine.Root(), "under", {0, 0, 400, 400});
     Button& top = MakeButton(engine.Root(), "top", {0, 0, 400, 400});
