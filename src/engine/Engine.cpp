@@ -102,23 +102,39 @@ void Engine::startNewViews() {
 
 void Engine::runUpdates(float dt) {
     startNewViews();
-    std::vector<Handle<View>> views;
-    gather(*root, views);
-    auto live = [](const Handle<View>& h) -> View* {
-        View* v = h.Get();
-        return v && !v->IsDestroyed() ? v : nullptr;
+    // A snapshot: views made during the passes wait for the next frame (and their Start). Whether
+    // a view is live and active is re-derived only after something changed it.
+    struct Entry {
+        Handle<View> H;
+        uint64_t Epoch = ~0ULL;
+        bool Live = false;
+        bool Active = false;
     };
-    for (auto& h : views) {
-        if (View* v = live(h); v && v->animator && v->IsActiveInHierarchy()) v->animator->Update(dt);
+    std::vector<Handle<View>> handles;
+    gather(*root, handles);
+    std::vector<Entry> views(handles.size());
+    for (size_t i = 0; i < handles.size(); ++i) views[i].H = handles[i];
+    auto check = [](Entry& e) -> View* {
+        View* v = e.H.Get();
+        if (!v) return nullptr;
+        if (e.Epoch != View::stateEpoch()) {
+            e.Epoch = View::stateEpoch();
+            e.Live = !v->IsDestroyed();
+            e.Active = e.Live && v->IsActiveInHierarchy();
+        }
+        return e.Live ? v : nullptr;
+    };
+    for (auto& e : views) {
+        if (View* v = check(e); v && e.Active && v->animator) v->animator->Update(dt);
     }
-    for (auto& h : views) {
-        if (View* v = live(h); v && v->IsActiveInHierarchy()) v->tickTweens(dt);
+    for (auto& e : views) {
+        if (View* v = check(e); v && e.Active) v->tickTweens(dt);
     }
-    for (auto& h : views) {
-        if (View* v = live(h)) v->tickInvokes(dt);
+    for (auto& e : views) {
+        if (View* v = check(e)) v->tickInvokes(dt);
     }
-    for (auto& h : views) {
-        if (View* v = live(h); v && v->IsActiveInHierarchy()) v->Update(dt);
+    for (auto& e : views) {
+        if (View* v = check(e); v && e.Active) v->Update(dt);
     }
 }
 

@@ -254,6 +254,11 @@ private:
     void callOnDestroy();
     void sweepDestroyed();
 
+    // Bumped by every change that can alter whether a view counts as active or destroyed
+    // (activity, destroy marks, reparenting), so the engine's per-frame passes can reuse what they
+    // worked out until something changes.
+    static uint64_t& stateEpoch();
+
     std::string name;
     HandleId handleId;
     View* parent = nullptr;
