@@ -209,10 +209,12 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
                              layer, order, local});
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
+    auto before = [](const DrawItem& a, const DrawItem& b) {
         if (a.Layer != b.Layer) return a.Layer < b.Layer;
         return a.Order < b.Order;
-    });
+    };
+    // Most frames are already in order (tree order within one layer); skip the sort's copying then.
+    if (!std::is_sorted(out.begin(), out.end(), before)) std::stable_sort(out.begin(), out.end(), before);
     return out;
 }
 
