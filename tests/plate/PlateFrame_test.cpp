@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "plate/DrawnLetterLayoutController.h"
 #include "plate/HintButtonSuggestionGuide.h"
 #include "plate/QuestionPlateBase.h"
 
@@ -51,6 +52,25 @@ TEST(HintButtonSuggestionGuide, OpensWhenAskedAndClosesByItselfOrOnRequest) {
     EXPECT_EQ(guide.PendingInvokeCount(), 0u);
     guide.Init();
     EXPECT_FALSE(guide.IsAlreadyShown);
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST(DrawnLetterLayoutController, FollowsTheCornersOfItsDeviceEveryFrame) {
+    Engine engine;
+    auto& region = engine.Root().AddChild<DrawnLetterLayoutController>();
+    EXPECT_EQ(region.Size(), (Vec2{1080, 1920}));  // every device covers the whole parent by default
+    region.android_phone = {0.1f, 0.25f, 0.9f, 0.75f};
+    region.ipad = {0, 0.5f, 0.5f, 1};
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(region.CanvasBounds(), (Rect{108, 480, 864, 960}));
+    region.DeviceType = ScreenShotDeviceType::iPad;
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(region.CanvasBounds(), (Rect{0, 0, 540, 960}));  // the upper-left quarter
 }
 
 }  // namespace
