@@ -1,22 +1,10 @@
 #include "platform/headless/WavAudioOutput.h"
 
-#include <algorithm>
 #include <cmath>
-#include <fstream>
+
+#include "engine/audio/WavWriter.h"
 
 namespace hm {
-namespace {
-
-void put16(std::string& out, uint16_t v) {
-    out.push_back(static_cast<char>(v & 0xff));
-    out.push_back(static_cast<char>(v >> 8));
-}
-
-void put32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
-}  // namespace
 
 void WavAudioOutput::Start(PullFn fn) { pull = std::move(fn); }
 
@@ -42,34 +30,7 @@ void WavAudioOutput::RenderFrames(int frames) {
 }
 
 bool WavAudioOutput::Save(const std::filesystem::path& file, std::string& error) const {
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    std::string out;
-    out.reserve(44 + dataBytes);
-    out += "RIFF";
-    put32(out, 36 + dataBytes);
-    out += "WAVEfmt ";
-    put32(out, 16);
-    put16(out, 1);  // PCM
-    put16(out, 2);
-    put32(out, static_cast<uint32_t>(rate));
-    put32(out, static_cast<uint32_t>(rate) * 4);
-    put16(out, 4);
-    put16(out, 16);
-    out += "data";
-    put32(out, dataBytes);
-    for (float s : samples) {
-        const float clipped = std::clamp(std::isfinite(s) ? s : 0.0f, -1.0f, 1.0f);
-        put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clipped * 32767.0f))));
-    }
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    f.write(out.data(), static_cast<std::streamsize>(out.size()));
-    if (!f) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
+    return WavWriter::Write(file, samples.data(), static_cast<long>(FrameCount()), 2, rate, &error);
 }
 
 }  // namespace hm
