@@ -257,7 +257,7 @@ public:
     explicit CourseCell(std::string name) : View(std::move(name)) {
         grade = &AddChild<Label>("Grade");
         grade->Place({0, 0.5f}, {0.5f, 0.5f}, {52, 0}, {64, 64});
-        grade->FontSize = 34;
+        grade->FontSize = 38;
         grade->TextColor = Color::White();
         title = &AddChild<Label>("Title");
         title->AnchorMin = {0, 0};
@@ -265,10 +265,10 @@ public:
         title->OffsetMin = {100, 0};
         title->OffsetMax = {-120, 0};
         title->H = HAlign::Left;
-        title->FontSize = 36;
+        title->FontSize = 42;
         title->BestFit = true;
-        title->MinSize = 20;
-        title->MaxSize = 36;
+        title->MinSize = 30;
+        title->MaxSize = 42;
     }
     void Bind(const CourseRow& row) {
         data = row;
@@ -298,7 +298,7 @@ private:
 class CourseRows final : public ScrollListDataSource {
 public:
     int GetNumberOfCells(ScrollList&) override { return static_cast<int>(COURSE_ROWS.size()); }
-    float GetCellSize(ScrollList&, int) override { return 92; }
+    float GetCellSize(ScrollList&, int) override { return 100; }
     View& GetCellView(ScrollList& list, int i) override {
         CourseCell& cell = list.DequeueOrCreate<CourseCell>("course", "Course");
         cell.Bind(COURSE_ROWS[static_cast<size_t>(i)]);
@@ -419,7 +419,7 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
 
     // Header: title, subtitle and the egg.
     label(scene, "Title", "ギャラリー", {80, 92}, {640, 130}, 104, BROWN, HAlign::Left);
-    label(scene, "Subtitle", "Engine gallery: shapes, text and motion", {84, 226}, {700, 60}, 34, GREEN, HAlign::Left);
+    label(scene, "Subtitle", "Engine gallery: shapes, text and motion", {84, 222}, {720, 64}, 35, GREEN, HAlign::Left);
     // The egg is the skeleton rig breathing on its idle loop; without the rig, a painted one.
     std::shared_ptr<const SkeletonData> eggRig;
     try {
@@ -437,10 +437,10 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
     }
 
     // The plate: a letter with its reading, an equation with an answered blank, a sum rule drawn.
-    ShapeView& plate = card(scene, "Plate", {60, 330}, {960, 520});
+    ShapeView& plate = card(scene, "Plate", {60, 330}, {960, 480});
     {
         const float letterW = 180;
-        const Vec2 centre{190, 290};
+        const Vec2 centre{190, 262};
         View& letter = placed(plate, centre - Vec2{letterW / 2, letterW / 2}, {letterW, letterW}, "Letter");
         Label& kanji = label(letter, "LetterText", "算", {0, 0}, {letterW, letterW}, 168);
         (void)kanji;
@@ -453,7 +453,7 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
                              {c.Side, c.Side}, c.Side * 0.8f);
             (void)r;
         }
-        const float y = 230, cell = 120;
+        const float y = 192, cell = 120;
         const char* parts[] = {"3", "+", "4", "="};
         for (int i = 0; i < 4; ++i)
             label(plate, std::string("Question_Letter_x") + std::to_string(i), parts[i],
@@ -463,7 +463,7 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
         (void)answer;
 
         LineView& rule = placed<LineView>(plate, {0, 0}, {0, 0}, "SumRule");
-        rule.Line.SetPositions({{350, 400}, {900, 400}});
+        rule.Line.SetPositions({{350, 366}, {900, 366}});
         rule.Line.WidthMultiplier = 7;
         rule.Line.StartColor = rule.Line.EndColor = BROWN;
         rule.Line.DrawGradually(1.2f);
@@ -489,12 +489,12 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
         pen.Line.Progress = 0;
         pen.Invoke(0.9f, [&pen] { pen.Line.DrawGradually(0.8f); });
 
-        label(plate, "Caption", "よみがなつきの もじ ・ Letters with readings", {40, 452}, {880, 50}, 30,
+        label(plate, "Caption", "よみがなつきの もじ ・ Letters with readings", {40, 404}, {880, 56}, 36,
               BROWN.WithAlpha(0.7f));
     }
 
     // Shapes and particles.
-    ShapeView& shapes = card(scene, "Shapes", {60, 890}, {960, 400});
+    ShapeView& shapes = card(scene, "Shapes", {60, 850}, {960, 400});
     shapes.Painter = [](ShapeBuilder& sb, const Rect& r, const Color& tint) { paintShapes(sb, r, tint); };
     {
         // An evening-sky strip where the additive glow shows; on paper it would wash out.
@@ -519,7 +519,7 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
 
     // Keys and a pill button.
     {
-        const float y = 1330, size = 150;
+        const float y = 1290, size = 150;
         for (int i = 0; i < 3; ++i) {
             GalleryKey& key = placed<GalleryKey>(scene, {60 + static_cast<float>(i) * (size + 30), y}, {size, size + GalleryKey::EDGE},
                                                  "Key" + std::to_string(i + 1), std::to_string(i + 1), 92.0f, KEY_FACE,
@@ -531,26 +531,26 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
     }
 
     // A scrolling list of courses and a text card with a slider.
-    ShapeView& listCard = card(scene, "CourseCard", {60, 1530}, {500, 340});
+    ShapeView& listCard = card(scene, "CourseCard", {60, 1490}, {500, 390});
     {
         ScrollList& list = listCard.AddChild<ScrollList>("CourseList");
         list.Stretch(10, 14, 10, 14);
         list.SetDataSource(courses.get());
         list.ScrollToCell(3, 1.0f, 0);
     }
-    ShapeView& textCard = card(scene, "TextCard", {600, 1530}, {420, 340});
+    ShapeView& textCard = card(scene, "TextCard", {600, 1490}, {420, 390});
     {
         Label& jp = label(textCard, "Japanese", "もんだいを といて、たまごを かえそう。れんぞくで せいかいすると ボーナス！",
-                          {28, 22}, {364, 150}, 32, BROWN, HAlign::Left);
+                          {26, 22}, {370, 170}, 36, BROWN, HAlign::Left);
         jp.Wrap = true;
         jp.V = VAlign::Top;
         jp.LineSpacing = 1.1f;
         Label& en = label(textCard, "English", "Solve questions to hatch your egg. Streaks earn bonus balls!",
-                          {28, 172}, {364, 80}, 26, GREEN, HAlign::Left);
+                          {26, 200}, {370, 100}, 31, GREEN, HAlign::Left);
         en.Wrap = true;
         en.V = VAlign::Top;
-        label(textCard, "VolumeCaption", "おと", {22, 264}, {90, 56}, 32);
-        GallerySlider& slider = placed<GallerySlider>(textCard, {110, 262}, {290, 60}, "Volume");
+        label(textCard, "VolumeCaption", "おと", {18, 308}, {96, 60}, 38);
+        GallerySlider& slider = placed<GallerySlider>(textCard, {110, 306}, {290, 64}, "Volume");
         slider.SetValue(0.65f, false);
     }
 }
