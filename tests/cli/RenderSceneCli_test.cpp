@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace hm {
 namespace {
 
 int run(const std::string& arguments) {
-    const std::string command = std::string("'") + HATCHMATH_CLI_PATH + "' render " + arguments + " >/dev/null 2>&1";
+    const std::string command =
+        std::string("'") + HATCHMATH_CLI_PATH + "' render " + arguments + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -3,10 +3,10 @@
 // stray pixels, not a changed picture. HATCHMATH_UPDATE_GOLDEN=1 stores the new frame instead.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -32,8 +32,8 @@ bool load(const fs::path& file, Image& img) {
 }
 
 struct Diff {
-    double MeanAbs = 0;        // per channel, 0…255
-    double FractionOff = 0;    // pixels with a channel off by more than PIXEL_TOLERANCE
+    double MeanAbs = 0;      // per channel, 0…255
+    double FractionOff = 0;  // pixels with a channel off by more than PIXEL_TOLERANCE
 };
 constexpr int PIXEL_TOLERANCE = 40;
 
@@ -63,17 +63,20 @@ struct GoldenCase {
 TEST(Golden, GalleryMatchesTheStoredFrame) {
     for (const GoldenCase& c : {GoldenCase{"gallery_540x960_t2.8.png", "2.8"}}) {
         const fs::path golden = fs::path(HATCHMATH_TEST_DIR) / "engine" / "golden" / c.File;
-        const fs::path actual = fs::temp_directory_path() / ("hatchmath_" + std::to_string(getpid()) + "_" + c.File);
+        const fs::path actual =
+            fs::temp_directory_path() / ("hatchmath_" + std::to_string(getpid()) + "_" + c.File);
         const std::string cmd = std::string(HATCHMATH_CLI_PATH) + " render --scene gallery --time " + c.Time +
                                 " --width 540 --height 960 --out " + actual.string() + " 2>/dev/null";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-        if (const char* update = std::getenv("HATCHMATH_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        if (const char* update = std::getenv("HATCHMATH_UPDATE_GOLDEN");
+            update && std::string(update) == "1") {
             fs::copy_file(actual, golden, fs::copy_options::overwrite_existing);
             fs::remove(actual);
             GTEST_SKIP() << "stored " << golden;
         }
         Image want, got;
-        ASSERT_TRUE(load(golden, want)) << "missing golden " << golden << " (HATCHMATH_UPDATE_GOLDEN=1 stores one)";
+        ASSERT_TRUE(load(golden, want))
+            << "missing golden " << golden << " (HATCHMATH_UPDATE_GOLDEN=1 stores one)";
         ASSERT_TRUE(load(actual, got)) << actual;
         ASSERT_EQ(got.W, want.W);
         ASSERT_EQ(got.H, want.H);
@@ -88,7 +91,8 @@ TEST(Golden, GalleryMatchesTheStoredFrame) {
 TEST(Golden, ComparisonSeesChangesAndForgivesDriverNoise) {
     Image a{100, 100, std::vector<unsigned char>(100 * 100 * 3, 200)};
     Image noisy = a, moved = a;
-    for (size_t i = 0; i < noisy.Rgb.size(); i += 7) noisy.Rgb[i] = static_cast<unsigned char>(noisy.Rgb[i] + 3);
+    for (size_t i = 0; i < noisy.Rgb.size(); i += 7)
+        noisy.Rgb[i] = static_cast<unsigned char>(noisy.Rgb[i] + 3);
     for (int y = 10; y < 30; ++y)
         for (int x = 10; x < 30; ++x) moved.Rgb[static_cast<size_t>(y * 100 + x) * 3] = 20;
     const Diff n = compare(noisy, a), m = compare(moved, a);

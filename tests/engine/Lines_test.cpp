@@ -28,8 +28,8 @@ TEST(Lines, ProgressRevealsAlongTheLengthWithTheWholeLinesWidthCurve) {
         float lastWidth;
     };
     for (const Case& c : {Case{1.0f, {{0, 0}, {100, 0}, {100, 100}}, 10}, Case{0.5f, {{0, 0}, {100, 0}}, 5},
-                          Case{0.25f, {{0, 0}, {50, 0}}, 2.5f}, Case{0.75f, {{0, 0}, {100, 0}, {100, 50}}, 7.5f},
-                          Case{0.0f, {}, 0}}) {
+                          Case{0.25f, {{0, 0}, {50, 0}}, 2.5f},
+                          Case{0.75f, {{0, 0}, {100, 0}, {100, 50}}, 7.5f}, Case{0.0f, {}, 0}}) {
         line.Progress = c.progress;
         std::vector<Vec2> pts;
         std::vector<float> widths;

@@ -89,7 +89,8 @@ TEST(Particles, SameSeedReplaysAndMotionFollowsVelocityGravityAndSpread) {
         for (int i = 0; i < 20; ++i) e->Update(DT);
     }
     ASSERT_EQ(e1.Particles().size(), e2.Particles().size());
-    for (size_t i = 0; i < e1.Particles().size(); ++i) ASSERT_EQ(e1.Particles()[i].Position, e2.Particles()[i].Position);
+    for (size_t i = 0; i < e1.Particles().size(); ++i)
+        ASSERT_EQ(e1.Particles()[i].Position, e2.Particles()[i].Position);
     EXPECT_NE(e1.Particles()[0].Position, e3.Particles()[0].Position);
 
     // Straight up with no spread: every particle starts moving up.

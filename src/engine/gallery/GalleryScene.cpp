@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Log.h"
+#include "core/Resources.h"
 #include "engine/Button.h"
 #include "engine/DrawContext.h"
 #include "engine/Engine.h"
@@ -16,8 +18,6 @@
 #include "engine/Slider.h"
 #include "engine/lines/LineView.h"
 #include "engine/particles/ParticleSystem.h"
-#include "core/Log.h"
-#include "core/Resources.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
@@ -51,8 +51,8 @@ T& placed(View& parent, Vec2 topLeft, Vec2 size, std::string name, Args&&... arg
     return v;
 }
 
-Label& label(View& parent, const std::string& name, const std::string& text, Vec2 topLeft, Vec2 size, float fontSize,
-             Color color = BROWN, HAlign h = HAlign::Center) {
+Label& label(View& parent, const std::string& name, const std::string& text, Vec2 topLeft, Vec2 size,
+             float fontSize, Color color = BROWN, HAlign h = HAlign::Center) {
     Label& l = placed<Label>(parent, topLeft, size, name);
     l.Text = text;
     l.FontSize = fontSize;
@@ -98,7 +98,8 @@ public:
         const Rect r = LocalRect();
         const float radius = std::min(r.W, r.H) * 0.22f;
         const float down = isDown() ? EDGE * 0.6f : 0.0f;
-        sb.FillRoundedRect(r.X, r.Y + 6, r.W, r.H - 6, CornerRadii::All(radius), ctx.Tinted(Color::Hex(0x68331C, 0.10f)));
+        sb.FillRoundedRect(r.X, r.Y + 6, r.W, r.H - 6, CornerRadii::All(radius),
+                           ctx.Tinted(Color::Hex(0x68331C, 0.10f)));
         sb.FillRoundedRect(r.X, r.Y + EDGE, r.W, r.H - EDGE, CornerRadii::All(radius), ctx.Tinted(edge));
         sb.FillRoundedRect(r.X, r.Y + down, r.W, r.H - EDGE, CornerRadii::All(radius),
                            ctx.Tinted(isDown() ? pressedFace : face));
@@ -131,7 +132,8 @@ public:
         const float kx = x0 + (x1 - x0) * Value();
         sb.FillRoundedRect(x0 - th / 2, cy - th / 2, x1 - x0 + th, th, CornerRadii::All(th / 2),
                            ctx.Tinted(Color::Hex(0xF0E2C8)));
-        sb.FillRoundedRect(x0 - th / 2, cy - th / 2, kx - x0 + th, th, CornerRadii::All(th / 2), ctx.Tinted(GREEN));
+        sb.FillRoundedRect(x0 - th / 2, cy - th / 2, kx - x0 + th, th, CornerRadii::All(th / 2),
+                           ctx.Tinted(GREEN));
         sb.FillCircle({kx, cy + 5}, knob, ctx.Tinted(Color::Hex(0x68331C, 0.12f)));
         sb.FillCircle({kx, cy + 3}, knob, ctx.Tinted(KEY_EDGE));
         sb.FillCircle({kx, cy}, knob - 3, ctx.Tinted(KEY_FACE));
@@ -201,7 +203,8 @@ public:
         sb.SetTransform(ctx.Transform());
         sb.SetClip(ctx.Clip());
         sb.SetBlend(BlendMode::Additive);
-        sb.FillRadialGradient(pos, 62, ctx.Tinted(BALL_RIM.WithAlpha(0.55f)), ctx.Tinted(BALL_RIM.WithAlpha(0.0f)));
+        sb.FillRadialGradient(pos, 62, ctx.Tinted(BALL_RIM.WithAlpha(0.55f)),
+                              ctx.Tinted(BALL_RIM.WithAlpha(0.0f)));
         sb.SetBlend(BlendMode::Alpha);
         sb.FillRadialGradient(pos, 30, ctx.Tinted(BALL_CORE), ctx.Tinted(BALL_RIM));
         sb.FillCircle(pos + Vec2{-9, -10}, 8, ctx.Tinted(Color::White().WithAlpha(0.8f)));
@@ -245,11 +248,10 @@ struct CourseRow {
 };
 
 const std::vector<CourseRow> COURSE_ROWS = {
-    {"1", "たしざん 5まで", CORAL, 3},        {"1", "ひきざん 5まで", CORAL, 2},
-    {"2", "くりあがり", SKY, 3},              {"2", "九九 2のだん", SKY, 1},
-    {"3", "ひっさん たしざん", LEAF, 2},      {"3", "わりざん", LEAF, 0},
-    {"4", "しょうすう", GRAPE, 1},            {"4", "ぶんすう", GRAPE, 0},
-    {"5", "Mixed review", CORAL, 0},          {"6", "Challenge", SKY, 0},
+    {"1", "たしざん 5まで", CORAL, 3}, {"1", "ひきざん 5まで", CORAL, 2},   {"2", "くりあがり", SKY, 3},
+    {"2", "九九 2のだん", SKY, 1},     {"3", "ひっさん たしざん", LEAF, 2}, {"3", "わりざん", LEAF, 0},
+    {"4", "しょうすう", GRAPE, 1},     {"4", "ぶんすう", GRAPE, 0},         {"5", "Mixed review", CORAL, 0},
+    {"6", "Challenge", SKY, 0},
 };
 
 class CourseCell final : public View {
@@ -333,7 +335,9 @@ void paintEgg(ShapeBuilder& sb, const Rect& r, const Color& tint) {
     sb.FillEllipse({cx - w * 0.1f, top + h * 0.3f}, 11, 9, SKY * tint);
     sb.StrokePath(egg, 5, Color::Hex(0xD9B98A) * tint);
     // A shine on the upper left.
-    sb.StrokePolyline({{cx - w * 0.55f, top + h * 0.5f}, {cx - w * 0.5f, top + h * 0.34f}, {cx - w * 0.3f, top + h * 0.17f}},
+    sb.StrokePolyline({{cx - w * 0.55f, top + h * 0.5f},
+                       {cx - w * 0.5f, top + h * 0.34f},
+                       {cx - w * 0.3f, top + h * 0.17f}},
                       {7, 9, 5}, Color::White().WithAlpha(0.7f) * tint);
 }
 
@@ -358,7 +362,8 @@ void paintShapes(ShapeBuilder& sb, const Rect& r, const Color& tint) {
     sb.FillArc({cx(3), y}, 42, 62, -PI / 2, -PI / 2 + 2 * PI * 0.7f, LEAF * tint);
     std::vector<Vec2> hex;
     for (int i = 0; i < 6; ++i)
-        hex.push_back({cx(4) + std::cos(PI / 3 * static_cast<float>(i)) * 62, y + std::sin(PI / 3 * static_cast<float>(i)) * 62});
+        hex.push_back({cx(4) + std::cos(PI / 3 * static_cast<float>(i)) * 62,
+                       y + std::sin(PI / 3 * static_cast<float>(i)) * 62});
     sb.FillPolygon(hex, GRAPE * tint);
     sb.StrokePolyline({{cx(4) - 26, y + 2}, {cx(4) - 6, y + 22}, {cx(4) + 28, y - 20}}, {12, 12, 12},
                       Color::White() * tint);
@@ -419,7 +424,8 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
 
     // Header: title, subtitle and the egg.
     label(scene, "Title", "ギャラリー", {80, 92}, {640, 130}, 104, BROWN, HAlign::Left);
-    label(scene, "Subtitle", "Engine gallery: shapes, text and motion", {84, 222}, {720, 64}, 35, GREEN, HAlign::Left);
+    label(scene, "Subtitle", "Engine gallery: shapes, text and motion", {84, 222}, {720, 64}, 35, GREEN,
+          HAlign::Left);
     // The egg is the skeleton rig breathing on its idle loop; without the rig, a painted one.
     std::shared_ptr<const SkeletonData> eggRig;
     try {
@@ -504,13 +510,18 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
             sb.FillRoundedRectGradient(r.X, r.Y, r.W, r.H, CornerRadii::All(28), Color::Hex(0x3E6FB0) * tint,
                                        Color::Hex(0x7E62B8) * tint);
             for (int i = 0; i < 14; ++i) {
-                const float x = r.X + 30 + static_cast<float>((i * 131) % 850), yy = r.Y + 18 + static_cast<float>((i * 53) % 100);
-                sb.FillStar({x, yy}, 5 + static_cast<float>(i % 3) * 2, 2, 4, 0, Color::White().WithAlpha(0.55f) * tint);
+                const float x = r.X + 30 + static_cast<float>((i * 131) % 850),
+                            yy = r.Y + 18 + static_cast<float>((i * 53) % 100);
+                sb.FillStar({x, yy}, 5 + static_cast<float>(i % 3) * 2, 2, 4, 0,
+                            Color::White().WithAlpha(0.55f) * tint);
             }
         };
-        ParticleSystem& trail = placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Trail", trailConfig(), random);
-        ParticleSystem& burst = placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Burst", burstConfig(), random);
-        placed<EnergyBallDemo>(shapes, {0, 0}, {0, 0}, "EnergyBall", Vec2{90, 330}, Vec2{520, 318}, trail, burst);
+        ParticleSystem& trail =
+            placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Trail", trailConfig(), random);
+        ParticleSystem& burst =
+            placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Burst", burstConfig(), random);
+        placed<EnergyBallDemo>(shapes, {0, 0}, {0, 0}, "EnergyBall", Vec2{90, 330}, Vec2{520, 318}, trail,
+                               burst);
         // A combo message: coral with the white outline that keeps it readable over anything.
         Label& combo = label(shapes, "ComboMessage", "すごい！", {600, 246}, {320, 120}, 86, CORAL);
         combo.OutlineWidth = 8;
@@ -521,9 +532,10 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
     {
         const float y = 1290, size = 150;
         for (int i = 0; i < 3; ++i) {
-            GalleryKey& key = placed<GalleryKey>(scene, {60 + static_cast<float>(i) * (size + 30), y}, {size, size + GalleryKey::EDGE},
-                                                 "Key" + std::to_string(i + 1), std::to_string(i + 1), 92.0f, KEY_FACE,
-                                                 KEY_EDGE, KEY_PRESSED, BROWN);
+            GalleryKey& key =
+                placed<GalleryKey>(scene, {60 + static_cast<float>(i) * (size + 30), y},
+                                   {size, size + GalleryKey::EDGE}, "Key" + std::to_string(i + 1),
+                                   std::to_string(i + 1), 92.0f, KEY_FACE, KEY_EDGE, KEY_PRESSED, BROWN);
             if (i == 1) key.ShowPressed(true);
         }
         placed<GalleryKey>(scene, {620, y + 10}, {400, 140}, "StartButton", "スタート", 64.0f, CORAL,
@@ -540,7 +552,8 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
     }
     ShapeView& textCard = card(scene, "TextCard", {600, 1490}, {420, 390});
     {
-        Label& jp = label(textCard, "Japanese", "もんだいを といて、たまごを かえそう。れんぞくで せいかいすると ボーナス！",
+        Label& jp = label(textCard, "Japanese",
+                          "もんだいを といて、たまごを かえそう。れんぞくで せいかいすると ボーナス！",
                           {26, 22}, {370, 170}, 36, BROWN, HAlign::Left);
         jp.Wrap = true;
         jp.V = VAlign::Top;
@@ -558,7 +571,8 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
 GalleryScene::~GalleryScene() {
     // The list holds a pointer to the data source; detach it before the source goes.
     if (root)
-        if (auto* list = dynamic_cast<ScrollList*>(root->FindDescendant("CourseList"))) list->SetDataSource(nullptr);
+        if (auto* list = dynamic_cast<ScrollList*>(root->FindDescendant("CourseList")))
+            list->SetDataSource(nullptr);
 }
 
 }  // namespace hm
