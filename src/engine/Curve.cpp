@@ -1,6 +1,7 @@
 #include "engine/Curve.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hm {
 
@@ -9,6 +10,8 @@ Curve::Curve(std::initializer_list<Key> ks) {
 }
 
 void Curve::AddKey(float position, float value) {
+    // A key at an undefined position (a one-point stroke: 0 / 0 along its length) has nowhere to go.
+    if (!std::isfinite(position) || !std::isfinite(value)) return;
     auto it = std::upper_bound(keys.begin(), keys.end(), position,
                                [](float p, const Key& k) { return p < k.Position; });
     keys.insert(it, {position, value});

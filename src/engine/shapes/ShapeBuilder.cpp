@@ -146,6 +146,16 @@ std::vector<uint32_t> TriangulatePolygon(const std::vector<Vec2>& pts) {
     };
 
     tris.reserve((n - 2) * 3);
+    // Convex outlines (circles from curves, rounded shapes) need no ear search: a fan will do.
+    bool convex = true;
+    for (size_t k = 0; k < n && convex; ++k) {
+        const Vec2 e0 = pts[(k + 1) % n] - pts[k], e1 = pts[(k + 2) % n] - pts[(k + 1) % n];
+        convex = Cross(e0, e1) * orient >= 0;
+    }
+    if (convex) {
+        for (uint32_t k = 1; k + 1 < n; ++k) tris.insert(tris.end(), {0u, k, k + 1});
+        return tris;
+    }
     size_t guard = 0;
     size_t i = 0;
     while (v.size() > 3) {
