@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/Log.h"
 #include "core/Random.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticlePresets.h"
 #include "engine/shapes/ShapeBuilder.h"
 
 namespace hm {
@@ -139,6 +141,27 @@ TEST(Particles, DrawUsesItsBlendAndFadesWithColourOverLife) {
     const int late = maxAlpha();
     EXPECT_EQ(early, 255);
     EXPECT_LT(late, 100);
+}
+
+TEST(Particles, EveryPresetPlaysAndEndsAndUnknownNamesAreLogged) {
+    for (const std::string& name : ParticlePresets::Names()) {
+        auto config = ParticlePresets::Find(name);
+        ASSERT_TRUE(config) << name;
+        Random r(9);
+        ParticleEmitter e(*config, r);
+        e.Play();
+        int frames = 0, peak = 0;
+        for (; frames < 600 && e.IsAlive(); ++frames) {
+            e.Update(DT);
+            if (frames == 120) e.Stop();  // continuous looks end when their owner stops them
+            peak = std::max(peak, static_cast<int>(e.Particles().size()));
+        }
+        EXPECT_GT(peak, 0) << name;
+        EXPECT_FALSE(e.IsAlive()) << name << " never ended";
+    }
+    LogCapture log;
+    EXPECT_FALSE(ParticlePresets::Find("Fireworks"));
+    EXPECT_TRUE(log.HasError("Unknown particle preset:Fireworks"));
 }
 
 }  // namespace

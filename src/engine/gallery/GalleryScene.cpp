@@ -17,6 +17,8 @@
 #include "engine/ScrollListDataSource.h"
 #include "engine/Slider.h"
 #include "engine/lines/LineView.h"
+#include "engine/particles/EnergyBallLook.h"
+#include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/skeleton/Skeleton.h"
@@ -41,8 +43,6 @@ const Color CORAL = Color::Hex(0xFF7A6B);
 const Color SKY = Color::Hex(0x5DB7E8);
 const Color LEAF = Color::Hex(0x8CCB5E);
 const Color GRAPE = Color::Hex(0xA88BE0);
-const Color BALL_CORE = Color::Hex(0xFFF3B0);
-const Color BALL_RIM = Color::Hex(0xFFB23F);
 
 template <typename T = View, typename... Args>
 T& placed(View& parent, Vec2 topLeft, Vec2 size, std::string name, Args&&... args) {
@@ -202,12 +202,7 @@ public:
         ShapeBuilder sb(ctx.List());
         sb.SetTransform(ctx.Transform());
         sb.SetClip(ctx.Clip());
-        sb.SetBlend(BlendMode::Additive);
-        sb.FillRadialGradient(pos, 62, ctx.Tinted(BALL_RIM.WithAlpha(0.55f)),
-                              ctx.Tinted(BALL_RIM.WithAlpha(0.0f)));
-        sb.SetBlend(BlendMode::Alpha);
-        sb.FillRadialGradient(pos, 30, ctx.Tinted(BALL_CORE), ctx.Tinted(BALL_RIM));
-        sb.FillCircle(pos + Vec2{-9, -10}, 8, ctx.Tinted(Color::White().WithAlpha(0.8f)));
+        EnergyBallLook::Draw(sb, pos, 30, ctx.Tint());
     }
 
 private:
@@ -369,45 +364,6 @@ void paintShapes(ShapeBuilder& sb, const Rect& r, const Color& tint) {
                       Color::White() * tint);
 }
 
-ParticleConfig trailConfig() {
-    ParticleConfig c;
-    c.Rate = 45;
-    c.LifetimeMin = 0.35f;
-    c.LifetimeMax = 0.7f;
-    c.SpeedMin = 10;
-    c.SpeedMax = 60;
-    c.Gravity = {0, 60};
-    c.SizeMin = 8;
-    c.SizeMax = 15;
-    c.SpinMin = -3;
-    c.SpinMax = 3;
-    c.EmitRadius = 10;
-    c.Shape = ParticleShape::Sparkle;
-    c.Blend = BlendMode::Additive;
-    c.SizeOverLife = Curve{{0, 1}, {1, 0.2f}};
-    c.ColorOverLife = Gradient{{0, BALL_CORE}, {1, BALL_RIM.WithAlpha(0)}};
-    return c;
-}
-
-ParticleConfig burstConfig() {
-    ParticleConfig c;
-    c.BurstCount = 18;
-    c.LifetimeMin = 0.5f;
-    c.LifetimeMax = 0.9f;
-    c.SpeedMin = 160;
-    c.SpeedMax = 320;
-    c.Drag = 2.5f;
-    c.Gravity = {0, 200};
-    c.SizeMin = 10;
-    c.SizeMax = 18;
-    c.SpinMin = -4;
-    c.SpinMax = 4;
-    c.Shape = ParticleShape::Star;
-    c.SizeOverLife = Curve{{0, 0.4f}, {0.2f, 1}, {1, 0.3f}};
-    c.ColorOverLife = Gradient{{0, KEY_FACE}, {0.6f, CORAL}, {1, CORAL.WithAlpha(0)}};
-    return c;
-}
-
 }  // namespace
 
 // [SECTION] the scene
@@ -516,10 +472,10 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
                             Color::White().WithAlpha(0.55f) * tint);
             }
         };
-        ParticleSystem& trail =
-            placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Trail", trailConfig(), random);
+        ParticleSystem& trail = placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Trail",
+                                                       *ParticlePresets::Find("EnergyTrail"), random);
         ParticleSystem& burst =
-            placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Burst", burstConfig(), random);
+            placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Burst", *ParticlePresets::Find("Scored"), random);
         placed<EnergyBallDemo>(shapes, {0, 0}, {0, 0}, "EnergyBall", Vec2{90, 330}, Vec2{520, 318}, trail,
                                burst);
         // A combo message: coral with the white outline that keeps it readable over anything.
