@@ -151,6 +151,16 @@ TEST(Shapes, PolylineCoverageMatchesTheSweptDisc) {
         const double expect = 2 * rr * c.length + PI * rr * rr;
         EXPECT_NEAR(coverage(f.list), expect, expect * 0.015) << c.pts.size() << " points";
     }
+    // Doubling back: the stroke splits into two pieces that meet at a round end instead of folding
+    // its strip inside out, so its coverage is the two pieces' (their overlap counted twice).
+    {
+        Fixture f;
+        const std::vector<Vec2> pts{{0, 0}, {200, 0}, {10, 12}};
+        f.sb.StrokePolyline(pts, {16, 16, 16}, Color{});
+        const double l2 = std::hypot(190.0, 12.0);
+        const double expect = (2 * rr * 200 + PI * rr * rr) + (2 * rr * l2 + PI * rr * rr);
+        EXPECT_NEAR(coverage(f.list), expect, expect * 0.015);
+    }
     // Butt caps: exactly the rectangle.
     Fixture b;
     b.sb.StrokeLine({0, 0}, {100, 0}, 10, Color{}, LineCap::Butt);

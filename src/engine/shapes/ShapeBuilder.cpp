@@ -337,7 +337,7 @@ void ShapeBuilder::StrokeRoundedRect(float x, float y, float w, float h, const C
     std::vector<Vec2> pts = roundedRectContour(x, y, w, h, radii, xf.Scale());
     for (Vec2& p : pts) p = xf.Apply(p);
     strokePx(pts, std::vector<float>(pts.size(), width * xf.Scale() * 0.5f),
-             std::vector<Color>(pts.size(), c), true, LineCap::Butt);
+             std::vector<Color>(pts.size(), c), true, LineCap::Butt, LineCap::Butt);
     flush();
 }
 
@@ -424,7 +424,7 @@ void ShapeBuilder::FillArc(Vec2 centre, float innerRadius, float outerRadius, fl
         std::vector<Vec2> mid;
         for (int i = 0; i < n; ++i) mid.push_back(at((innerRadius + outerRadius) * 0.5f, i));
         strokePx(mid, std::vector<float>(mid.size(), (outerRadius - innerRadius) * 0.5f * s),
-                 std::vector<Color>(mid.size(), c), true, LineCap::Butt);
+                 std::vector<Color>(mid.size(), c), true, LineCap::Butt, LineCap::Butt);
         flush();
         return;
     }
@@ -457,7 +457,7 @@ void ShapeBuilder::StrokePath(const Path& path, float width, const Color& c, Lin
     const float h = width * xf.Scale() * 0.5f;
     for (const Path::Polyline& pl : path.Flatten(xf))
         strokePx(pl.Points, std::vector<float>(pl.Points.size(), h), std::vector<Color>(pl.Points.size(), c),
-                 pl.Closed, cap);
+                 pl.Closed, cap, cap);
     flush();
 }
 
@@ -484,7 +484,7 @@ void ShapeBuilder::StrokePolyline(const std::vector<Vec2>& points, const std::ve
         px[i] = xf.Apply(points[i]);
         hw[i] = std::max(widths[i], 0.0f) * s * 0.5f;
     }
-    strokePx(px, hw, cols, closed, cap);
+    strokePx(px, hw, cols, closed, cap, cap);
     flush();
 }
 
@@ -503,7 +503,8 @@ struct Section {
 }  // namespace
 
 void ShapeBuilder::strokePx(const std::vector<Vec2>& rawPx, const std::vector<float>& rawHw,
-                            const std::vector<Color>& rawCols, bool closed, LineCap cap) {
+                            const std::vector<Color>& rawCols, bool closed, LineCap capStart,
+                            LineCap capEnd) {
     std::vector<Vec2> px;
     std::vector<float> hw;
     std::vector<Color> cols;
@@ -526,7 +527,7 @@ void ShapeBuilder::strokePx(const std::vector<Vec2>& rawPx, const std::vector<fl
     if (n == 0) return;
     if (closed && n < 3) closed = false;
     if (n == 1) {
-        if (cap == LineCap::Round && hw[0] > 0) {
+        if (capStart == LineCap::Round && hw[0] > 0) {
             std::vector<Vec2> ring;
             const int seg = SegmentsForRadius(hw[0]);
             const float f = chordCompensation(TWO_PI / static_cast<float>(seg));
@@ -539,6 +540,25 @@ void ShapeBuilder::strokePx(const std::vector<Vec2>& rawPx, const std::vector<fl
         return;
     }
 
+    // A turn so sharp that the inner edges meet beyond the shorter segment would fold the strip
+    // over itself (a scribble doubling back): split there into two strokes meeting at a round end.
+    if (!closed)
+        for (size_t i = 1; i + 1 < n; ++i) {
+            const Vec2 a = px[i] - px[i - 1], b = px[i + 1] - px[i];
+            const Vec2 d0 = Normalized(a), d1 = Normalized(b);
+            const float turn = std::fabs(std::atan2(Cross(d0, d1), Dot(d0, d1)));
+            const bool folds =
+                turn > 2.6f || hw[i] * std::tan(turn * 0.5f) > std::min(a.Length(), b.Length());
+            if (!folds) continue;
+            const auto first = static_cast<std::ptrdiff_t>(i + 1);
+            const auto rest = static_cast<std::ptrdiff_t>(i);
+            strokePx({px.begin(), px.begin() + first}, {hw.begin(), hw.begin() + first},
+                     {cols.begin(), cols.begin() + first}, false, capStart, LineCap::Round);
+            strokePx({px.begin() + rest, px.end()}, {hw.begin() + rest, hw.end()},
+                     {cols.begin() + rest, cols.end()}, false, LineCap::Round, capEnd);
+            return;
+        }
+
     std::vector<Section> secs;
     auto dirOf = [&](size_t i) {  // direction of segment i → i+1
         return Normalized(px[(i + 1) % n] - px[i]);
@@ -546,7 +566,7 @@ void ShapeBuilder::strokePx(const std::vector<Vec2>& rawPx, const std::vector<fl
     auto addCap = [&](size_t i, Vec2 d, bool start) {
         const Vec2 nl = leftNormal(d);
         const float h = hw[i];
-        if (cap == LineCap::Butt) {
+        if ((start ? capStart : capEnd) == LineCap::Butt) {
             // Half a pixel beyond the end fades out; half a pixel inside is full.
             Vec2 back = d * (start ? -0.5f : 0.5f);
             Section outer{px[i] + back, nl, -nl, h, cols[i], 0.0f, i};

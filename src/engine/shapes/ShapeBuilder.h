@@ -98,7 +98,7 @@ private:
                     const std::vector<Color>& cols);
     void emitFilledPx(const std::vector<Vec2>& px, const Color& c);
     void strokePx(const std::vector<Vec2>& px, const std::vector<float>& halfWidths,
-                  const std::vector<Color>& cols, bool closed, LineCap cap);
+                  const std::vector<Color>& cols, bool closed, LineCap capStart, LineCap capEnd);
     void flush();
     uint32_t vertex(Vec2 p, const Color& c, float alpha);
 
