@@ -17,8 +17,7 @@ uint8_t toByte(float v) {
 // Growing an atlas rescales the uv of glyphs packed earlier; quads already in this frame's list
 // that use it are rescaled the same way so they keep pointing at their glyphs.
 void rescaleEmitted(RenderList& list, const Texture& tex, float su, float sv) {
-    // The list owns its vertices mutably; it only hands out a const view of them.
-    auto& verts = const_cast<std::vector<Vertex>&>(list.Vertices());
+    auto& verts = list.MutableVertices();
     std::unordered_set<uint32_t> done;
     for (const RenderBatch& b : list.Batches()) {
         if (b.Tex != &tex) continue;
