@@ -29,7 +29,8 @@ bool parseSeconds(const std::string& text, float& out) {
 
 int renderScene(const Args& args) {
     ArgParser p(args);
-    if (auto unknown = p.Unknown({"scene", "time", "out", "width", "height", "fps", "seed"}); !unknown.empty())
+    if (auto unknown = p.Unknown({"scene", "time", "out", "width", "height", "fps", "seed"});
+        !unknown.empty())
         return BadArguments("render: unknown option --" + unknown.front());
     const std::string name = p.ValueOr("scene", "");
     const SceneBuilder* builder = FindScene(name);
@@ -41,12 +42,15 @@ int renderScene(const Args& args) {
     const std::string* out = p.Value("out");
     if (!out || out->empty()) return BadArguments("render: --out FILE is required");
     float time = 0;
-    if (!parseSeconds(p.ValueOr("time", "0"), time)) return BadArguments("render: --time takes seconds (0 to 3600)");
+    if (!parseSeconds(p.ValueOr("time", "0"), time))
+        return BadArguments("render: --time takes seconds (0 to 3600)");
     int width = 1080, height = 1920, fps = 60;
-    if (p.Has("width") && !ParsePositiveInt(p.ValueOr("width", ""), width)) return BadArguments("render: bad --width");
+    if (p.Has("width") && !ParsePositiveInt(p.ValueOr("width", ""), width))
+        return BadArguments("render: bad --width");
     if (p.Has("height") && !ParsePositiveInt(p.ValueOr("height", ""), height))
         return BadArguments("render: bad --height");
-    if (p.Has("fps") && !ParsePositiveInt(p.ValueOr("fps", ""), fps)) return BadArguments("render: bad --fps");
+    if (p.Has("fps") && !ParsePositiveInt(p.ValueOr("fps", ""), fps))
+        return BadArguments("render: bad --fps");
     if (width > 8192 || height > 8192) return BadArguments("render: at most 8192 pixels a side");
     uint64_t seed = 1;
     if (p.Has("seed") && !ParseUInt64(p.ValueOr("seed", ""), seed)) return BadArguments("render: bad --seed");
@@ -66,13 +70,14 @@ int renderScene(const Args& args) {
     for (long i = 0; i < frames; ++i) engine.Tick(dt);
     renderer->Backend().Draw(engine.GetRenderList());
     if (!renderer->SavePng(*out)) return EXIT_FAILURE_FOUND;
-    Log::Info("render: " + name + " at " + std::to_string(time) + " s (" + renderer->RendererName() + ") -> " + *out);
+    Log::Info("render: " + name + " at " + std::to_string(time) + " s (" + renderer->RendererName() +
+              ") -> " + *out);
     return EXIT_OK;
 }
 
-const RenderTargetRegistration target("scene",
-                                      "--scene NAME --out FILE [--time SECONDS] [--width W --height H] [--fps N] [--seed S]",
-                                      renderScene);
+const RenderTargetRegistration target(
+    "scene", "--scene NAME --out FILE [--time SECONDS] [--width W --height H] [--fps N] [--seed S]",
+    renderScene);
 
 const SceneRegistration gallery("gallery", [](Engine& engine, Random& random) -> std::shared_ptr<void> {
     return std::make_shared<GalleryScene>(engine, random);
@@ -80,7 +85,9 @@ const SceneRegistration gallery("gallery", [](Engine& engine, Random& random) ->
 
 }  // namespace
 
-SceneRegistration::SceneRegistration(const char* name, SceneBuilder builder) { scenes()[name] = std::move(builder); }
+SceneRegistration::SceneRegistration(const char* name, SceneBuilder builder) {
+    scenes()[name] = std::move(builder);
+}
 
 const SceneBuilder* FindScene(const std::string& name) {
     auto it = scenes().find(name);

@@ -10,6 +10,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextPainter.h"
+#include "platform/headless/HeadlessRenderer.h"
 
 namespace hm {
 namespace {
@@ -64,24 +65,55 @@ void drawShapes(ShapeBuilder& sb, RenderList& list) {
     }
 }
 
+void buildFrame(RenderList& list, Font& font, const std::vector<TextLayout>& text) {
+    list.Clear();
+    list.SetTargetSize(WIDTH, HEIGHT);
+    ShapeBuilder sb(list);
+    drawShapes(sb, list);
+    for (const TextLayout& l : text) TextPainter::Draw(list, Affine{}, font, l, Color::Hex(0x68331C));
+}
+
 void BM_FrameBuild(benchmark::State& state) {
     Font& font = Font::Default();
     const std::vector<TextLayout> text = textBlock(font);
     RenderList list;
     // Warm the atlas: the steady state of a screen is glyphs already baked.
-    for (const TextLayout& l : text) TextPainter::Draw(list, Affine{}, font, l, Color::Hex(0x68331C));
+    buildFrame(list, font, text);
     for (auto _ : state) {
-        list.Clear();
-        list.SetTargetSize(WIDTH, HEIGHT);
-        ShapeBuilder sb(list);
-        drawShapes(sb, list);
-        for (const TextLayout& l : text) TextPainter::Draw(list, Affine{}, font, l, Color::Hex(0x68331C));
+        buildFrame(list, font, text);
         benchmark::DoNotOptimize(list.Vertices().data());
     }
     state.counters["triangles"] = static_cast<double>(list.TriangleCount());
     state.counters["batches"] = static_cast<double>(list.Batches().size());
 }
 BENCHMARK(BM_FrameBuild)->Unit(benchmark::kMicrosecond);
+
+// Drawing the built frame with the headless backend (Mesa llvmpipe on a machine without a GPU).
+// Reading the pixels back waits for the driver, so the time is the whole frame, not its queueing.
+void BM_FrameDrawHeadless(benchmark::State& state) {
+    auto renderer = HeadlessRenderer::Create(WIDTH, HEIGHT);
+    if (!renderer) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    Font& font = Font::Default();
+    const std::vector<TextLayout> text = textBlock(font);
+    RenderList list;
+    buildFrame(list, font, text);
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    renderer->Backend().Draw(list);  // first upload of the atlases
+    renderer->Backend().ReadPixelsRGB(rgb, w, h);
+    const bool withBuild = state.range(0) != 0;
+    for (auto _ : state) {
+        if (withBuild) buildFrame(list, font, text);
+        renderer->Backend().Draw(list);
+        renderer->Backend().ReadPixelsRGB(rgb, w, h);
+        benchmark::DoNotOptimize(rgb.data());
+    }
+    state.SetLabel(renderer->RendererName() + (withBuild ? ", build + draw" : ", draw"));
+}
+BENCHMARK(BM_FrameDrawHeadless)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Laying the text out is a separate cost that a label pays only when its text or box changes.
 void BM_TextLayout300Glyphs(benchmark::State& state) {

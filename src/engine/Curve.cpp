@@ -1,6 +1,7 @@
 #include "engine/Curve.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hm {
 
@@ -9,6 +10,8 @@ Curve::Curve(std::initializer_list<Key> ks) {
 }
 
 void Curve::AddKey(float position, float value) {
+    // A key at an undefined position (a one-point stroke: 0 / 0 along its length) has nowhere to go.
+    if (!std::isfinite(position) || !std::isfinite(value)) return;
     auto it = std::upper_bound(keys.begin(), keys.end(), position,
                                [](float p, const Key& k) { return p < k.Position; });
     keys.insert(it, {position, value});
@@ -18,7 +21,8 @@ float Curve::Evaluate(float t) const {
     if (keys.empty()) return Default;
     if (t <= keys.front().Position) return keys.front().Value;
     if (t >= keys.back().Position) return keys.back().Value;
-    auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float p, const Key& k) { return p < k.Position; });
+    auto hi =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float p, const Key& k) { return p < k.Position; });
     auto lo = hi - 1;
     const float span = hi->Position - lo->Position;
     if (span <= 0) return hi->Value;

@@ -1,7 +1,7 @@
 #pragma once
 // A piecewise-linear function of a position 0…1 (a line's width along its length, a particle's size
 // over its life). Keys may be added in any order; before the first key the first value holds, after
-// the last the last. An empty curve is the constant Default.
+// the last the last. An empty curve is the constant Default. Keys at non-finite positions are ignored.
 #include <vector>
 
 namespace hm {

@@ -18,7 +18,8 @@ Color Gradient::Evaluate(float t) const {
     if (keys.empty()) return Color{};
     if (t <= keys.front().Position) return keys.front().Value;
     if (t >= keys.back().Position) return keys.back().Value;
-    auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float p, const Key& k) { return p < k.Position; });
+    auto hi =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float p, const Key& k) { return p < k.Position; });
     auto lo = hi - 1;
     const float span = hi->Position - lo->Position;
     if (span <= 0) return hi->Value;

@@ -56,6 +56,8 @@ public:
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
+    // For fixing up vertices already emitted this frame (texture coordinates after an atlas grew).
+    std::vector<Vertex>& MutableVertices() { return vertices; }
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<RenderBatch>& Batches() const { return batches; }
     uint32_t TriangleCount() const { return static_cast<uint32_t>(indices.size() / 3); }

@@ -3,6 +3,8 @@
 #include "core/Color.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
+#include "engine/particles/ParticlePresets.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/Label.h"
 #include "plate/HintMessage.h"
 #include "plate/LineShapeOnPlate.h"
@@ -12,26 +14,16 @@
 namespace hm {
 namespace {
 
-// A small burst of sparkles, coloured per effect so plus, minus, times, divide and equal differ.
-ParticleConfig burst(uint32_t rgb) {
-    ParticleConfig config;
-    config.BurstCount = 14;
-    config.LifetimeMin = 0.4f;
-    config.LifetimeMax = 0.7f;
-    config.SpeedMin = 120;
-    config.SpeedMax = 260;
-    config.Drag = 2.0f;
-    config.SizeMin = 6;
-    config.SizeMax = 12;
-    config.Shape = ParticleShape::Sparkle;
-    config.ColorOverLife.AddKey(0, Color::Hex(rgb));
-    config.ColorOverLife.AddKey(1, Color::Hex(rgb, 0));
-    return config;
+// The shared looks: the reveal ring for blanks, the star pop for operators, tinted per operator so
+// plus, minus, times, divide and equal each have their own effect.
+ParticleConfig particleLook(PlateParticle particle) {
+    const char* preset = particle == PlateParticle::Blank ? "BlankReveal" : "SymbolPop";
+    return ParticlePresets::Find(preset).value_or(ParticleConfig{});
 }
 
 uint32_t particleColor(PlateParticle particle) {
     switch (particle) {
-        case PlateParticle::Blank: return 0xFFC83D;
+        case PlateParticle::Blank: return 0xFFFFFF;
         case PlateParticle::Plus: return 0xF26B5B;
         case PlateParticle::Minus: return 0x4A9FE0;
         case PlateParticle::Multiply: return 0x9C6ADE;
@@ -107,7 +99,10 @@ void QuestionPlate::Setup(const QuestionEntry& question_entry) {
         letter->AddYomigana();
         letter->SetTextColor(Color::Hex(e.Color == PlateTextColor::Answered ? ANSWERED_LETTER_COLOR
                                                                            : DEFAULT_LETTER_COLOR));
-        if (e.Particle != PlateParticle::None) letter->AddParticle(burst(particleColor(e.Particle)), random);
+        if (e.Particle != PlateParticle::None) {
+            letter->AddParticle(particleLook(e.Particle), random);
+            letter->Particle->Tint = Color::Hex(particleColor(e.Particle));
+        }
         switch (e.Kind) {
             case PlateElementKind::Number: InNumbers[e.Key] = letter; break;
             case PlateElementKind::Symbol: Symbols[e.Key] = letter; break;

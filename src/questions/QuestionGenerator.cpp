@@ -222,12 +222,22 @@ void QuestionGenerator::initNumberLists() {
 }
 
 QuestionParams QuestionGenerator::createDictionary() {
+    // The map's contents do not depend on insertion order, so the families go in in the map's own
+    // (alphabetical) order: then nearly every key sorts after the last one and the end hint makes its
+    // insertion constant-time. Building the map was the largest cost of a play's 500-question list.
+    // The working lists are emptied at the start of every call, so their texts can move into the map.
     QuestionParams params;
-    const std::pair<const char*, const std::vector<std::string>*> families[] = {
-        {"IN", &ins},         {"OUT", &outs}, {"ANS", &anss},  {"HINT", &hints},
-        {"CARRY", &carries}, {"SN", &signs}, {"UT", &units}};
-    for (const auto& [prefix, list] : families)
-        for (size_t i = 0; i < list->size(); ++i) params[prefix + std::to_string(i + 1)] = (*list)[i];
+    const std::pair<const char*, std::vector<std::string>*> families[] = {
+        {"ANS", &anss}, {"CARRY", &carries}, {"HINT", &hints}, {"IN", &ins},
+        {"OUT", &outs}, {"SN", &signs},      {"UT", &units}};
+    std::string key;
+    for (const auto& [prefix, list] : families) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            key.assign(prefix);
+            key += std::to_string(i + 1);
+            params.emplace_hint(params.end(), key, std::move((*list)[i]));
+        }
+    }
     return params;
 }
 

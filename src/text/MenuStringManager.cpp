@@ -8,18 +8,6 @@
 namespace hm {
 namespace {
 
-std::vector<std::string> splitAt(const std::string& s, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t pos = s.find(sep, start);
-        parts.push_back(s.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
-        if (pos == std::string::npos) break;
-        start = pos + 1;
-    }
-    return parts;
-}
-
 bool allDigits(const std::string& s) {
     if (s.empty()) return false;
     for (char c : s)
@@ -83,11 +71,16 @@ std::string MenuStringManager::GetString(const std::string& rawKey) {
     // "P_PLAYER_2" shares the caption of "P_PLAYER" and shows its number after it.
     std::string lookupKey = key;
     std::string digits;
-    {
-        const std::vector<std::string> parts = splitAt(key, '_');
-        if (parts.size() > 1 && parts.front() == "P" && allDigits(parts.back())) {
-            digits = parts.back();
-            lookupKey = key.substr(0, key.size() - digits.size() - 1);
+    // Hints are looked up hundreds of times while a play's list is built, so the numbered-key test
+    // must not allocate for the keys it does not concern.
+    if (key.size() > 2 && key[0] == 'P' && key[1] == '_') {
+        const size_t lastSep = key.rfind('_');
+        if (lastSep != std::string::npos && lastSep > 0) {
+            std::string last = key.substr(lastSep + 1);
+            if (allDigits(last)) {
+                digits = std::move(last);
+                lookupKey = key.substr(0, lastSep);
+            }
         }
     }
 
@@ -117,23 +110,31 @@ std::string MenuStringManager::GetString(const std::string& key, const std::vect
 std::string MenuStringManager::Format(const std::string& text, const std::vector<std::string>& args) {
     std::string out;
     out.reserve(text.size() + 16);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '{') {
-            size_t close = text.find('}', i + 1);
-            if (close != std::string::npos && close > i + 1) {
-                const std::string index = text.substr(i + 1, close - i - 1);
-                if (allDigits(index) && index.size() <= MAX_INDEX_DIGITS) {
-                    size_t n = std::stoul(index);
-                    if (n < args.size()) {
-                        out += args[n];
-                        i = close;
-                        continue;
-                    }
-                }
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t open = text.find('{', i);
+        if (open == std::string::npos) break;
+        out.append(text, i, open - i);
+        const size_t close = text.find('}', open + 1);
+        if (close != std::string::npos && close > open + 1 && close - open - 1 <= MAX_INDEX_DIGITS) {
+            size_t n = 0;
+            bool digitsOnly = true;
+            for (size_t k = open + 1; k < close && digitsOnly; ++k) {
+                const char c = text[k];
+                digitsOnly = c >= '0' && c <= '9';
+                n = n * 10 + static_cast<size_t>(c - '0');
+            }
+            if (digitsOnly && n < args.size()) {
+                out += args[n];
+                i = close + 1;
+                continue;
             }
         }
-        out += text[i];
+        // Not a placeholder with an argument: keep the brace as written and go on after it.
+        out += '{';
+        i = open + 1;
     }
+    if (i < text.size()) out.append(text, i, std::string::npos);
     return out;
 }
 

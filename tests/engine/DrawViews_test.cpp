@@ -36,8 +36,9 @@ TEST(LabelView, AlignsItsTextInsideItsRectangle) {
         float expectX;  // where the text's centre should be, as a fraction of the box
         float expectY;
     };
-    for (const Case& c : {Case{HAlign::Left, VAlign::Top, 0.0f, 0.0f}, Case{HAlign::Center, VAlign::Middle, 0.5f, 0.5f},
-                          Case{HAlign::Right, VAlign::Bottom, 1.0f, 1.0f}}) {
+    for (const Case& c :
+         {Case{HAlign::Left, VAlign::Top, 0.0f, 0.0f}, Case{HAlign::Center, VAlign::Middle, 0.5f, 0.5f},
+          Case{HAlign::Right, VAlign::Bottom, 1.0f, 1.0f}}) {
         Engine engine(540, 960);  // half the design size: canvas units are half a pixel
         Label& l = engine.Root().AddChild<Label>("label", "12");
         l.Place({0, 0}, {0, 0}, {100, 200}, {600, 300});

@@ -56,5 +56,23 @@ TEST(Gallery, BuildsSettlesAndDrawsEveryKindOfPrimitive) {
     EXPECT_GT(list.TriangleCount(), 2000u);
 }
 
+TEST(Gallery, KeysPressThroughTheEngineInputPath) {
+    Engine engine(1080, 1920);
+    Random random(1);
+    GalleryScene scene(engine, random);
+    engine.Tick(1.0f / 60);
+    View* start = scene.Root().FindDescendant("StartButton");
+    ASSERT_NE(start, nullptr);
+    View* caption = start->FindChild("Caption");
+    ASSERT_NE(caption, nullptr);
+    const Vec2 centre = start->CanvasBounds().Center();
+    engine.PushInput(InputEvent::Down(centre));
+    engine.Tick(1.0f / 60);
+    EXPECT_GT(caption->LocalPosition.Y, 0.0f);  // the caption sinks with the face
+    engine.PushInput(InputEvent::Up(centre));
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(caption->LocalPosition.Y, 0.0f);
+}
+
 }  // namespace
 }  // namespace hm

@@ -13,6 +13,12 @@ TEST(Curve, InterpolatesBetweenKeysAndClampsOutside) {
     EXPECT_FLOAT_EQ(c.Evaluate(0.75f), 6);
     EXPECT_FLOAT_EQ(c.Evaluate(2), 10);
     EXPECT_FLOAT_EQ(Curve{}.Evaluate(0.3f), 1.0f);
+    // A key without a defined position (0 / 0) is dropped instead of poisoning the lookup.
+    Curve nan{{0, 1}, {1, 3}};
+    const float zero = 0.0f;
+    nan.AddKey(zero / zero, 100);
+    EXPECT_EQ(nan.Keys().size(), 2u);
+    EXPECT_FLOAT_EQ(nan.Evaluate(0.5f), 2);
 }
 
 TEST(Lines, ProgressRevealsAlongTheLengthWithTheWholeLinesWidthCurve) {
@@ -28,8 +34,8 @@ TEST(Lines, ProgressRevealsAlongTheLengthWithTheWholeLinesWidthCurve) {
         float lastWidth;
     };
     for (const Case& c : {Case{1.0f, {{0, 0}, {100, 0}, {100, 100}}, 10}, Case{0.5f, {{0, 0}, {100, 0}}, 5},
-                          Case{0.25f, {{0, 0}, {50, 0}}, 2.5f}, Case{0.75f, {{0, 0}, {100, 0}, {100, 50}}, 7.5f},
-                          Case{0.0f, {}, 0}}) {
+                          Case{0.25f, {{0, 0}, {50, 0}}, 2.5f},
+                          Case{0.75f, {{0, 0}, {100, 0}, {100, 50}}, 7.5f}, Case{0.0f, {}, 0}}) {
         line.Progress = c.progress;
         std::vector<Vec2> pts;
         std::vector<float> widths;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/Log.h"
 #include "core/Random.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticlePresets.h"
 #include "engine/shapes/ShapeBuilder.h"
 
 namespace hm {
@@ -89,7 +91,8 @@ TEST(Particles, SameSeedReplaysAndMotionFollowsVelocityGravityAndSpread) {
         for (int i = 0; i < 20; ++i) e->Update(DT);
     }
     ASSERT_EQ(e1.Particles().size(), e2.Particles().size());
-    for (size_t i = 0; i < e1.Particles().size(); ++i) ASSERT_EQ(e1.Particles()[i].Position, e2.Particles()[i].Position);
+    for (size_t i = 0; i < e1.Particles().size(); ++i)
+        ASSERT_EQ(e1.Particles()[i].Position, e2.Particles()[i].Position);
     EXPECT_NE(e1.Particles()[0].Position, e3.Particles()[0].Position);
 
     // Straight up with no spread: every particle starts moving up.
@@ -138,6 +141,27 @@ TEST(Particles, DrawUsesItsBlendAndFadesWithColourOverLife) {
     const int late = maxAlpha();
     EXPECT_EQ(early, 255);
     EXPECT_LT(late, 100);
+}
+
+TEST(Particles, EveryPresetPlaysAndEndsAndUnknownNamesAreLogged) {
+    for (const std::string& name : ParticlePresets::Names()) {
+        auto config = ParticlePresets::Find(name);
+        ASSERT_TRUE(config) << name;
+        Random r(9);
+        ParticleEmitter e(*config, r);
+        e.Play();
+        int frames = 0, peak = 0;
+        for (; frames < 600 && e.IsAlive(); ++frames) {
+            e.Update(DT);
+            if (frames == 120) e.Stop();  // continuous looks end when their owner stops them
+            peak = std::max(peak, static_cast<int>(e.Particles().size()));
+        }
+        EXPECT_GT(peak, 0) << name;
+        EXPECT_FALSE(e.IsAlive()) << name << " never ended";
+    }
+    LogCapture log;
+    EXPECT_FALSE(ParticlePresets::Find("Fireworks"));
+    EXPECT_TRUE(log.HasError("Unknown particle preset:Fireworks"));
 }
 
 }  // namespace

@@ -81,27 +81,48 @@ TEST(Shapes, RoundedRectsAndPolygons) {
     const double r = 20;
     const std::vector<Case> cases = {
         {"square corners", [](ShapeBuilder& s) { s.FillRect(10, 10, 200, 100, Color{}); }, 200.0 * 100},
-        {"rounded all", [](ShapeBuilder& s) { s.FillRoundedRect(10, 10, 200, 100, CornerRadii::All(20), Color{}); },
+        {"rounded all",
+         [](ShapeBuilder& s) { s.FillRoundedRect(10, 10, 200, 100, CornerRadii::All(20), Color{}); },
          200.0 * 100 - 4 * r * r + PI * r * r},
         {"one rounded corner",
-         [](ShapeBuilder& s) { s.FillRoundedRect(0, 0, 200, 100, {0, 20, 0, 0}, Color{}); },
+         [](ShapeBuilder& s) {
+             s.FillRoundedRect(0, 0, 200, 100, {0, 20, 0, 0}, Color{});
+         },
          200.0 * 100 - r * r + PI * r * r / 4},
         {"radius clamped to half the side",
          [](ShapeBuilder& s) { s.FillRoundedRect(0, 0, 100, 40, CornerRadii::All(500), Color{}); },
          60.0 * 40 + PI * 20 * 20},
         {"concave L",
-         [](ShapeBuilder& s) { s.FillPolygon({{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}}, Color{}); },
+         [](ShapeBuilder& s) {
+             s.FillPolygon({{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}}, Color{});
+         },
          100.0 * 40 + 40.0 * 60},
         {"concave L reversed",
-         [](ShapeBuilder& s) { s.FillPolygon({{0, 100}, {40, 100}, {40, 40}, {100, 40}, {100, 0}, {0, 0}}, Color{}); },
+         [](ShapeBuilder& s) {
+             s.FillPolygon({{0, 100}, {40, 100}, {40, 40}, {100, 40}, {100, 0}, {0, 0}}, Color{});
+         },
          100.0 * 40 + 40.0 * 60},
         // A five-pointed star of radii R, r has area 5 R r sin(36°).
-        {"star", [](ShapeBuilder& s) { s.FillStar({100, 100}, 80, 35, 5, 0, Color{}); },
+        {"star",
+         [](ShapeBuilder& s) {
+             s.FillStar({100, 100}, 80, 35, 5, 0, Color{});
+         },
          5 * 80.0 * 35 * std::sin(PI / 5)},
-        {"pie slice", [](ShapeBuilder& s) { s.FillArc({0, 0}, 0, 50, 0, PI / 2, Color{}); }, PI * 2500 / 4},
-        {"ring segment", [](ShapeBuilder& s) { s.FillArc({0, 0}, 30, 50, 0, PI, Color{}); },
+        {"pie slice",
+         [](ShapeBuilder& s) {
+             s.FillArc({0, 0}, 0, 50, 0, PI / 2, Color{});
+         },
+         PI * 2500 / 4},
+        {"ring segment",
+         [](ShapeBuilder& s) {
+             s.FillArc({0, 0}, 30, 50, 0, PI, Color{});
+         },
          PI * (2500 - 900) / 2},
-        {"full ring", [](ShapeBuilder& s) { s.StrokeCircle({0, 0}, 40, 20, Color{}); }, PI * (2500 - 900)},
+        {"full ring",
+         [](ShapeBuilder& s) {
+             s.StrokeCircle({0, 0}, 40, 20, Color{});
+         },
+         PI * (2500 - 900)},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -119,9 +140,9 @@ TEST(Shapes, PolylineCoverageMatchesTheSweptDisc) {
     };
     const std::vector<Case> cases = {
         {{{0, 0}, {200, 0}}, 200},
-        {{{0, 0}, {200, 0}, {200, 150}}, 350},                // right angle
+        {{{0, 0}, {200, 0}, {200, 150}}, 350},  // right angle
         {{{0, 0}, {100, 0}, {150, 80}, {80, 160}}, 100 + std::hypot(50.0, 80.0) + std::hypot(70.0, 80.0)},
-        {{{0, 0}, {100, 0}, {100, 0}, {100, 100}}, 200},      // duplicate point
+        {{{0, 0}, {100, 0}, {100, 0}, {100, 100}}, 200},  // duplicate point
     };
     const float w = 16, rr = 8;
     for (const Case& c : cases) {
@@ -129,6 +150,16 @@ TEST(Shapes, PolylineCoverageMatchesTheSweptDisc) {
         f.sb.StrokePolyline(c.pts, std::vector<float>(c.pts.size(), w), Color{});
         const double expect = 2 * rr * c.length + PI * rr * rr;
         EXPECT_NEAR(coverage(f.list), expect, expect * 0.015) << c.pts.size() << " points";
+    }
+    // Doubling back: the stroke splits into two pieces that meet at a round end instead of folding
+    // its strip inside out, so its coverage is the two pieces' (their overlap counted twice).
+    {
+        Fixture f;
+        const std::vector<Vec2> pts{{0, 0}, {200, 0}, {10, 12}};
+        f.sb.StrokePolyline(pts, {16, 16, 16}, Color{});
+        const double l2 = std::hypot(190.0, 12.0);
+        const double expect = (2 * rr * 200 + PI * rr * rr) + (2 * rr * l2 + PI * rr * rr);
+        EXPECT_NEAR(coverage(f.list), expect, expect * 0.015);
     }
     // Butt caps: exactly the rectangle.
     Fixture b;
@@ -162,8 +193,12 @@ TEST(Shapes, BezierPathsFillAndStroke) {
     // A circle from four cubic arcs (k = 0.5523): the fill covers ≈ π r².
     const float r = 60, k = 0.5523f * r;
     Path p;
-    p.MoveTo({r, 0}).CubicTo({r, k}, {k, r}, {0, r}).CubicTo({-k, r}, {-r, k}, {-r, 0})
-        .CubicTo({-r, -k}, {-k, -r}, {0, -r}).CubicTo({k, -r}, {r, -k}, {r, 0}).Close();
+    p.MoveTo({r, 0})
+        .CubicTo({r, k}, {k, r}, {0, r})
+        .CubicTo({-k, r}, {-r, k}, {-r, 0})
+        .CubicTo({-r, -k}, {-k, -r}, {0, -r})
+        .CubicTo({k, -r}, {r, -k}, {r, 0})
+        .Close();
     Fixture f;
     f.sb.SetTransform(Affine::Translate(100, 100));
     f.sb.FillPath(p, Color{});

@@ -48,7 +48,8 @@ TEST(TextLayout, JapaneseWrapsPerCharacterWithKinsoku) {
             rejoined += line;
             const auto cps = utf8::Decode(line);
             ASSERT_FALSE(cps.empty());
-            EXPECT_FALSE(i > 0 && IsNoLineStart(cps.front())) << "line " << i << " starts with a closing mark: " << line;
+            EXPECT_FALSE(i > 0 && IsNoLineStart(cps.front()))
+                << "line " << i << " starts with a closing mark: " << line;
             EXPECT_FALSE(i + 1 < l.Lines.size() && IsNoLineEnd(cps.back())) << line;
             // Kinsoku may push one character over; never more than one glyph's width.
             EXPECT_LE(l.Lines[i].Width, maxW + size) << line;
@@ -161,7 +162,8 @@ TEST(Text, AtlasGrowsOnDemandAndKeepsEarlierQuadsValid) {
     Font& f = Font::Default();
     GlyphAtlas& atlas = f.Atlas(Font::BakeSizeFor(97), 0);  // a size no other test uses
     RenderList list;
-    TextPainter::Draw(list, Affine::ScaleBy(97.0f / 40.0f, 97.0f / 40.0f), f, layout("算", 40, 1e9f), Color{});
+    TextPainter::Draw(list, Affine::ScaleBy(97.0f / 40.0f, 97.0f / 40.0f), f, layout("算", 40, 1e9f),
+                      Color{});
     ASSERT_EQ(atlas.Tex().Width, GlyphAtlas::INITIAL_SIZE);
     const Vertex before = list.Vertices()[0];
     const float u0 = before.U * static_cast<float>(atlas.Tex().Width);
@@ -170,7 +172,8 @@ TEST(Text, AtlasGrowsOnDemandAndKeepsEarlierQuadsValid) {
     // Enough kanji to overflow the first texture in the same frame.
     std::string many;
     for (char32_t cp = U'一'; cp < U'一' + 60; ++cp) many += utf8::Encode(cp);
-    TextPainter::Draw(list, Affine::ScaleBy(97.0f / 40.0f, 97.0f / 40.0f), f, layout(many, 40, 1e9f), Color{});
+    TextPainter::Draw(list, Affine::ScaleBy(97.0f / 40.0f, 97.0f / 40.0f), f, layout(many, 40, 1e9f),
+                      Color{});
     EXPECT_GT(atlas.Tex().Width * atlas.Tex().Height, GlyphAtlas::INITIAL_SIZE * GlyphAtlas::INITIAL_SIZE);
     EXPECT_GT(atlas.Tex().Version, version);
     EXPECT_EQ(atlas.Tex().Pixels.size(), static_cast<size_t>(atlas.Tex().Width * atlas.Tex().Height * 4));

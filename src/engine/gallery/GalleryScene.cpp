@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Log.h"
+#include "core/Resources.h"
 #include "engine/Button.h"
 #include "engine/DrawContext.h"
 #include "engine/Engine.h"
@@ -15,9 +17,9 @@
 #include "engine/ScrollListDataSource.h"
 #include "engine/Slider.h"
 #include "engine/lines/LineView.h"
+#include "engine/particles/EnergyBallLook.h"
+#include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
-#include "core/Log.h"
-#include "core/Resources.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
@@ -41,8 +43,6 @@ const Color CORAL = Color::Hex(0xFF7A6B);
 const Color SKY = Color::Hex(0x5DB7E8);
 const Color LEAF = Color::Hex(0x8CCB5E);
 const Color GRAPE = Color::Hex(0xA88BE0);
-const Color BALL_CORE = Color::Hex(0xFFF3B0);
-const Color BALL_RIM = Color::Hex(0xFFB23F);
 
 template <typename T = View, typename... Args>
 T& placed(View& parent, Vec2 topLeft, Vec2 size, std::string name, Args&&... args) {
@@ -51,8 +51,8 @@ T& placed(View& parent, Vec2 topLeft, Vec2 size, std::string name, Args&&... arg
     return v;
 }
 
-Label& label(View& parent, const std::string& name, const std::string& text, Vec2 topLeft, Vec2 size, float fontSize,
-             Color color = BROWN, HAlign h = HAlign::Center) {
+Label& label(View& parent, const std::string& name, const std::string& text, Vec2 topLeft, Vec2 size,
+             float fontSize, Color color = BROWN, HAlign h = HAlign::Center) {
     Label& l = placed<Label>(parent, topLeft, size, name);
     l.Text = text;
     l.FontSize = fontSize;
@@ -98,7 +98,8 @@ public:
         const Rect r = LocalRect();
         const float radius = std::min(r.W, r.H) * 0.22f;
         const float down = isDown() ? EDGE * 0.6f : 0.0f;
-        sb.FillRoundedRect(r.X, r.Y + 6, r.W, r.H - 6, CornerRadii::All(radius), ctx.Tinted(Color::Hex(0x68331C, 0.10f)));
+        sb.FillRoundedRect(r.X, r.Y + 6, r.W, r.H - 6, CornerRadii::All(radius),
+                           ctx.Tinted(Color::Hex(0x68331C, 0.10f)));
         sb.FillRoundedRect(r.X, r.Y + EDGE, r.W, r.H - EDGE, CornerRadii::All(radius), ctx.Tinted(edge));
         sb.FillRoundedRect(r.X, r.Y + down, r.W, r.H - EDGE, CornerRadii::All(radius),
                            ctx.Tinted(isDown() ? pressedFace : face));
@@ -131,7 +132,8 @@ public:
         const float kx = x0 + (x1 - x0) * Value();
         sb.FillRoundedRect(x0 - th / 2, cy - th / 2, x1 - x0 + th, th, CornerRadii::All(th / 2),
                            ctx.Tinted(Color::Hex(0xF0E2C8)));
-        sb.FillRoundedRect(x0 - th / 2, cy - th / 2, kx - x0 + th, th, CornerRadii::All(th / 2), ctx.Tinted(GREEN));
+        sb.FillRoundedRect(x0 - th / 2, cy - th / 2, kx - x0 + th, th, CornerRadii::All(th / 2),
+                           ctx.Tinted(GREEN));
         sb.FillCircle({kx, cy + 5}, knob, ctx.Tinted(Color::Hex(0x68331C, 0.12f)));
         sb.FillCircle({kx, cy + 3}, knob, ctx.Tinted(KEY_EDGE));
         sb.FillCircle({kx, cy}, knob - 3, ctx.Tinted(KEY_FACE));
@@ -200,11 +202,7 @@ public:
         ShapeBuilder sb(ctx.List());
         sb.SetTransform(ctx.Transform());
         sb.SetClip(ctx.Clip());
-        sb.SetBlend(BlendMode::Additive);
-        sb.FillRadialGradient(pos, 62, ctx.Tinted(BALL_RIM.WithAlpha(0.55f)), ctx.Tinted(BALL_RIM.WithAlpha(0.0f)));
-        sb.SetBlend(BlendMode::Alpha);
-        sb.FillRadialGradient(pos, 30, ctx.Tinted(BALL_CORE), ctx.Tinted(BALL_RIM));
-        sb.FillCircle(pos + Vec2{-9, -10}, 8, ctx.Tinted(Color::White().WithAlpha(0.8f)));
+        EnergyBallLook::Draw(sb, pos, 30, ctx.Tint());
     }
 
 private:
@@ -245,11 +243,10 @@ struct CourseRow {
 };
 
 const std::vector<CourseRow> COURSE_ROWS = {
-    {"1", "たしざん 5まで", CORAL, 3},        {"1", "ひきざん 5まで", CORAL, 2},
-    {"2", "くりあがり", SKY, 3},              {"2", "九九 2のだん", SKY, 1},
-    {"3", "ひっさん たしざん", LEAF, 2},      {"3", "わりざん", LEAF, 0},
-    {"4", "しょうすう", GRAPE, 1},            {"4", "ぶんすう", GRAPE, 0},
-    {"5", "Mixed review", CORAL, 0},          {"6", "Challenge", SKY, 0},
+    {"1", "たしざん 5まで", CORAL, 3}, {"1", "ひきざん 5まで", CORAL, 2},   {"2", "くりあがり", SKY, 3},
+    {"2", "九九 2のだん", SKY, 1},     {"3", "ひっさん たしざん", LEAF, 2}, {"3", "わりざん", LEAF, 0},
+    {"4", "しょうすう", GRAPE, 1},     {"4", "ぶんすう", GRAPE, 0},         {"5", "Mixed review", CORAL, 0},
+    {"6", "Challenge", SKY, 0},
 };
 
 class CourseCell final : public View {
@@ -257,7 +254,7 @@ public:
     explicit CourseCell(std::string name) : View(std::move(name)) {
         grade = &AddChild<Label>("Grade");
         grade->Place({0, 0.5f}, {0.5f, 0.5f}, {52, 0}, {64, 64});
-        grade->FontSize = 34;
+        grade->FontSize = 38;
         grade->TextColor = Color::White();
         title = &AddChild<Label>("Title");
         title->AnchorMin = {0, 0};
@@ -265,10 +262,10 @@ public:
         title->OffsetMin = {100, 0};
         title->OffsetMax = {-120, 0};
         title->H = HAlign::Left;
-        title->FontSize = 36;
+        title->FontSize = 42;
         title->BestFit = true;
-        title->MinSize = 20;
-        title->MaxSize = 36;
+        title->MinSize = 30;
+        title->MaxSize = 42;
     }
     void Bind(const CourseRow& row) {
         data = row;
@@ -298,7 +295,7 @@ private:
 class CourseRows final : public ScrollListDataSource {
 public:
     int GetNumberOfCells(ScrollList&) override { return static_cast<int>(COURSE_ROWS.size()); }
-    float GetCellSize(ScrollList&, int) override { return 92; }
+    float GetCellSize(ScrollList&, int) override { return 100; }
     View& GetCellView(ScrollList& list, int i) override {
         CourseCell& cell = list.DequeueOrCreate<CourseCell>("course", "Course");
         cell.Bind(COURSE_ROWS[static_cast<size_t>(i)]);
@@ -333,7 +330,9 @@ void paintEgg(ShapeBuilder& sb, const Rect& r, const Color& tint) {
     sb.FillEllipse({cx - w * 0.1f, top + h * 0.3f}, 11, 9, SKY * tint);
     sb.StrokePath(egg, 5, Color::Hex(0xD9B98A) * tint);
     // A shine on the upper left.
-    sb.StrokePolyline({{cx - w * 0.55f, top + h * 0.5f}, {cx - w * 0.5f, top + h * 0.34f}, {cx - w * 0.3f, top + h * 0.17f}},
+    sb.StrokePolyline({{cx - w * 0.55f, top + h * 0.5f},
+                       {cx - w * 0.5f, top + h * 0.34f},
+                       {cx - w * 0.3f, top + h * 0.17f}},
                       {7, 9, 5}, Color::White().WithAlpha(0.7f) * tint);
 }
 
@@ -358,49 +357,11 @@ void paintShapes(ShapeBuilder& sb, const Rect& r, const Color& tint) {
     sb.FillArc({cx(3), y}, 42, 62, -PI / 2, -PI / 2 + 2 * PI * 0.7f, LEAF * tint);
     std::vector<Vec2> hex;
     for (int i = 0; i < 6; ++i)
-        hex.push_back({cx(4) + std::cos(PI / 3 * static_cast<float>(i)) * 62, y + std::sin(PI / 3 * static_cast<float>(i)) * 62});
+        hex.push_back({cx(4) + std::cos(PI / 3 * static_cast<float>(i)) * 62,
+                       y + std::sin(PI / 3 * static_cast<float>(i)) * 62});
     sb.FillPolygon(hex, GRAPE * tint);
     sb.StrokePolyline({{cx(4) - 26, y + 2}, {cx(4) - 6, y + 22}, {cx(4) + 28, y - 20}}, {12, 12, 12},
                       Color::White() * tint);
-}
-
-ParticleConfig trailConfig() {
-    ParticleConfig c;
-    c.Rate = 45;
-    c.LifetimeMin = 0.35f;
-    c.LifetimeMax = 0.7f;
-    c.SpeedMin = 10;
-    c.SpeedMax = 60;
-    c.Gravity = {0, 60};
-    c.SizeMin = 8;
-    c.SizeMax = 15;
-    c.SpinMin = -3;
-    c.SpinMax = 3;
-    c.EmitRadius = 10;
-    c.Shape = ParticleShape::Sparkle;
-    c.Blend = BlendMode::Additive;
-    c.SizeOverLife = Curve{{0, 1}, {1, 0.2f}};
-    c.ColorOverLife = Gradient{{0, BALL_CORE}, {1, BALL_RIM.WithAlpha(0)}};
-    return c;
-}
-
-ParticleConfig burstConfig() {
-    ParticleConfig c;
-    c.BurstCount = 18;
-    c.LifetimeMin = 0.5f;
-    c.LifetimeMax = 0.9f;
-    c.SpeedMin = 160;
-    c.SpeedMax = 320;
-    c.Drag = 2.5f;
-    c.Gravity = {0, 200};
-    c.SizeMin = 10;
-    c.SizeMax = 18;
-    c.SpinMin = -4;
-    c.SpinMax = 4;
-    c.Shape = ParticleShape::Star;
-    c.SizeOverLife = Curve{{0, 0.4f}, {0.2f, 1}, {1, 0.3f}};
-    c.ColorOverLife = Gradient{{0, KEY_FACE}, {0.6f, CORAL}, {1, CORAL.WithAlpha(0)}};
-    return c;
 }
 
 }  // namespace
@@ -419,7 +380,8 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
 
     // Header: title, subtitle and the egg.
     label(scene, "Title", "ギャラリー", {80, 92}, {640, 130}, 104, BROWN, HAlign::Left);
-    label(scene, "Subtitle", "Engine gallery: shapes, text and motion", {84, 226}, {700, 60}, 34, GREEN, HAlign::Left);
+    label(scene, "Subtitle", "Engine gallery: shapes, text and motion", {84, 222}, {720, 64}, 35, GREEN,
+          HAlign::Left);
     // The egg is the skeleton rig breathing on its idle loop; without the rig, a painted one.
     std::shared_ptr<const SkeletonData> eggRig;
     try {
@@ -437,10 +399,10 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
     }
 
     // The plate: a letter with its reading, an equation with an answered blank, a sum rule drawn.
-    ShapeView& plate = card(scene, "Plate", {60, 330}, {960, 520});
+    ShapeView& plate = card(scene, "Plate", {60, 330}, {960, 480});
     {
         const float letterW = 180;
-        const Vec2 centre{190, 290};
+        const Vec2 centre{190, 262};
         View& letter = placed(plate, centre - Vec2{letterW / 2, letterW / 2}, {letterW, letterW}, "Letter");
         Label& kanji = label(letter, "LetterText", "算", {0, 0}, {letterW, letterW}, 168);
         (void)kanji;
@@ -453,7 +415,7 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
                              {c.Side, c.Side}, c.Side * 0.8f);
             (void)r;
         }
-        const float y = 230, cell = 120;
+        const float y = 192, cell = 120;
         const char* parts[] = {"3", "+", "4", "="};
         for (int i = 0; i < 4; ++i)
             label(plate, std::string("Question_Letter_x") + std::to_string(i), parts[i],
@@ -463,7 +425,7 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
         (void)answer;
 
         LineView& rule = placed<LineView>(plate, {0, 0}, {0, 0}, "SumRule");
-        rule.Line.SetPositions({{350, 400}, {900, 400}});
+        rule.Line.SetPositions({{350, 366}, {900, 366}});
         rule.Line.WidthMultiplier = 7;
         rule.Line.StartColor = rule.Line.EndColor = BROWN;
         rule.Line.DrawGradually(1.2f);
@@ -489,12 +451,12 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
         pen.Line.Progress = 0;
         pen.Invoke(0.9f, [&pen] { pen.Line.DrawGradually(0.8f); });
 
-        label(plate, "Caption", "よみがなつきの もじ ・ Letters with readings", {40, 452}, {880, 50}, 30,
+        label(plate, "Caption", "よみがなつきの もじ ・ Letters with readings", {40, 404}, {880, 56}, 36,
               BROWN.WithAlpha(0.7f));
     }
 
     // Shapes and particles.
-    ShapeView& shapes = card(scene, "Shapes", {60, 890}, {960, 400});
+    ShapeView& shapes = card(scene, "Shapes", {60, 850}, {960, 400});
     shapes.Painter = [](ShapeBuilder& sb, const Rect& r, const Color& tint) { paintShapes(sb, r, tint); };
     {
         // An evening-sky strip where the additive glow shows; on paper it would wash out.
@@ -504,13 +466,18 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
             sb.FillRoundedRectGradient(r.X, r.Y, r.W, r.H, CornerRadii::All(28), Color::Hex(0x3E6FB0) * tint,
                                        Color::Hex(0x7E62B8) * tint);
             for (int i = 0; i < 14; ++i) {
-                const float x = r.X + 30 + static_cast<float>((i * 131) % 850), yy = r.Y + 18 + static_cast<float>((i * 53) % 100);
-                sb.FillStar({x, yy}, 5 + static_cast<float>(i % 3) * 2, 2, 4, 0, Color::White().WithAlpha(0.55f) * tint);
+                const float x = r.X + 30 + static_cast<float>((i * 131) % 850),
+                            yy = r.Y + 18 + static_cast<float>((i * 53) % 100);
+                sb.FillStar({x, yy}, 5 + static_cast<float>(i % 3) * 2, 2, 4, 0,
+                            Color::White().WithAlpha(0.55f) * tint);
             }
         };
-        ParticleSystem& trail = placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Trail", trailConfig(), random);
-        ParticleSystem& burst = placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Burst", burstConfig(), random);
-        placed<EnergyBallDemo>(shapes, {0, 0}, {0, 0}, "EnergyBall", Vec2{90, 330}, Vec2{520, 318}, trail, burst);
+        ParticleSystem& trail = placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Trail",
+                                                       *ParticlePresets::Find("EnergyTrail"), random);
+        ParticleSystem& burst =
+            placed<ParticleSystem>(shapes, {0, 0}, {0, 0}, "Burst", *ParticlePresets::Find("Scored"), random);
+        placed<EnergyBallDemo>(shapes, {0, 0}, {0, 0}, "EnergyBall", Vec2{90, 330}, Vec2{520, 318}, trail,
+                               burst);
         // A combo message: coral with the white outline that keeps it readable over anything.
         Label& combo = label(shapes, "ComboMessage", "すごい！", {600, 246}, {320, 120}, 86, CORAL);
         combo.OutlineWidth = 8;
@@ -519,11 +486,12 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
 
     // Keys and a pill button.
     {
-        const float y = 1330, size = 150;
+        const float y = 1290, size = 150;
         for (int i = 0; i < 3; ++i) {
-            GalleryKey& key = placed<GalleryKey>(scene, {60 + static_cast<float>(i) * (size + 30), y}, {size, size + GalleryKey::EDGE},
-                                                 "Key" + std::to_string(i + 1), std::to_string(i + 1), 92.0f, KEY_FACE,
-                                                 KEY_EDGE, KEY_PRESSED, BROWN);
+            GalleryKey& key =
+                placed<GalleryKey>(scene, {60 + static_cast<float>(i) * (size + 30), y},
+                                   {size, size + GalleryKey::EDGE}, "Key" + std::to_string(i + 1),
+                                   std::to_string(i + 1), 92.0f, KEY_FACE, KEY_EDGE, KEY_PRESSED, BROWN);
             if (i == 1) key.ShowPressed(true);
         }
         placed<GalleryKey>(scene, {620, y + 10}, {400, 140}, "StartButton", "スタート", 64.0f, CORAL,
@@ -531,26 +499,27 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
     }
 
     // A scrolling list of courses and a text card with a slider.
-    ShapeView& listCard = card(scene, "CourseCard", {60, 1530}, {500, 340});
+    ShapeView& listCard = card(scene, "CourseCard", {60, 1490}, {500, 390});
     {
         ScrollList& list = listCard.AddChild<ScrollList>("CourseList");
         list.Stretch(10, 14, 10, 14);
         list.SetDataSource(courses.get());
         list.ScrollToCell(3, 1.0f, 0);
     }
-    ShapeView& textCard = card(scene, "TextCard", {600, 1530}, {420, 340});
+    ShapeView& textCard = card(scene, "TextCard", {600, 1490}, {420, 390});
     {
-        Label& jp = label(textCard, "Japanese", "もんだいを といて、たまごを かえそう。れんぞくで せいかいすると ボーナス！",
-                          {28, 22}, {364, 150}, 32, BROWN, HAlign::Left);
+        Label& jp = label(textCard, "Japanese",
+                          "もんだいを といて、たまごを かえそう。れんぞくで せいかいすると ボーナス！",
+                          {26, 22}, {370, 170}, 36, BROWN, HAlign::Left);
         jp.Wrap = true;
         jp.V = VAlign::Top;
         jp.LineSpacing = 1.1f;
         Label& en = label(textCard, "English", "Solve questions to hatch your egg. Streaks earn bonus balls!",
-                          {28, 172}, {364, 80}, 26, GREEN, HAlign::Left);
+                          {26, 200}, {370, 100}, 31, GREEN, HAlign::Left);
         en.Wrap = true;
         en.V = VAlign::Top;
-        label(textCard, "VolumeCaption", "おと", {22, 264}, {90, 56}, 32);
-        GallerySlider& slider = placed<GallerySlider>(textCard, {110, 262}, {290, 60}, "Volume");
+        label(textCard, "VolumeCaption", "おと", {18, 308}, {96, 60}, 38);
+        GallerySlider& slider = placed<GallerySlider>(textCard, {110, 306}, {290, 64}, "Volume");
         slider.SetValue(0.65f, false);
     }
 }
@@ -558,7 +527,8 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
 GalleryScene::~GalleryScene() {
     // The list holds a pointer to the data source; detach it before the source goes.
     if (root)
-        if (auto* list = dynamic_cast<ScrollList*>(root->FindDescendant("CourseList"))) list->SetDataSource(nullptr);
+        if (auto* list = dynamic_cast<ScrollList*>(root->FindDescendant("CourseList")))
+            list->SetDataSource(nullptr);
 }
 
 }  // namespace hm

@@ -15,7 +15,8 @@ float LineRenderer::TotalLength() const {
     return len;
 }
 
-void LineRenderer::Revealed(std::vector<Vec2>& pts, std::vector<float>& widths, std::vector<Color>& cols) const {
+void LineRenderer::Revealed(std::vector<Vec2>& pts, std::vector<float>& widths,
+                            std::vector<Color>& cols) const {
     pts.clear();
     widths.clear();
     cols.clear();

@@ -36,7 +36,8 @@ void ParticleEmitter::spawn() {
         const float r = config.EmitRadius * std::sqrt(random.RangeF(0, 1));
         p.Position = origin_ + Vec2{std::cos(a) * r, std::sin(a) * r};
     }
-    p.Lifetime = std::max(0.01f, random.RangeF(config.LifetimeMin, std::max(config.LifetimeMin, config.LifetimeMax) + 1e-6f));
+    p.Lifetime = std::max(
+        0.01f, random.RangeF(config.LifetimeMin, std::max(config.LifetimeMin, config.LifetimeMax) + 1e-6f));
     p.Spin = random.RangeF(config.SpinMin, std::max(config.SpinMin, config.SpinMax) + 1e-6f);
     p.Rotation = random.RangeF(0, 6.2831853f);
     p.Size = random.RangeF(config.SizeMin, std::max(config.SizeMin, config.SizeMax) + 1e-6f);

@@ -19,7 +19,9 @@ constexpr float MERGE_EPS = 1e-3f;
 // A corner sharper than this gets its miter shortened so thin spikes do not shoot out.
 constexpr float MAX_MITER = 4.0f;
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 float signedArea(const std::vector<Vec2>& p) {
     double a = 0;
@@ -31,7 +33,9 @@ float signedArea(const std::vector<Vec2>& p) {
     return static_cast<float>(a * 0.5);
 }
 
-Vec2 leftNormal(Vec2 d) { return {-d.Y, d.X}; }
+Vec2 leftNormal(Vec2 d) {
+    return {-d.Y, d.X};
+}
 
 // Chords cut inside an arc; placing the points this much further out makes each chord's polygon
 // cover the same area as the arc it stands for (θ = angle per segment).
@@ -98,7 +102,8 @@ std::vector<Path::Polyline> Path::Flatten(const Affine& toPixels, float toleranc
             }
             case Kind::Cubic: {
                 Polyline& pl = current();
-                Vec2 p0 = cur, p1 = toPixels.Apply(c.P[0]), p2 = toPixels.Apply(c.P[1]), p3 = toPixels.Apply(c.P[2]);
+                Vec2 p0 = cur, p1 = toPixels.Apply(c.P[0]), p2 = toPixels.Apply(c.P[1]),
+                     p3 = toPixels.Apply(c.P[2]);
                 float dd = std::max((p0 - p1 * 2.0f + p2).Length(), (p1 - p2 * 2.0f + p3).Length());
                 int n = std::clamp(static_cast<int>(std::ceil(std::sqrt(dd * 0.75f / tol))), 1, 256);
                 for (int i = 1; i <= n; ++i) {
@@ -141,6 +146,16 @@ std::vector<uint32_t> TriangulatePolygon(const std::vector<Vec2>& pts) {
     };
 
     tris.reserve((n - 2) * 3);
+    // Convex outlines (circles from curves, rounded shapes) need no ear search: a fan will do.
+    bool convex = true;
+    for (size_t k = 0; k < n && convex; ++k) {
+        const Vec2 e0 = pts[(k + 1) % n] - pts[k], e1 = pts[(k + 2) % n] - pts[(k + 1) % n];
+        convex = Cross(e0, e1) * orient >= 0;
+    }
+    if (convex) {
+        for (uint32_t k = 1; k + 1 < n; ++k) tris.insert(tris.end(), {0u, k, k + 1});
+        return tris;
+    }
     size_t guard = 0;
     size_t i = 0;
     while (v.size() > 3) {
@@ -263,8 +278,10 @@ std::vector<Vec2> roundedRectContour(float x, float y, float w, float h, CornerR
     const float lim = std::max(0.0f, std::min(w, h) * 0.5f);
     const float rad[4] = {std::clamp(r.TopLeft, 0.0f, lim), std::clamp(r.TopRight, 0.0f, lim),
                           std::clamp(r.BottomRight, 0.0f, lim), std::clamp(r.BottomLeft, 0.0f, lim)};
-    const Vec2 centre[4] = {{x + rad[0], y + rad[0]}, {x + w - rad[1], y + rad[1]},
-                            {x + w - rad[2], y + h - rad[2]}, {x + rad[3], y + h - rad[3]}};
+    const Vec2 centre[4] = {{x + rad[0], y + rad[0]},
+                            {x + w - rad[1], y + rad[1]},
+                            {x + w - rad[2], y + h - rad[2]},
+                            {x + rad[3], y + h - rad[3]}};
     const float start[4] = {PI, 1.5f * PI, 0.0f, 0.5f * PI};  // y down: clockwise on screen
     std::vector<Vec2> pts;
     for (int k = 0; k < 4; ++k) {
@@ -292,7 +309,8 @@ std::vector<uint32_t> fan(size_t n) {
 
 }  // namespace
 
-void ShapeBuilder::FillRoundedRect(float x, float y, float w, float h, const CornerRadii& radii, const Color& c) {
+void ShapeBuilder::FillRoundedRect(float x, float y, float w, float h, const CornerRadii& radii,
+                                   const Color& c) {
     if (w <= 0 || h <= 0) return;
     std::vector<Vec2> pts = roundedRectContour(x, y, w, h, radii, xf.Scale());
     for (Vec2& p : pts) p = xf.Apply(p);
@@ -313,13 +331,13 @@ void ShapeBuilder::FillRoundedRectGradient(float x, float y, float w, float h, c
     flush();
 }
 
-void ShapeBuilder::StrokeRoundedRect(float x, float y, float w, float h, const CornerRadii& radii, float width,
-                                     const Color& c) {
+void ShapeBuilder::StrokeRoundedRect(float x, float y, float w, float h, const CornerRadii& radii,
+                                     float width, const Color& c) {
     if (w <= 0 || h <= 0) return;
     std::vector<Vec2> pts = roundedRectContour(x, y, w, h, radii, xf.Scale());
     for (Vec2& p : pts) p = xf.Apply(p);
-    strokePx(pts, std::vector<float>(pts.size(), width * xf.Scale() * 0.5f), std::vector<Color>(pts.size(), c), true,
-             LineCap::Butt);
+    strokePx(pts, std::vector<float>(pts.size(), width * xf.Scale() * 0.5f),
+             std::vector<Color>(pts.size(), c), true, LineCap::Butt, LineCap::Butt);
     flush();
 }
 
@@ -348,7 +366,8 @@ void ShapeBuilder::FillRadialGradient(Vec2 centre, float radius, const Color& in
     std::vector<Vec2> pts(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         float a = TWO_PI * static_cast<float>(i) / static_cast<float>(n);
-        pts[static_cast<size_t>(i)] = xf.Apply({centre.X + std::cos(a) * radius, centre.Y + std::sin(a) * radius});
+        pts[static_cast<size_t>(i)] =
+            xf.Apply({centre.X + std::cos(a) * radius, centre.Y + std::sin(a) * radius});
     }
     for (const Vec2& p : pts) vertex(p + Normalized(cpx - p) * 0.5f, outer, 1.0f);
     const uint32_t fr0 = static_cast<uint32_t>(verts.size());
@@ -385,15 +404,17 @@ void ShapeBuilder::FillStar(Vec2 centre, float outerRadius, float innerRadius, i
     FillPolygon(pts, c);
 }
 
-void ShapeBuilder::FillArc(Vec2 centre, float innerRadius, float outerRadius, float a0, float a1, const Color& c) {
+void ShapeBuilder::FillArc(Vec2 centre, float innerRadius, float outerRadius, float a0, float a1,
+                           const Color& c) {
     innerRadius = std::max(innerRadius, 0.0f);
     if (outerRadius <= innerRadius || a1 == a0) return;
     if (a1 < a0) std::swap(a0, a1);
     const float sweep = std::min(a1 - a0, TWO_PI);
     const bool full = sweep >= TWO_PI - 1e-4f;
     const float s = xf.Scale();
-    const int n = std::max(2, static_cast<int>(std::ceil(static_cast<float>(SegmentsForRadius(outerRadius * s)) *
-                                                         sweep / TWO_PI)));
+    const int n = std::max(
+        2,
+        static_cast<int>(std::ceil(static_cast<float>(SegmentsForRadius(outerRadius * s)) * sweep / TWO_PI)));
     auto at = [&](float r, int i) {
         float a = a0 + sweep * static_cast<float>(i) / static_cast<float>(n);
         return xf.Apply({centre.X + std::cos(a) * r, centre.Y + std::sin(a) * r});
@@ -403,7 +424,7 @@ void ShapeBuilder::FillArc(Vec2 centre, float innerRadius, float outerRadius, fl
         std::vector<Vec2> mid;
         for (int i = 0; i < n; ++i) mid.push_back(at((innerRadius + outerRadius) * 0.5f, i));
         strokePx(mid, std::vector<float>(mid.size(), (outerRadius - innerRadius) * 0.5f * s),
-                 std::vector<Color>(mid.size(), c), true, LineCap::Butt);
+                 std::vector<Color>(mid.size(), c), true, LineCap::Butt, LineCap::Butt);
         flush();
         return;
     }
@@ -436,7 +457,7 @@ void ShapeBuilder::StrokePath(const Path& path, float width, const Color& c, Lin
     const float h = width * xf.Scale() * 0.5f;
     for (const Path::Polyline& pl : path.Flatten(xf))
         strokePx(pl.Points, std::vector<float>(pl.Points.size(), h), std::vector<Color>(pl.Points.size(), c),
-                 pl.Closed, cap);
+                 pl.Closed, cap, cap);
     flush();
 }
 
@@ -446,8 +467,8 @@ void ShapeBuilder::StrokeLine(Vec2 a, Vec2 b, float width, const Color& c, LineC
     StrokePolyline({a, b}, {width, width}, c, false, cap);
 }
 
-void ShapeBuilder::StrokePolyline(const std::vector<Vec2>& points, const std::vector<float>& widths, const Color& c,
-                                  bool closed, LineCap cap) {
+void ShapeBuilder::StrokePolyline(const std::vector<Vec2>& points, const std::vector<float>& widths,
+                                  const Color& c, bool closed, LineCap cap) {
     StrokePolyline(points, widths, std::vector<Color>(points.size(), c), closed, cap);
 }
 
@@ -463,7 +484,7 @@ void ShapeBuilder::StrokePolyline(const std::vector<Vec2>& points, const std::ve
         px[i] = xf.Apply(points[i]);
         hw[i] = std::max(widths[i], 0.0f) * s * 0.5f;
     }
-    strokePx(px, hw, cols, closed, cap);
+    strokePx(px, hw, cols, closed, cap, cap);
     flush();
 }
 
@@ -475,14 +496,15 @@ struct Section {
     Vec2 P, UL, UR;
     float H;
     Color C;
-    float Alpha;  // 0 for the sections that end a butt cap's fringe
+    float Alpha;   // 0 for the sections that end a butt cap's fringe
     size_t Point;  // index of the stroke point it belongs to
 };
 
 }  // namespace
 
 void ShapeBuilder::strokePx(const std::vector<Vec2>& rawPx, const std::vector<float>& rawHw,
-                            const std::vector<Color>& rawCols, bool closed, LineCap cap) {
+                            const std::vector<Color>& rawCols, bool closed, LineCap capStart,
+                            LineCap capEnd) {
     std::vector<Vec2> px;
     std::vector<float> hw;
     std::vector<Color> cols;
@@ -505,7 +527,7 @@ void ShapeBuilder::strokePx(const std::vector<Vec2>& rawPx, const std::vector<fl
     if (n == 0) return;
     if (closed && n < 3) closed = false;
     if (n == 1) {
-        if (cap == LineCap::Round && hw[0] > 0) {
+        if (capStart == LineCap::Round && hw[0] > 0) {
             std::vector<Vec2> ring;
             const int seg = SegmentsForRadius(hw[0]);
             const float f = chordCompensation(TWO_PI / static_cast<float>(seg));
@@ -518,6 +540,25 @@ void ShapeBuilder::strokePx(const std::vector<Vec2>& rawPx, const std::vector<fl
         return;
     }
 
+    // A turn so sharp that the inner edges meet beyond the shorter segment would fold the strip
+    // over itself (a scribble doubling back): split there into two strokes meeting at a round end.
+    if (!closed)
+        for (size_t i = 1; i + 1 < n; ++i) {
+            const Vec2 a = px[i] - px[i - 1], b = px[i + 1] - px[i];
+            const Vec2 d0 = Normalized(a), d1 = Normalized(b);
+            const float turn = std::fabs(std::atan2(Cross(d0, d1), Dot(d0, d1)));
+            const bool folds =
+                turn > 2.6f || hw[i] * std::tan(turn * 0.5f) > std::min(a.Length(), b.Length());
+            if (!folds) continue;
+            const auto first = static_cast<std::ptrdiff_t>(i + 1);
+            const auto rest = static_cast<std::ptrdiff_t>(i);
+            strokePx({px.begin(), px.begin() + first}, {hw.begin(), hw.begin() + first},
+                     {cols.begin(), cols.begin() + first}, false, capStart, LineCap::Round);
+            strokePx({px.begin() + rest, px.end()}, {hw.begin() + rest, hw.end()},
+                     {cols.begin() + rest, cols.end()}, false, LineCap::Round, capEnd);
+            return;
+        }
+
     std::vector<Section> secs;
     auto dirOf = [&](size_t i) {  // direction of segment i → i+1
         return Normalized(px[(i + 1) % n] - px[i]);
@@ -525,7 +566,7 @@ void ShapeBuilder::strokePx(const std::vector<Vec2>& rawPx, const std::vector<fl
     auto addCap = [&](size_t i, Vec2 d, bool start) {
         const Vec2 nl = leftNormal(d);
         const float h = hw[i];
-        if (cap == LineCap::Butt) {
+        if ((start ? capStart : capEnd) == LineCap::Butt) {
             // Half a pixel beyond the end fades out; half a pixel inside is full.
             Vec2 back = d * (start ? -0.5f : 0.5f);
             Section outer{px[i] + back, nl, -nl, h, cols[i], 0.0f, i};
@@ -546,8 +587,8 @@ void ShapeBuilder::strokePx(const std::vector<Vec2>& rawPx, const std::vector<fl
             float th = 0.5f * PI * static_cast<float>(kk) / static_cast<float>(seg);
             Vec2 along = d * (start ? -std::cos(th) : std::cos(th));
             float ff = kk == seg ? 1.0f : f;
-            secs.push_back({px[i], (along + nl * std::sin(th)) * ff, (along - nl * std::sin(th)) * ff, h, cols[i],
-                            1.0f, i});
+            secs.push_back({px[i], (along + nl * std::sin(th)) * ff, (along - nl * std::sin(th)) * ff, h,
+                            cols[i], 1.0f, i});
         }
     };
     auto addJoin = [&](size_t i, Vec2 d0, Vec2 d1) {
@@ -564,15 +605,17 @@ void ShapeBuilder::strokePx(const std::vector<Vec2>& rawPx, const std::vector<fl
         }
         // The outer side goes round an arc; the inner side stays at the mitre point.
         const bool outerLeft = turn < 0;
-        const int seg = std::max(1, static_cast<int>(std::ceil(static_cast<float>(SegmentsForRadius(h + 0.5f)) *
-                                                              std::fabs(turn) / TWO_PI)));
+        const int seg =
+            std::max(1, static_cast<int>(std::ceil(static_cast<float>(SegmentsForRadius(h + 0.5f)) *
+                                                   std::fabs(turn) / TWO_PI)));
         const float f = chordCompensation(std::fabs(turn) / static_cast<float>(seg));
         for (int k = 0; k <= seg; ++k) {
             float t = static_cast<float>(k) / static_cast<float>(seg);
             float a = turn * t;
             Vec2 base = outerLeft ? n0 : -n0;
             float ca = std::cos(a), sa = std::sin(a);
-            Vec2 u = Vec2{base.X * ca - base.Y * sa, base.X * sa + base.Y * ca} * ((k == 0 || k == seg) ? 1.0f : f);
+            Vec2 u = Vec2{base.X * ca - base.Y * sa, base.X * sa + base.Y * ca} *
+                     ((k == 0 || k == seg) ? 1.0f : f);
             if (outerLeft)
                 secs.push_back({px[i], u, -miter, h, cols[i], 1.0f, i});
             else

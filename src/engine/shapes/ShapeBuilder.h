@@ -62,8 +62,8 @@ public:
     void FillRect(float x, float y, float w, float h, const Color& c) { FillRoundedRect(x, y, w, h, {}, c); }
     void FillRoundedRect(float x, float y, float w, float h, const CornerRadii& radii, const Color& c);
     // A vertical gradient over a rounded rectangle (buttons, cards).
-    void FillRoundedRectGradient(float x, float y, float w, float h, const CornerRadii& radii, const Color& top,
-                                 const Color& bottom);
+    void FillRoundedRectGradient(float x, float y, float w, float h, const CornerRadii& radii,
+                                 const Color& top, const Color& bottom);
     void StrokeRoundedRect(float x, float y, float w, float h, const CornerRadii& radii, float width,
                            const Color& c);
     void FillCircle(Vec2 centre, float radius, const Color& c) { FillEllipse(centre, radius, radius, c); }
@@ -86,17 +86,19 @@ public:
     void FillPath(const Path& path, const Color& c);
     void StrokePath(const Path& path, float width, const Color& c, LineCap cap = LineCap::Round);
     // A star with `points` tips (sparkles, rewards).
-    void FillStar(Vec2 centre, float outerRadius, float innerRadius, int points, float rotation, const Color& c);
+    void FillStar(Vec2 centre, float outerRadius, float innerRadius, int points, float rotation,
+                  const Color& c);
 
     // Number of segments used for a full circle of `radiusPx` target pixels.
     static int SegmentsForRadius(float radiusPx);
 
 private:
     // Polygon already in target pixels, its triangulation (indices into `px`), colour per point.
-    void emitFilled(const std::vector<Vec2>& px, const std::vector<uint32_t>& tris, const std::vector<Color>& cols);
+    void emitFilled(const std::vector<Vec2>& px, const std::vector<uint32_t>& tris,
+                    const std::vector<Color>& cols);
     void emitFilledPx(const std::vector<Vec2>& px, const Color& c);
-    void strokePx(const std::vector<Vec2>& px, const std::vector<float>& halfWidths, const std::vector<Color>& cols,
-                  bool closed, LineCap cap);
+    void strokePx(const std::vector<Vec2>& px, const std::vector<float>& halfWidths,
+                  const std::vector<Color>& cols, bool closed, LineCap capStart, LineCap capEnd);
     void flush();
     uint32_t vertex(Vec2 p, const Color& c, float alpha);
 

@@ -69,18 +69,23 @@ float Font::Advance(int glyph, float size) const {
 float Font::Kerning(int glyphA, int glyphB, float size) const {
     if (glyphA == 0 || glyphB == 0) return 0;
     // The pair lookup walks the font's tables each time; layout asks for the same pairs constantly.
-    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(glyphA)) << 32) | static_cast<uint32_t>(glyphB);
+    const uint64_t key =
+        (static_cast<uint64_t>(static_cast<uint32_t>(glyphA)) << 32) | static_cast<uint32_t>(glyphB);
     auto it = kernCache.find(key);
     if (it == kernCache.end())
-        it = kernCache.emplace(key, static_cast<float>(stbtt_GetGlyphKernAdvance(&impl->info, glyphA, glyphB)) /
-                                        impl->unitsPerEm).first;
+        it = kernCache
+                 .emplace(key, static_cast<float>(stbtt_GetGlyphKernAdvance(&impl->info, glyphA, glyphB)) /
+                                   impl->unitsPerEm)
+                 .first;
     return it->second * size;
 }
 
 int Font::BakeSizeFor(float pixelSize) {
     const float p = std::clamp(pixelSize, 6.0f, 256.0f);
     // Rounded up so glyphs are scaled down a little (sharp) rather than up (soft).
-    const auto up = [](float v, int step) { return static_cast<int>(std::ceil(v / static_cast<float>(step))) * step; };
+    const auto up = [](float v, int step) {
+        return static_cast<int>(std::ceil(v / static_cast<float>(step))) * step;
+    };
     if (p <= 24) return up(p, 1);
     if (p <= 48) return up(p, 2);
     if (p <= 96) return up(p, 4);

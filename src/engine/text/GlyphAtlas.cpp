@@ -24,8 +24,9 @@ std::vector<uint8_t> dilate(const std::vector<uint8_t>& a, int w, int h, int r, 
                 for (int dx = -r; dx <= r; ++dx) {
                     int sx = x - r + dx;
                     if (sx < 0 || sx >= w) continue;
-                    float weight = std::clamp(static_cast<float>(r) + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)),
-                                              0.0f, 1.0f);
+                    float weight = std::clamp(
+                        static_cast<float>(r) + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f,
+                        1.0f);
                     best = std::max(best, weight * a[static_cast<size_t>(sy * w + sx)]);
                 }
             }
@@ -36,12 +37,14 @@ std::vector<uint8_t> dilate(const std::vector<uint8_t>& a, int w, int h, int r, 
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(const Font& font, int bakePx, int outlinePx) : font(font), bakePx(bakePx), outlinePx(outlinePx) {
+GlyphAtlas::GlyphAtlas(const Font& font, int bakePx, int outlinePx)
+    : font(font), bakePx(bakePx), outlinePx(outlinePx) {
     tex.Id = Texture::NewId();
     tex.Width = tex.Height = INITIAL_SIZE;
     tex.Pixels.assign(static_cast<size_t>(INITIAL_SIZE) * INITIAL_SIZE * 4, 0);
     // White everywhere so the vertex colour alone decides the tint; alpha is the coverage.
-    for (size_t i = 0; i < tex.Pixels.size(); i += 4) tex.Pixels[i] = tex.Pixels[i + 1] = tex.Pixels[i + 2] = 255;
+    for (size_t i = 0; i < tex.Pixels.size(); i += 4)
+        tex.Pixels[i] = tex.Pixels[i + 1] = tex.Pixels[i + 2] = 255;
     tex.Version = 1;
 }
 
@@ -65,7 +68,8 @@ void GlyphAtlas::grow() {
         // Full at the largest size: start over; glyphs bake again as they are asked for.
         glyphs.clear();
         std::fill(tex.Pixels.begin(), tex.Pixels.end(), 0);
-        for (size_t i = 0; i < tex.Pixels.size(); i += 4) tex.Pixels[i] = tex.Pixels[i + 1] = tex.Pixels[i + 2] = 255;
+        for (size_t i = 0; i < tex.Pixels.size(); i += 4)
+            tex.Pixels[i] = tex.Pixels[i + 1] = tex.Pixels[i + 2] = 255;
         shelfX = shelfY = shelfH = 0;
         ++tex.Version;
         return;
@@ -106,11 +110,14 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(int glyphIndex) {
         int attempts = 0;
         while (!place(w, h, x, y)) {
             grow();
-            if (++attempts > 8) return glyphs[glyphIndex];  // a glyph larger than the largest atlas: draw nothing
+            if (++attempts > 8)
+                return glyphs[glyphIndex];  // a glyph larger than the largest atlas: draw nothing
         }
         for (int r = 0; r < h; ++r)
             for (int c = 0; c < w; ++c)
-                tex.Pixels[(static_cast<size_t>(y + r) * static_cast<size_t>(tex.Width) + static_cast<size_t>(x + c)) * 4 +
+                tex.Pixels[(static_cast<size_t>(y + r) * static_cast<size_t>(tex.Width) +
+                            static_cast<size_t>(x + c)) *
+                               4 +
                            3] = alpha[static_cast<size_t>(r * w + c)];
         ++tex.Version;
         g.X0 = static_cast<float>(b.OffsetX - outlinePx);

@@ -11,7 +11,9 @@ namespace hm {
 
 Label::Label(std::string name, std::string text) : View(std::move(name)), Text(std::move(text)) {}
 
-Font& Label::face() const { return Face ? *Face : Font::Default(); }
+Font& Label::face() const {
+    return Face ? *Face : Font::Default();
+}
 
 Label::Key Label::key() const {
     return {Text, FontSize, LineSpacing, MinSize, MaxSize, LocalRect(), H, V, Wrap, BestFit, Face};
@@ -20,9 +22,10 @@ Label::Key Label::key() const {
 void Label::relayout() {
     // Compared field by field first so an unchanged label costs no string copy per frame.
     const Rect box = LocalRect();
-    if (hasLayout && cachedKey.Text == Text && cachedKey.FontSize == FontSize && cachedKey.LineSpacing == LineSpacing &&
-        cachedKey.MinSize == MinSize && cachedKey.MaxSize == MaxSize && cachedKey.Box == box && cachedKey.H == H &&
-        cachedKey.V == V && cachedKey.Wrap == Wrap && cachedKey.BestFit == BestFit && cachedKey.Face == Face)
+    if (hasLayout && cachedKey.Text == Text && cachedKey.FontSize == FontSize &&
+        cachedKey.LineSpacing == LineSpacing && cachedKey.MinSize == MinSize &&
+        cachedKey.MaxSize == MaxSize && cachedKey.Box == box && cachedKey.H == H && cachedKey.V == V &&
+        cachedKey.Wrap == Wrap && cachedKey.BestFit == BestFit && cachedKey.Face == Face)
         return;
     Key k = key();
     TextLayoutOptions o;

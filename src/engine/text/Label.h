@@ -42,7 +42,7 @@ public:
     float MinSize = 12, MaxSize = 200;
     float OutlineWidth = 0;  // canvas units; combo messages use a white outline
     Color OutlineColor = Color::White();
-    Font* Face = nullptr;    // nullptr: the game's font
+    Font* Face = nullptr;  // nullptr: the game's font
 
 private:
     Font& face() const;

@@ -32,7 +32,9 @@ void TextLayout::Offset(float dx, float dy) {
 
 namespace {
 
-bool isSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0x3000; }
+bool isSpace(char32_t cp) {
+    return cp == U' ' || cp == U'\t' || cp == 0x3000;
+}
 
 // A piece that is never split across lines (unless it alone is wider than a line).
 struct Unit {
@@ -88,7 +90,7 @@ TextLayout LayoutText(const Font& font, std::string_view text, const TextLayoutO
     out.Size = o.Size;
     const Measurer m{font, o.Size};
     const float maxW = (o.Wrap && std::isfinite(o.MaxWidth)) ? std::max(o.MaxWidth, 0.0f)
-                                                              : std::numeric_limits<float>::infinity();
+                                                             : std::numeric_limits<float>::infinity();
 
     // Build lines of code points first; glyphs are placed once each line is final.
     std::vector<std::vector<char32_t>> lines;

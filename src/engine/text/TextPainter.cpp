@@ -10,13 +10,14 @@
 namespace hm {
 namespace {
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // Growing an atlas rescales the uv of glyphs packed earlier; quads already in this frame's list
 // that use it are rescaled the same way so they keep pointing at their glyphs.
 void rescaleEmitted(RenderList& list, const Texture& tex, float su, float sv) {
-    // The list owns its vertices mutably; it only hands out a const view of them.
-    auto& verts = const_cast<std::vector<Vertex>&>(list.Vertices());
+    auto& verts = list.MutableVertices();
     std::unordered_set<uint32_t> done;
     for (const RenderBatch& b : list.Batches()) {
         if (b.Tex != &tex) continue;
@@ -65,12 +66,14 @@ void drawPass(RenderList& list, const Affine& xf, Font& font, const TextLayout& 
 }  // namespace
 
 void TextPainter::Draw(RenderList& list, const Affine& toPixels, Font& font, const TextLayout& layout,
-                       const Color& color, const ClipRect& clip, float outlineWidth, const Color& outlineColor) {
+                       const Color& color, const ClipRect& clip, float outlineWidth,
+                       const Color& outlineColor) {
     if (outlineWidth > 0) {
         const float pixelSize = layout.Size * toPixels.Scale();
         const int bake = Font::BakeSizeFor(pixelSize);
         // The outline radius in bake pixels, so it scales with the text.
-        const int radius = std::clamp(static_cast<int>(std::lround(outlineWidth / layout.Size * static_cast<float>(bake))), 1, 12);
+        const int radius = std::clamp(
+            static_cast<int>(std::lround(outlineWidth / layout.Size * static_cast<float>(bake))), 1, 12);
         drawPass(list, toPixels, font, layout, outlineColor, clip, radius);
     }
     drawPass(list, toPixels, font, layout, color, clip, 0);
