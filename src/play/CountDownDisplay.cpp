@@ -23,8 +23,12 @@ AnimationClip countClip(const std::string& name, float hold, float overshoot) {
 
 Label& caption(View& parent, const char* name, float size, uint32_t color) {
     Label& l = parent.AddChild<Label>(name);
-    l.Stretch();
+    l.Stretch(80, 30, 80, 30);
     l.FontSize = size;
+    // Longer captions ("Play time: 60 sec", the Japanese ones) shrink to the card.
+    l.BestFit = true;
+    l.MinSize = 40;
+    l.MaxSize = size;
     l.TextColor = Color::Hex(color);
     l.OutlineWidth = 10;
     l.OutlineColor = Color::White();

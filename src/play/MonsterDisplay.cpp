@@ -229,7 +229,6 @@ void MonsterDisplay::Setup(const std::string& key, const CourseParam& course) {
     scoredParticle->Stop(true);
     levelUpParticle->Stop(true);
     HighScore = store.GetHighScore(currentCourseParam);
-    SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Fall);
 }
 
 void MonsterDisplay::onEggEvent(const std::string& event) {
