@@ -352,7 +352,6 @@ void MonsterDisplay::MoveToCenterForDisplay() {
     Animator& animator = GetAnimator();
     animator.AddState(move);
     animator.AddState(close);
-    SetDrawLayer("Dialogs", 10);
     animator.Play("MoveToCenter", true);
 }
 
