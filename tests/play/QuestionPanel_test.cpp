@@ -269,6 +269,25 @@ TEST_F(PanelFixture, QuitRecordsNothing) {
     EXPECT_EQ(sound(SoundEffect::TimesUp), 0);
 }
 
+TEST_F(PanelFixture, QuitMessageTellsWhetherTheEggHatchedAndBackClosesIt) {
+    ParamTable::Instance().OverwriteHatchThreshold = true;
+    ParamTable::Instance().HatchThresholdToOverwrite = 1;
+    start({"AdditionLessThan5"}, 30);
+    ASSERT_TRUE(runUntil([&] { return keypadUp(); }, 5));
+    display().IncrementScore();
+    ASSERT_TRUE(runUntil([&] { return display().hasEggHatched(); }, 2));
+    panel->GoBack(false);
+    QuitConfirmDialog& dialog = panel->GetQuitConfirmDialog();
+    ASSERT_TRUE(dialog.IsOpen());
+    EXPECT_EQ(dialog.Message().Text, MenuStringManager::Instance().GetString("LEAVE_QUESTION_CONFIRMATION2"));
+    // Back again closes the confirmation; the play goes on.
+    panel->GoBack(false);
+    EXPECT_FALSE(dialog.IsOpen());
+    run(0.5);
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(panel->GetCountDownController().IsPlaying());
+}
+
 TEST_F(PanelFixture, ForcedGoBackWaitsForTheFirstKeypad) {
     start({"AdditionLessThan5"}, 30);
     step();
