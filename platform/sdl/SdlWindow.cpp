@@ -19,12 +19,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
         Log::Error(std::string("Cannot start SDL video: ") + SDL_GetError());
         return nullptr;
     }
+    // The GL driver stays loaded until the process ends: closing the window then does not unload
+    // Mesa, whose start-up globals would otherwise show as leaks of a library that is gone.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Log::Info(std::string("No OpenGL library: ") + SDL_GetError());
     std::unique_ptr<SdlWindow> self(new SdlWindow());
     self->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     if (!self->window) {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     self->renderer = SDL_CreateRenderer(self->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
@@ -49,10 +51,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
 SdlWindow::~SdlWindow() {
     backend.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) {
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
+    // SDL video stays up with the GL driver (see Create) until the process ends.
+    if (window) SDL_DestroyWindow(window);
 }
 
 void SdlWindow::GetDrawableSize(int& width, int& height) const {
