@@ -625,11 +625,14 @@ def main():
     }
     table2 = {"Name": "question_formats", "Entries": lays}
     os.makedirs(OUT_DIR, exist_ok=True)
+    # One entry a line: small to read for every play, still readable in a diff.
     for file_name, table in (("question_type_to_format.json", table1), ("question_formats.json", table2)):
         path = os.path.join(OUT_DIR, file_name)
         with open(path, "w", encoding="utf-8") as f:
-            json.dump(table, f, ensure_ascii=False, indent=1)
-            f.write("\n")
+            f.write('{"Name": %s, "Entries": [\n' % json.dumps(table["Name"]))
+            lines = [json.dumps(e, ensure_ascii=False, separators=(",", ":")) for e in table["Entries"]]
+            f.write(",\n".join(lines))
+            f.write("\n]}\n")
     print("%d types, %d layouts" % (len(TYPES), len(lays)), file=sys.stderr)
 
 

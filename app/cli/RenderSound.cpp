@@ -1,7 +1,7 @@
 // `render --sound NAME --out FILE.wav`: one effect, or a music loop as "Bgm:Menu" / "Bgm:GamePlaying",
 // rendered exactly as the game renders it at start-up, so a sound can be listened to and measured.
 #include <cstdio>
-#include <memory>
+#include <optional>
 
 #include "RenderTargets.h"
 #include "core/Random.h"
@@ -25,9 +25,9 @@ int renderSound(const Args& args) {
     if (const std::string* s = parser.Value("seed"); s && !ParseUInt64(*s, seed))
         return BadArguments("render --sound: --seed needs a whole number");
 
-    const SoundBank bank(seed);
     const bool music = name->rfind("Bgm:", 0) == 0;
-    std::shared_ptr<const AudioClip> clip = music ? bank.Music(name->substr(4)) : bank.Effect(*name);
+    const std::optional<AudioClip> clip =
+        music ? SoundBank::RenderMusic(name->substr(4), seed) : SoundBank::RenderEffect(*name, seed);
     if (!clip) {
         std::string known;
         for (const auto& n : SoundLibrary::EffectNames()) known += " " + n;

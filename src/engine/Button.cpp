@@ -17,7 +17,8 @@ bool Button::OnPointerDown(PointerEvent& e) {
     pressed = true;
     inside = false;
     Handle<View> self(this);
-    setInside(HitTest(e.LocalPosition));
+    OnButtonDown(e);
+    if (self) setInside(HitTest(e.LocalPosition));
     if (self) OnDown.Emit();
     return true;
 }
@@ -48,9 +49,12 @@ void Button::release(bool click) {
     inside = false;
     if (wasInside) OnPressedChanged(false);
     if (!self) return;
-    OnUp.Emit();
+    OnButtonUp();
+    if (self) OnUp.Emit();
+    if (!self || !click) return;
     // A handler of OnUp may have deleted the button outright (not just marked it).
-    if (self && click) OnClick.Emit();
+    OnClicked();
+    if (self) OnClick.Emit();
 }
 
 }  // namespace hm

@@ -30,7 +30,13 @@ public:
     void OnPointerCancel() override;
 
 protected:
-    // Visual hooks for subclasses.
+    // Hooks for subclasses (sounds, pressed looks), each run just before the matching signal and
+    // only while interactable: the press, its release (always paired with a press, click or not),
+    // and the click. A subclass overriding OnClicked calls its base first, then acts.
+    virtual void OnButtonDown(const PointerEvent& /*e*/) {}
+    virtual void OnButtonUp() {}
+    virtual void OnClicked() {}
+    // The pointer is down and over the button (true) or not any more (false).
     virtual void OnPressedChanged(bool /*pressedInside*/) {}
     virtual void OnInteractableChanged(bool /*interactable*/) {}
 

@@ -32,7 +32,7 @@ void DrawContext::Emit(const Vec2* positions, const Vec2* uvs, const Color* colo
         Vec2 uv = uvs ? uvs[i] : Vec2{0, 0};
         verts[i] = MakeVertex(transform.Apply(positions[i]), uv, colors ? colors[i] * tint : flat);
     }
-    list->SetState(texture, blend, clip);
+    Begin(texture, blend);
     uint32_t first = list->AddVertices(verts.data(), vertexCount);
     idx.resize(indexCount);
     for (uint32_t i = 0; i < indexCount; ++i) idx[i] = first + indices[i];

@@ -2,7 +2,8 @@
 // What a view's Draw receives: the frame's render list, the map from the view's local space
 // (its rect transform, y-down) to target pixels, the colour and alpha inherited down the tree,
 // and the clip rectangle of its clipping ancestors. A view draws arbitrary triangles with Emit;
-// tessellators that write the RenderList themselves take Transform(), Clip() and Tinted().
+// tessellators that write the RenderList themselves start with Begin() and use Transform() and
+// Tinted().
 #include <cstdint>
 
 #include "core/Affine.h"
@@ -24,6 +25,13 @@ public:
     // Target pixels per local unit (mean of both axes).
     float PixelScale() const { return transform.Scale(); }
 
+    // For tessellators that write the list themselves: selects texture, blend and this view's clip
+    // (always go through here so clipping holds), then add vertices already mapped by Transform()
+    // with colours passed through Tinted().
+    RenderList& Begin(const Texture* texture = nullptr, BlendMode blend = BlendMode::Alpha) const {
+        list->SetState(texture, blend, clip);
+        return *list;
+    }
     // A colour as it must reach the vertices: multiplied by the inherited tint.
     Color Tinted(const Color& c) const { return c * tint; }
     static Vertex MakeVertex(Vec2 pixel, Vec2 uv, const Color& c);

@@ -214,6 +214,13 @@ bool Engine::WantsTextInput() const {
     return f && f->IsActiveInHierarchy() && !f->IsDestroyed();
 }
 
+Rect Engine::TextInputRect() const {
+    View* f = focused.Get();
+    if (!f) return {};
+    Rect r = f->CanvasBounds();
+    return {r.X * canvasScale, r.Y * canvasScale, r.W * canvasScale, r.H * canvasScale};
+}
+
 void Engine::SetFocus(View* view) {
     View* old = focused.Get();
     if (old == view) return;

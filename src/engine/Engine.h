@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/Affine.h"
+#include "core/Rect.h"
 #include "core/Vec2.h"
 #include "engine/Camera.h"
 #include "engine/Handle.h"
@@ -80,6 +81,8 @@ public:
     View* FocusedView() const { return focused.Get(); }
     // True while a view wants text: the platform starts its text input / input method then.
     bool WantsTextInput() const;
+    // Where the focused view sits, in target pixels, so the input method can place its window.
+    Rect TextInputRect() const;
     // The back key (Escape, Android back) when no focused view took it.
     Signal<> OnBack;
 

@@ -256,6 +256,20 @@ Rect View::CanvasBounds() const {
     return Rect::FromMinMax(mn, mx);
 }
 
+namespace {
+
+const Camera& cameraOf(const View& v) {
+    static const Camera fallback;
+    Engine* e = v.GetEngine();
+    return e ? e->GetCamera() : fallback;
+}
+
+}  // namespace
+
+Vec2 View::WorldPosition() const { return cameraOf(*this).CanvasToWorld(CanvasPosition()); }
+
+void View::SetWorldPosition(Vec2 world) { SetCanvasPosition(cameraOf(*this).WorldToCanvas(world)); }
+
 // [SECTION] Colour
 
 Color View::OwnColor() const {

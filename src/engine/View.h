@@ -143,6 +143,10 @@ public:
     Vec2 CanvasPosition() const;           // the pivot in canvas units
     void SetCanvasPosition(Vec2 canvas);   // moves LocalPosition so the pivot lands there
     Rect CanvasBounds() const;             // axis-aligned bounds of the rectangle in canvas units
+    // The pivot in world units (y-up), through the engine's camera; a view outside any engine
+    // tree uses a default camera over the design canvas.
+    Vec2 WorldPosition() const;
+    void SetWorldPosition(Vec2 world);
 
     // [SECTION] Colour
     Color Tint = Color::White();

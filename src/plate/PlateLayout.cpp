@@ -72,7 +72,7 @@ public:
                 auto replaced = layout.InNumbers.find(carry.Replace);
                 if (replaced != layout.InNumbers.end()) mark.ReplacedElement = replaced->second;
             }
-            layout.Carries[carry.Name] = add(std::move(mark));
+            layout.Carries[carry.Name] = add(std::move(mark), true);
         }
         for (const CarryFormat& carry : entry.CarryFormats) {
             if (carry.Next.empty()) continue;

@@ -19,6 +19,7 @@ QuestionPlateModel::QuestionPlateModel(const QuestionEntry& entry, PlateLayout b
     visible.resize(count);
     triggered.assign(count, false);
     revealed.assign(count, false);
+    struck.assign(count, false);
     for (size_t i = 0; i < count; ++i) visible[i] = layout.Elements[i].VisibleAtStart;
     // A question whose first blanks were all skipped for a "0" answer starts on the first one made,
     // rather than on a blank that does not exist.
@@ -183,7 +184,12 @@ void QuestionPlateModel::triggerCarry(int carry, std::vector<int>& chain, std::v
     triggered[static_cast<size_t>(carry)] = true;
     show(carry, events);
     const PlateElement& mark = layout.At(carry);
-    if (isReplaceNeeded(carry)) events.push_back(PlateEvent::Of(PlateEventKind::StrikeThrough, mark.ReplacedElement));
+    // A digit struck through stays struck: a second trigger of its mark (the borrow chain of one
+    // column and the preprocess of the next reach the same mark) draws no second line.
+    if (isReplaceNeeded(carry) && !struck[static_cast<size_t>(mark.ReplacedElement)]) {
+        struck[static_cast<size_t>(mark.ReplacedElement)] = true;
+        events.push_back(PlateEvent::Of(PlateEventKind::StrikeThrough, mark.ReplacedElement));
+    }
     // A zero that lent became 9 and borrowed in turn from the column on its left.
     const int next = mark.NextCarryElement;
     if (next < 0 || mark.Letter != "9" || !isReplaceNeeded(carry) || !isReplaceNeeded(next)) return;

@@ -63,6 +63,7 @@ public:
     bool IsVisible(int element) const { return visible.at(static_cast<size_t>(element)); }
     bool HasAlreadyTriggered(int element) const { return triggered.at(static_cast<size_t>(element)); }
     bool HasRevealedText(int element) const { return revealed.at(static_cast<size_t>(element)); }
+    bool IsStruckThrough(int element) const { return struck.at(static_cast<size_t>(element)); }
     int BallsInFlight() const { return static_cast<int>(balls.size()); }
     int NextHintNo() const { return nextHintNo; }
 
@@ -96,6 +97,7 @@ private:
     std::vector<bool> visible;
     std::vector<bool> triggered;
     std::vector<bool> revealed;
+    std::vector<bool> struck;
     std::map<int, Ball> balls;
     int nextBallId = 0;
     int nextHintNo = -1;

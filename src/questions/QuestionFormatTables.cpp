@@ -1,5 +1,6 @@
 #include "questions/QuestionFormatTables.h"
 
+#include <cstdio>
 #include <map>
 
 #include "core/Resources.h"
@@ -136,10 +137,24 @@ json parseText(const std::string& text, const std::string& resourceName) {
     }
 }
 
+// One read of the whole file; a stream copy costs more than the rest of a list build's table work.
+std::string readWholeFile(const std::string& path, const std::string& resourceName) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) throw DataError(resourceName + ": cannot open " + path);
+    std::string text;
+    char buffer[1 << 16];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) throw DataError(resourceName + ": cannot read " + path);
+    return text;
+}
+
 template <typename Table, typename Parse>
 std::shared_ptr<const Table> loadCached(ParseCache<Table>& cache, const std::string& resourceName, Parse parse) {
     const std::string path = Resources::PathOf(resourceName).string();
-    std::string text = Resources::LoadText(resourceName, ".json");
+    std::string text = readWholeFile(path, resourceName);
     auto it = cache.byPath.find(path);
     if (it != cache.byPath.end() && it->second.first == text) return it->second.second;
     auto table = std::make_shared<const Table>(parse(parseText(text, resourceName), resourceName));

@@ -22,10 +22,16 @@ QuestionLoader::QuestionLoader(Random& random) : random(random) {}
 void QuestionLoader::LoadSingleQuestionList(const CourseParam& param) {
     loadQuestionTypeToFormatTable();
     loadQuestionData();
-    ActiveEntries.clear();
     const std::vector<CourseTypeEntry>& types = param.CourseEntry.Types;
-    if (types.empty()) throw DataError("course \"" + param.CourseEntry.CourseTitleKey + "\": no question types");
-    ActiveEntries.reserve(NUM_MAX_QUESTIONS);
+    if (types.empty()) {
+        ActiveEntries.clear();
+        throw DataError("course \"" + param.CourseEntry.CourseTitleKey + "\": no question types");
+    }
+    // The entries of the previous list are overwritten in place rather than freed and made again:
+    // assigning a layout list into an old one reuses its storage, which keeps a 500-entry build
+    // cheap. builtEntries is the length of the new list while it grows.
+    ActiveEntries.resize(NUM_MAX_QUESTIONS);
+    builtEntries = 0;
 
     for (int i = 0; i < NUM_MAX_QUESTIONS; ++i) {
         const std::string type = getRandomCourseType(types);
@@ -41,10 +47,11 @@ void QuestionLoader::LoadSingleQuestionList(const CourseParam& param) {
         const QuestionEntry* format = getQuestionFormatEntry(formatName);
         if (format == nullptr) {
             ActiveEntries.clear();
+            builtEntries = 0;
             throw DataError(std::string(QuestionFormatTables::FORMAT_TABLE) + ": no layout \"" + formatName +
                             "\" for question type \"" + type + "\"");
         }
-        QuestionEntry entry;
+        QuestionEntry& entry = ActiveEntries[static_cast<size_t>(i)];
         entry.FormatName = format->FormatName;
         entry.X_Spacings = format->X_Spacings;
         entry.Y_Spacings = format->Y_Spacings;
@@ -57,9 +64,10 @@ void QuestionLoader::LoadSingleQuestionList(const CourseParam& param) {
         entry.ShapeFormats = format->ShapeFormats;
         entry.CarryFormats = format->CarryFormats;
         entry.AnswerInputType = getAnswerInputType(type);
+        entry.PlayTime = 0.0f;
         entry.CalcLoad = getCalcLoad(type);
         entry.QuestionParams = std::move(params);
-        ActiveEntries.push_back(std::move(entry));
+        builtEntries = i + 1;
     }
 }
 
@@ -128,7 +136,7 @@ bool QuestionLoader::isSameParamInRecentEntries(const QuestionParams& params, in
         hasComparedKey = hasComparedKey || kv.first.find("OUT") != std::string::npos ||
                          kv.first.find("IN") != std::string::npos;
     if (!hasComparedKey) return false;
-    const int count = static_cast<int>(ActiveEntries.size());
+    const int count = builtEntries;
     for (int i = count - 1; i >= 0 && i >= count - num_last_entries; --i)
         if (isParamEqual(ActiveEntries[static_cast<size_t>(i)].QuestionParams, params)) return true;
     return false;
@@ -136,11 +144,13 @@ bool QuestionLoader::isSameParamInRecentEntries(const QuestionParams& params, in
 
 bool QuestionLoader::isParamEqual(const QuestionParams& old_params, const QuestionParams& new_params) {
     // IN and OUT are the question itself; "HINT" contains "IN", so the hints count too. Answer
-    // choices, carries, signs and units do not make a question different.
+    // choices, carries, signs and units do not make a question different. Both maps are sorted by
+    // the same order, so one pass over both finds every key.
+    auto it = new_params.begin();
     for (const auto& [key, value] : old_params) {
         if (key.find("OUT") == std::string::npos && key.find("IN") == std::string::npos) continue;
-        auto it = new_params.find(key);
-        if (it == new_params.end() || it->second != value) return false;
+        while (it != new_params.end() && it->first < key) ++it;
+        if (it == new_params.end() || it->first != key || it->second != value) return false;
     }
     return true;
 }

@@ -46,6 +46,7 @@ private:
     static bool isParamEqual(const QuestionParams& old_params, const QuestionParams& new_params);
 
     Random& random;
+    int builtEntries = 0;
     std::shared_ptr<const QuestionFormat> allQuestionFormats;
     std::shared_ptr<const QuestionTypeToFormat> questionTypeToFormat;
 };

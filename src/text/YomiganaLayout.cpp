@@ -1,8 +1,7 @@
 #include "text/YomiganaLayout.h"
 
-#include <algorithm>
-
 #include "core/Utf8.h"
+#include "engine/text/ReadingLayout.h"
 
 namespace hm {
 
@@ -14,23 +13,13 @@ LetterAndReading YomiganaLayout::Split(const std::string& text) {
 
 std::vector<YomiganaGlyph> YomiganaLayout::Layout(const std::string& yomigana, float letterWidth) {
     const std::vector<std::string> characters = utf8::SplitCharacters(yomigana);
+    // The squares come from the text layer's reading geometry; here each gets its character and name.
+    const std::vector<ReadingCell> cells = ReadingLayout::Compute(letterWidth, static_cast<int>(characters.size()));
     std::vector<YomiganaGlyph> glyphs;
-    if (characters.empty()) return glyphs;
-    const float n = static_cast<float>(characters.size());
-    const float span = READING_SPAN_RATIO * letterWidth;
-    const float pitch = span / n;
-    const float side = std::min(pitch, letterWidth / MAX_GLYPH_WIDTH_DIVISOR);
-    glyphs.reserve(characters.size());
-    for (size_t i = 0; i < characters.size(); ++i) {
-        YomiganaGlyph glyph;
-        glyph.Text = characters[i];
-        glyph.Name = "Yomigana_Letter_" + std::to_string(i);
-        glyph.CenterX = pitch * (static_cast<float>(i) + 0.5f) - span / 2.0f;
-        // Measured from the width, not the height: readings over letters of one width line up
-        // whatever the height of their cells.
-        glyph.CenterY = side / 2.0f + letterWidth / 2.0f;
-        glyph.Side = side;
-        glyphs.push_back(std::move(glyph));
+    glyphs.reserve(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        glyphs.push_back({characters[i], "Yomigana_Letter_" + std::to_string(i), cells[i].CenterX, cells[i].CenterUp,
+                          cells[i].Side});
     }
     return glyphs;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Geometry of a small reading written above a plate letter. Pure arithmetic, so the letter view only
-// creates one square view per glyph where this says.
+// The small reading written above a plate letter, character by character: where each square goes
+// (the geometry of engine/text/ReadingLayout), which character it holds and the view name it gets.
 #include <string>
 #include <vector>
 
@@ -24,11 +24,6 @@ struct LetterAndReading {
 
 class YomiganaLayout final {
 public:
-    // The reading never spans more than this many letter widths, and is centred over the letter.
-    static constexpr float READING_SPAN_RATIO = 1.6f;
-    // One or two reading characters stay this small against the letter width.
-    static constexpr float MAX_GLYPH_WIDTH_DIVISOR = 1.8f;
-
     // Splits at the first comma; everything after it is the reading, further commas included.
     // A text without a comma is all letter.
     static LetterAndReading Split(const std::string& text);

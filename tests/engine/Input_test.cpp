@@ -92,6 +92,39 @@ TEST_F(InputFixture, ClickNeedsTheReleaseOverTheButtonAndCaptureFollowsThePointe
     EXPECT_EQ(log, (std::vector<std::string>{"down b", "up b", "click b"}));
 }
 
+// A subclass in the way a push button is built: hooks for sounds and looks.
+class HookedButton final : public Button {
+public:
+    explicit HookedButton(std::vector<std::string>& log) : log(log) {
+        Place({0, 0}, {0, 0}, {0, 0}, {200, 200});
+        OnClick.Connect([this] { this->log.push_back("signal click"); });
+    }
+
+protected:
+    void OnButtonDown(const PointerEvent& e) override {
+        log.push_back("hook down at " + std::to_string(static_cast<int>(e.LocalPosition.X)));
+    }
+    void OnButtonUp() override { log.push_back("hook up"); }
+    void OnClicked() override { log.push_back("hook click"); }
+    void OnPressedChanged(bool inside) override { log.push_back(inside ? "look pressed" : "look idle"); }
+    void OnInteractableChanged(bool on) override { log.push_back(on ? "enabled" : "disabled"); }
+
+private:
+    std::vector<std::string>& log;
+};
+
+TEST_F(InputFixture, SubclassHooksRunBeforeTheSignalsAndOnlyWhileInteractable) {
+    HookedButton& b = engine.Root().AddChild<HookedButton>(log);
+    Tap({50, 10});
+    const std::vector<std::string> expected = {"hook down at 50", "look pressed", "look idle", "hook up",
+                                               "hook click", "signal click"};
+    EXPECT_EQ(log, expected);
+    log.clear();
+    b.SetInteractable(false);
+    Tap({50, 10});
+    EXPECT_EQ(log, std::vector<std::string>{"disabled"});
+}
+
 TEST_F(InputFixture, DisablingAPressedButtonReleasesItWithoutAClick) {
     Button& b = MakeButton(engine.Root(), "b", {0, 0, 200, 200});
     engine.PushInput(InputEvent::Down({100, 100}));

@@ -152,6 +152,16 @@ TEST(CameraTest, VisibleHeightIsTenWorldUnitsCentredOnTheScreen) {
     EXPECT_NEAR(back.X, 200, 1e-3f);
     EXPECT_NEAR(back.Y, 300, 1e-3f);
     EXPECT_NEAR(cam.WorldToCanvasLength(0.05f), 0.05f * 234.0f, 1e-3f);
+
+    // A view placed in world units lands where the camera says, whatever its parent's transform.
+    View& parent = engine.Root().AddChild<View>();
+    parent.LocalScale = {0.5f, 2};
+    parent.LocalPosition = {40, 40};
+    View& ball = parent.AddChild<View>();
+    ball.SetWorldPosition({1.5f, -2});
+    EXPECT_NEAR(ball.WorldPosition().X, 1.5f, 1e-4f);
+    EXPECT_NEAR(ball.WorldPosition().Y, -2.0f, 1e-4f);
+    EXPECT_NEAR(ball.CanvasPosition().Y, 1170 + 2 * 234, 1e-2f);
 }
 
 }  // namespace

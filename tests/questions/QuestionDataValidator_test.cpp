@@ -56,6 +56,10 @@ TEST(QuestionDataValidator, BrokenFixtureReportsEachProblem) {
          "CarryFormats": [{"Name": "CARRY1", "X_Index": 9, "Y_Index": 0, "Next": "CARRY2"}],
          "ShapeFormats": [{"Key": "Rule", "Shape": "curve", "X1": 0, "Y1": 0, "X2": 5, "Y2": 0, "Width": 1}]}
     ]})");
+    data.Write("UiMenu/menu_strings.json", R"({"MenuStringEntries": [
+        {"Key": "HINT_ADD_NUMBERS", "en": "Add {0} to it", "jp": ""},
+        {"Key": "HINT_SUBTRACT_NUMBERS", "en": "{0} take away {1}", "jp": "{0} から {1} {2}"}
+    ]})");
     Random random(4);
     QuestionDataValidator validator(random, 60);
     const std::vector<std::string> problems = validator.Validate();
@@ -82,10 +86,15 @@ TEST(QuestionDataValidator, BrokenFixtureReportsEachProblem) {
              "layout Div_Broken: carry CARRY1 names a key no question has",
              "no layout \"Unit_Calc_2LINE_Long_OUT\" for the unit calculations",
              "type LiquidCalculationWoCarry: layout \"Unit_",  // chosen by the generator, missing
+             "menu strings: HINT_ADD_NUMBERS: en text uses placeholders {0} but the hint has 0 arguments",
+             "menu strings: HINT_ADD_NUMBERS: no jp text",
+             "menu strings: HINT_SUBTRACT_NUMBERS: jp text uses placeholders {0}, {1}, {2} but the hint has 2",
+             "menu strings: HINT_ADD_UP_TO_10: no en text",
          })
         EXPECT_NE(all.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << all;
-    // The sound layout draws no complaint of its own.
+    // The sound layout and the sound text draw no complaint of their own.
     EXPECT_EQ(all.find("layout Add_Ok:"), std::string::npos) << all;
+    EXPECT_EQ(all.find("HINT_SUBTRACT_NUMBERS: en"), std::string::npos) << all;
 }
 
 TEST(QuestionDataValidator, UnreadableTableIsOneProblem) {

@@ -10,6 +10,8 @@
 #include "core/Resources.h"
 #include "core/Utf8.h"
 #include "progress/ParamTable.h"
+#include "questions/HintKeyCatalog.h"
+#include "questions/QuestionGenerator.h"
 #include "text/MenuStringManager.h"
 
 namespace hm {
@@ -299,6 +301,53 @@ TEST_F(ShippedMenuStrings, TimesTableFactsStateTheRightProduct) {
                 << key << ": " << it->second.jp;
         }
     }
+}
+
+// The generators keep their own list of keys and argument counts; the table above must agree with it.
+// The one-times facts are written for completeness although the tables of 1 use their own hint.
+TEST_F(ShippedMenuStrings, AgreesWithTheGeneratorsCatalogue) {
+    std::map<std::string, int> ours;
+    for (const auto& h : allHints()) ours[h.key] = h.args;
+    std::map<std::string, int> theirs;
+    for (const auto& e : HintKeyCatalog::All()) theirs[e.Key] = e.ArgCount;
+    for (int b = 1; b <= 9; ++b) {
+        const std::string fact = "HINT_TIMES_TABLE_1x" + std::to_string(b);
+        EXPECT_EQ(theirs.count(fact), 0u) << fact;
+        ours.erase(fact);
+    }
+    EXPECT_EQ(ours, theirs);
+}
+
+// Every hint a generated question carries, in both languages, is a finished text: no key shown in
+// place of a missing text, no placeholder left unfilled, no second ':' that would cut it short.
+TEST_F(ShippedMenuStrings, GeneratedQuestionsCarryFinishedHints) {
+    Resources::SetDataDir(std::filesystem::path(HATCHMATH_TEST_DIR) / ".." / "data");
+    auto& m = MenuStringManager::Instance();
+    m.Reload();
+    Random random(20261223);
+    for (Language language : {Language::En, Language::Jp}) {
+        m.SetMenuLanguage(language);
+        for (const std::string& type : QuestionGenerator::AllTypes()) {
+            for (int i = 0; i < 60; ++i) {
+                std::string formatName;
+                const QuestionParams params = QuestionGenerator::GenerateQuestionParams(type, formatName, random);
+                for (int n = 1;; ++n) {
+                    auto it = params.find("HINT" + std::to_string(n));
+                    if (it == params.end()) break;
+                    const std::string& value = it->second;
+                    const size_t colon = value.find(':');
+                    ASSERT_NE(colon, std::string::npos) << type << ": " << value;
+                    const std::string message = value.substr(colon + 1);
+                    EXPECT_EQ(message.find(':'), std::string::npos) << type << ": " << value;
+                    EXPECT_NE(message.rfind("HINT_", 0), 0u) << type << ": no text for " << message;
+                    EXPECT_TRUE(placeholders(message).empty()) << type << ": unfilled placeholder in " << message;
+                }
+            }
+        }
+    }
+    m.SetMenuLanguage(Language::En);
+    Resources::SetDataDir({});
+    m.Reload();
 }
 
 TEST_F(ShippedMenuStrings, TheManagerReadsTheShippedTable) {

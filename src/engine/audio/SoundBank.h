@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -19,6 +20,11 @@ public:
     // nullptr (and an error line naming the sound) when there is no such sound.
     std::shared_ptr<const AudioClip> Effect(const std::string& name) const;
     std::shared_ptr<const AudioClip> Music(const std::string& name) const;
+
+    // One sound alone, exactly as the bank renders it: each sound draws its noise and melodies from
+    // its own Random (seed and name), so it does not depend on what else is rendered.
+    static std::optional<AudioClip> RenderEffect(const std::string& name, uint64_t seed = DEFAULT_SEED);
+    static std::optional<AudioClip> RenderMusic(const std::string& name, uint64_t seed = DEFAULT_SEED);
 
 private:
     std::map<std::string, std::shared_ptr<const AudioClip>> effects;

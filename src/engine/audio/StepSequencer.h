@@ -2,6 +2,7 @@
 // Looping music from notes on a step grid. Each track plays one instrument (a ToneLayer whose pitch
 // the notes set); the whole loop is rendered once into a clip whose end runs seamlessly into its
 // start, because the tails of the last notes are wrapped round to the beginning.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ public:
     float StepSeconds() const { return 60.0f / (bpm * static_cast<float>(stepsPerBeat)); }
     float LoopSeconds() const { return StepSeconds() * static_cast<float>(totalSteps); }
 
+    // The reference stays valid as more tracks are added, so a score can fill tracks side by side.
     SequencerTrack& AddTrack(std::string name, const ToneLayer& instrument, float gain = 1.0f, bool keepGate = false);
-    const std::vector<SequencerTrack>& Tracks() const { return tracks; }
+    const std::deque<SequencerTrack>& Tracks() const { return tracks; }
 
     // Renders one loop and scales it so its loudest sample is peak.
     AudioClip Render(const Synth& synth, Random& random, float peak) const;
@@ -49,7 +51,7 @@ private:
     float bpm;
     int stepsPerBeat;
     int totalSteps;
-    std::vector<SequencerTrack> tracks;
+    std::deque<SequencerTrack> tracks;
 };
 
 }  // namespace hm

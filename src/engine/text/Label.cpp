@@ -18,9 +18,13 @@ Label::Key Label::key() const {
 }
 
 void Label::relayout() {
+    // Compared field by field first so an unchanged label costs no string copy per frame.
+    const Rect box = LocalRect();
+    if (hasLayout && cachedKey.Text == Text && cachedKey.FontSize == FontSize && cachedKey.LineSpacing == LineSpacing &&
+        cachedKey.MinSize == MinSize && cachedKey.MaxSize == MaxSize && cachedKey.Box == box && cachedKey.H == H &&
+        cachedKey.V == V && cachedKey.Wrap == Wrap && cachedKey.BestFit == BestFit && cachedKey.Face == Face)
+        return;
     Key k = key();
-    if (hasLayout && k == cachedKey) return;
-    const Rect box = k.Box;
     TextLayoutOptions o;
     o.LineSpacing = LineSpacing;
     o.Wrap = Wrap;
