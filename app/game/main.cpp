@@ -13,18 +13,13 @@
 #include "core/Random.h"
 #include "engine/Engine.h"
 #include "engine/audio/Mixer.h"
-#include "engine/shapes/ShapeView.h"
-#include "engine/text/Label.h"
+#include "engine/gallery/GalleryScene.h"
 #include "platform/headless/PngFile.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 
-#if __has_include("engine/gallery/GalleryScene.h")
-#include "engine/gallery/GalleryScene.h"
-#define HATCHMATH_HAS_GALLERY 1
-#endif
 
 namespace hm {
 namespace {
@@ -52,27 +47,6 @@ bool parseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
-// Until the game's screens exist: the paper, a card and the name, drawn by the engine.
-void buildPlaceholder(Engine& engine) {
-    auto& card = engine.Root().AddChild<ShapeView>("Placeholder");
-    card.AnchorMin = {0.1f, 0.3f};
-    card.AnchorMax = {0.9f, 0.7f};
-    card.FillColor = Color::White();
-    card.Radii = CornerRadii::All(64);
-    card.ShadowSize = 16;
-    card.OutlineWidth = 6;
-    card.Painter = [](ShapeBuilder& b, const Rect& r, const Color& tint) {
-        const Vec2 centre{r.X + r.W * 0.5f, r.Y + r.H * 0.62f};
-        b.FillEllipse(centre, r.W * 0.16f, r.W * 0.2f, Color::Hex(0xF6D365) * tint);
-        b.FillEllipse(centre + Vec2{-r.W * 0.05f, -r.W * 0.08f}, r.W * 0.04f, r.W * 0.05f,
-                      Color::Hex(0xFFFFFF, 0.6f) * tint);
-    };
-    auto& title = card.AddChild<Label>("Title", "HatchMath");
-    title.AnchorMin = {0, 0.08f};
-    title.AnchorMax = {1, 0.3f};
-    title.FontSize = 110;
-}
-
 int run(const Options& options) {
     auto window = SdlWindow::Create("HatchMath");
     if (!window) return 1;
@@ -92,11 +66,8 @@ int run(const Options& options) {
 
     using Clock = std::chrono::steady_clock;
     Random random(static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
-#ifdef HATCHMATH_HAS_GALLERY
+    // Until the game's screens exist the window shows the engine's gallery.
     GalleryScene scene(engine, random);
-#else
-    buildPlaceholder(engine);
-#endif
 
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;

@@ -32,14 +32,12 @@ TEST(GameStart, OpensDrawsAndQuitsCleanly) {
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(w, 540);
     EXPECT_EQ(h, 960);
-    // The paper in the top-left corner, and something drawn on it.
-    EXPECT_EQ(png[0], 255);
-    EXPECT_EQ(png[1], 246);
-    EXPECT_EQ(png[2], 229);
-    int drawn = 0;
+    // Mostly the paper, with plenty drawn on it.
+    int paper = 0;
     for (int i = 0; i < w * h; ++i)
-        if (png[3 * i] != 255 || png[3 * i + 1] != 246 || png[3 * i + 2] != 229) ++drawn;
-    EXPECT_GT(drawn, w * h / 20);
+        if (png[3 * i] == 255 && png[3 * i + 1] == 246 && png[3 * i + 2] == 229) ++paper;
+    EXPECT_GT(paper, w * h / 5);
+    EXPECT_GT(w * h - paper, w * h / 20);
     stbi_image_free(png);
 }
 
