@@ -78,6 +78,15 @@ SDL_Texture* SdlRenderBackend::textureFor(const Texture& tex) {
     return up.Tex;
 }
 
+void SdlRenderBackend::ForgetTextures() {
+    for (auto& [id, up] : textures) SDL_DestroyTexture(up.Tex);
+    textures.clear();
+    if (frame) SDL_DestroyTexture(frame);
+    frame = nullptr;
+    frameWidth = frameHeight = 0;
+    frameDrawn = false;
+}
+
 void SdlRenderBackend::releaseIdleTextures() {
     for (auto it = textures.begin(); it != textures.end();) {
         if (frameNumber - it->second.LastUsed > TEXTURE_IDLE_FRAMES) {

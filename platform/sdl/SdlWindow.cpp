@@ -73,6 +73,8 @@ bool SdlWindow::PollEvents(Engine& engine) {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) quitRequested = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSizes(engine);
+        if (e.type == SDL_RENDER_DEVICE_RESET) backend->ForgetTextures();
+        if (e.type == SDL_RENDER_TARGETS_RESET) backend->ForgetFrame();
         pending.clear();
         input.Translate(e, engine, pending);
         for (const InputEvent& ev : pending) engine.PushInput(ev);

@@ -94,7 +94,16 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openAt(const std::string& w
             return OpenResult::NoFolder;
         // Creating the file ourselves gives it (and SQLite's -wal and -shm, which copy its mode) 0600.
         int fd = ::open(where.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0) {
+            ::close(fd);
+            // The new name must survive a power cut as well as the first write does.
+            const std::string folder = file.parent_path().empty() ? "." : file.parent_path().string();
+            int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dir >= 0) {
+                ::fsync(dir);
+                ::close(dir);
+            }
+        }
     }
 
     int code = sqlite3_open_v2(where.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

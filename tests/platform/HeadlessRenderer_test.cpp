@@ -166,6 +166,24 @@ TEST_F(HeadlessDraw, TexturesUploadOnceAndAgainWhenTheirVersionChanges) {
     EXPECT_EQ(target->Backend().UploadedTextureCount(), 1u);
 }
 
+TEST_F(HeadlessDraw, AfterADeviceResetTexturesAreUploadedAgain) {
+    Texture tex;
+    tex.Id = Texture::NewId();
+    tex.Width = tex.Height = 1;
+    tex.Pixels = {0, 0, 255, 255};
+    list.SetState(&tex, BlendMode::Alpha, {});
+    addQuad(list, {0, 0, 64, 64, 255, 255, 255, 255});
+    draw();
+    target->Backend().ForgetTextures();
+    EXPECT_EQ(target->Backend().UploadedTextureCount(), 0u);
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    EXPECT_FALSE(target->Backend().ReadPixelsRGB(rgb, w, h)) << "the frame went with the device";
+    draw();
+    EXPECT_EQ(target->Backend().TextureUploads(), 2u);
+    EXPECT_THAT(at(30, 30), IsColour(Rgb{0, 0, 255}, 0));
+}
+
 TEST_F(HeadlessDraw, BadTextureIsSkippedWithAnError) {
     Texture broken;
     broken.Id = Texture::NewId();
