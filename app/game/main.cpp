@@ -53,6 +53,8 @@ int run(const Options& options) {
     Log::Info("Renderer: " + window->RendererName());
 
     SdlDevice device(window->NativeWindow(), [&window] { window->RequestQuit(); });
+    // Opened before anything else runs, so a damaged file is set aside (and logged) at start-up; the
+    // settings store is its only user once it exists.
     SqliteKeyValueStore store(SqliteKeyValueStore::DefaultPath());
 
     int width = 0, height = 0;
