@@ -71,6 +71,11 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path path) : file(std:
             if (result != OpenResult::Ok)
                 Log::Error("A fresh store file at " + file.string() + " cannot be made either (" + error + ")");
         }
+    } else if (result == OpenResult::ReadOnly) {
+        Log::Error("Store file " + file.string() + " is read-only; its values are kept for this run only");
+        persistent = false;
+        if (openAt(":memory:", error, file.string()) == OpenResult::Ok) return;
+        Log::Error("Cannot copy the read-only store: " + error);
     } else if (result == OpenResult::Busy) {
         Log::Error("Store file " + file.string() + " is in use by another process (" + error + ")");
     } else if (result == OpenResult::NoFolder) {
@@ -86,7 +91,8 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path path) : file(std:
 
 SqliteKeyValueStore::~SqliteKeyValueStore() { closeDb(); }
 
-SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openAt(const std::string& where, std::string& error) {
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openAt(const std::string& where, std::string& error,
+                                                            const std::string& copyFrom) {
     closeDb();
     const bool inMemory = where == ":memory:";
     if (!inMemory) {
@@ -116,6 +122,22 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openAt(const std::string& w
     if (code != SQLITE_OK) return fail("open");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    if (inMemory && !copyFrom.empty()) {
+        sqlite3* source = nullptr;
+        code = sqlite3_open_v2(copyFrom.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+        if (code == SQLITE_OK) {
+            sqlite3_backup* backup = sqlite3_backup_init(db, "main", source, "main");
+            code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(db);
+            if (backup) sqlite3_backup_finish(backup);
+            if (code == SQLITE_DONE) code = SQLITE_OK;
+        }
+        sqlite3_close_v2(source);
+        if (code != SQLITE_OK) {
+            error = std::string("copy: ") + sqlite3_errstr(code);
+            closeDb();
+            return OpenResult::BadFile;
+        }
+    }
 
     // Nothing is written before the file has shown itself sound and ours, so a file that is set aside
     // is exactly the file that was found. The first read of the header is where a file that is not a
@@ -126,6 +148,11 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openAt(const std::string& w
         error = "integrity check: " + check;
         closeDb();
         return OpenResult::BadFile;
+    }
+    // A sound file we may not write is not damage: it stays where it is, untouched.
+    if (!inMemory && sqlite3_db_readonly(db, "main") == 1) {
+        closeDb();
+        return OpenResult::ReadOnly;
     }
     code = sqlite3_exec(db,
                         "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",

@@ -239,6 +239,43 @@ TEST(SqliteKeyValueStore, FileLockedByAnotherProcessIsLeftAloneAndRunStaysInMemo
     EXPECT_FALSE(store.HasKey("RUN_ONLY"));
 }
 
+// Root may write any file, so the file is made immutable instead of read-only when tests run as root.
+bool makeUnwritable(const std::filesystem::path& p) {
+    if (geteuid() != 0) return chmod(p.c_str(), 0400) == 0;
+    return std::system(("chattr +i '" + p.string() + "' 2>/dev/null").c_str()) == 0;
+}
+
+void makeWritable(const std::filesystem::path& p) {
+    if (geteuid() == 0) std::system(("chattr -i '" + p.string() + "' 2>/dev/null").c_str());
+    chmod(p.c_str(), 0600);
+}
+
+TEST(SqliteKeyValueStore, ReadOnlyFileIsLeftAloneAndItsValuesServeTheRun) {
+    TempFolder folder;
+    const auto path = folder / "settings.db";
+    {
+        SqliteKeyValueStore store(path);
+        store.SetString("LANGUAGE", "JAPANESE");
+        store.SetInt("APP_START_COUNTER", 4);
+    }
+    const std::string before = readAll(path);
+    if (!makeUnwritable(path)) GTEST_SKIP() << "this file system cannot make the file unwritable";
+    {
+        LogCapture log;
+        SqliteKeyValueStore store(path);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_TRUE(store.SetAsidePath().empty());
+        EXPECT_EQ(log.CountErrorsStartingWith("Store file " + path.string() + " is read-only"), 1);
+        EXPECT_EQ(store.GetString("LANGUAGE"), "JAPANESE");
+        store.SetInt("APP_START_COUNTER", 5);
+        EXPECT_EQ(store.GetInt("APP_START_COUNTER"), 5);
+    }
+    makeWritable(path);
+    EXPECT_TRUE(readAll(path) == before);
+    SqliteKeyValueStore again(path);
+    EXPECT_EQ(again.GetInt("APP_START_COUNTER"), 4);
+}
+
 TEST(SqliteKeyValueStore, UnusableFolderFallsBackToMemory) {
     TempFolder folder;
     writeBytes(folder / "blocker", "a file where the folder should be");
