@@ -20,7 +20,6 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 
-
 namespace hm {
 namespace {
 
@@ -29,7 +28,7 @@ constexpr double MAX_FRAME_DT = 0.1;
 constexpr double MIN_FRAME_SECONDS = 1.0 / 240.0;
 
 struct Options {
-    double QuitAfter = 0;  // seconds; 0 runs until the window closes
+    double QuitAfter = 0;    // seconds; 0 runs until the window closes
     std::string Screenshot;  // PNG of the last frame, written at quit
 };
 

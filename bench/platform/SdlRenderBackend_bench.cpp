@@ -18,7 +18,8 @@ void BM_HeadlessDrawAndRead(benchmark::State& state) {
     const int quads = static_cast<int>(state.range(0));
     for (int i = 0; i < quads; ++i) {
         list.SetState(nullptr, (i / 100) % 2 ? BlendMode::Additive : BlendMode::Alpha, {});
-        const float x = static_cast<float>((i * 37) % 1000) + 0.5f, y = static_cast<float>((i * 91) % 1850) + 0.25f;
+        const float x = static_cast<float>((i * 37) % 1000) + 0.5f,
+                    y = static_cast<float>((i * 91) % 1850) + 0.25f;
         const auto c = static_cast<uint8_t>(i);
         const Vertex v[4] = {{x, y, 0, 0, c, 128, 200, 160},
                              {x + 60, y, 1, 0, c, 128, 200, 160},

@@ -23,14 +23,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
     // Mesa, whose start-up globals would otherwise show as leaks of a library that is gone.
     if (SDL_GL_LoadLibrary(nullptr) != 0) Log::Info(std::string("No OpenGL library: ") + SDL_GetError());
     std::unique_ptr<SdlWindow> self(new SdlWindow());
-    self->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
+    self->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     if (!self->window) {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         return nullptr;
     }
-    self->renderer = SDL_CreateRenderer(self->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                              SDL_RENDERER_TARGETTEXTURE);
+    self->renderer = SDL_CreateRenderer(
+        self->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!self->renderer) {
         Log::Info(std::string("No accelerated renderer (") + SDL_GetError() +
                   "); using SDL's software renderer, whose edges are not anti-aliased");
@@ -56,7 +57,8 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::GetDrawableSize(int& width, int& height) const {
-    if (!renderer || SDL_GetRendererOutputSize(renderer, &width, &height) != 0) SDL_GL_GetDrawableSize(window, &width, &height);
+    if (!renderer || SDL_GetRendererOutputSize(renderer, &width, &height) != 0)
+        SDL_GL_GetDrawableSize(window, &width, &height);
 }
 
 void SdlWindow::updateSizes(Engine& engine) {
@@ -64,7 +66,8 @@ void SdlWindow::updateSizes(Engine& engine) {
     SDL_GetWindowSize(window, &ww, &wh);
     GetDrawableSize(dw, dh);
     input.SetSizes(ww, wh, dw, dh);
-    if (dw > 0 && dh > 0 && (dw != engine.TargetWidth() || dh != engine.TargetHeight())) engine.SetTargetSize(dw, dh);
+    if (dw > 0 && dh > 0 && (dw != engine.TargetWidth() || dh != engine.TargetHeight()))
+        engine.SetTargetSize(dw, dh);
 }
 
 bool SdlWindow::PollEvents(Engine& engine) {
@@ -81,7 +84,10 @@ bool SdlWindow::PollEvents(Engine& engine) {
     }
     const bool wantsText = engine.WantsTextInput();
     if (wantsText != textInputOn) {
-        if (wantsText) SDL_StartTextInput(); else SDL_StopTextInput();
+        if (wantsText)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
         textInputOn = wantsText;
     }
     return !quitRequested;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sys/wait.h>
+#include <cstdlib>
 
 #include "TempFolder.h"
 
@@ -19,9 +19,11 @@ namespace {
 TEST(GameStart, OpensDrawsAndQuitsCleanly) {
     test::TempFolder folder;
     const auto shot = folder / "last.png";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
-                                "XDG_DATA_HOME='" + (folder / "data").string() + "' '" HATCHMATH_GAME_PATH
-                                "' --quit-after 0.5 --screenshot '" + shot.string() + "' 2>&1";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
+        "XDG_DATA_HOME='" +
+        (folder / "data").string() + "' '" HATCHMATH_GAME_PATH "' --quit-after 0.5 --screenshot '" +
+        shot.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);

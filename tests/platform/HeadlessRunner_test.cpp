@@ -116,7 +116,7 @@ TEST(SdlDevice, LanguageAndDensityRules) {
     const struct {
         const char* Locale;
         const char* Expected;
-    } languages[] = {{"ja", "JAPANESE"}, {"JA", "JAPANESE"}, {"jpn", "ENGLISH"}, {"en", "ENGLISH"},
+    } languages[] = {{"ja", "JAPANESE"}, {"JA", "JAPANESE"}, {"jpn", "ENGLISH"},  {"en", "ENGLISH"},
                      {"fr", "ENGLISH"},  {"", "ENGLISH"},    {nullptr, "ENGLISH"}};
     for (const auto& l : languages)
         EXPECT_EQ(SdlDevice::LanguageFromLocale(l.Locale), l.Expected) << (l.Locale ? l.Locale : "(none)");
@@ -135,7 +135,8 @@ TEST(SdlDevice, VersionTimeAndPrivateTempFolder) {
     EXPECT_TRUE(now.Month >= 1 && now.Month <= 12);
     const auto temp = device.TempFolder();
     EXPECT_TRUE(std::filesystem::is_directory(temp));
-    EXPECT_EQ(std::filesystem::status(temp).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(temp).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
     EXPECT_EQ(device.ScreenWidthPixels(), 0) << "no window, no screen";
 }
 

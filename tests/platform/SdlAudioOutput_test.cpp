@@ -22,7 +22,8 @@ TEST(SdlAudioOutput, PullsStereoBlocksUntilStopped) {
         ++calls;
     });
     ASSERT_TRUE(audio.IsPlaying());
-    for (int i = 0; i < 100 && frames.load() < 4800; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 100 && frames.load() < 4800; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_GE(frames.load(), 4800) << "a tenth of a second should have been pulled";
     EXPECT_EQ(oddBlocks.load(), 0);
     audio.Stop();

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "platform/sdl/SdlInputTranslator.h"
@@ -17,7 +17,8 @@ protected:
         input.Translate(e, engine, out);
         return out;
     }
-    static SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    static SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
+                                 Uint32 which = 0) {
         SDL_Event e{};
         e.type = type;
         e.button.x = x;
@@ -67,7 +68,7 @@ TEST_F(Translator, MouseInWindowPointsBecomesCanvasUnits) {
     expectPointer(feed(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200)), InputType::PointerDown, {200, 400});
     expectPointer(feed(mouseMotion(110, 220)), InputType::PointerMove, {220, 440});
     expectPointer(feed(mouseButton(SDL_MOUSEBUTTONUP, 120, 230)), InputType::PointerUp, {240, 460});
-    expectPointer(feed(mouseMotion(1, 1)), InputType::PointerMove, {2, 2}) ;  // hover moves too
+    expectPointer(feed(mouseMotion(1, 1)), InputType::PointerMove, {2, 2});  // hover moves too
     EXPECT_TRUE(feed(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT)).empty());
     EXPECT_TRUE(feed(mouseButton(SDL_MOUSEBUTTONUP, 5, 5)).empty()) << "no release without a press";
 
@@ -105,7 +106,8 @@ TEST_F(Translator, LosingFocusCancelsAHeldPointerOnly) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].Type, InputType::PointerCancel);
     EXPECT_FALSE(input.PointerPressed());
-    EXPECT_TRUE(feed(touch(SDL_FINGERUP, 3, 0.5f, 0.5f)).empty()) << "the cancelled finger's release is stale";
+    EXPECT_TRUE(feed(touch(SDL_FINGERUP, 3, 0.5f, 0.5f)).empty())
+        << "the cancelled finger's release is stale";
 }
 
 TEST_F(Translator, KeysTextAndComposition) {
@@ -113,10 +115,10 @@ TEST_F(Translator, KeysTextAndComposition) {
         SDL_Keycode Sym;
         bool Repeat;
         Key Expected;  // None: nothing sent
-    } keys[] = {{SDLK_ESCAPE, false, Key::Escape},       {SDLK_AC_BACK, false, Key::Escape},
-                {SDLK_ESCAPE, true, Key::None},          {SDLK_BACKSPACE, true, Key::Backspace},
-                {SDLK_RETURN, false, Key::Enter},        {SDLK_KP_ENTER, false, Key::Enter},
-                {SDLK_RETURN, true, Key::None},          {SDLK_a, false, Key::None}};
+    } keys[] = {{SDLK_ESCAPE, false, Key::Escape}, {SDLK_AC_BACK, false, Key::Escape},
+                {SDLK_ESCAPE, true, Key::None},    {SDLK_BACKSPACE, true, Key::Backspace},
+                {SDLK_RETURN, false, Key::Enter},  {SDLK_KP_ENTER, false, Key::Enter},
+                {SDLK_RETURN, true, Key::None},    {SDLK_a, false, Key::None}};
     for (const auto& k : keys) {
         const auto out = feed(key(k.Sym, k.Repeat));
         if (k.Expected == Key::None) {
