@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "engine/DrawContext.h"
 #include "engine/Engine.h"
+#include "engine/gallery/GalleryScene.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/SdlDevice.h"
 
@@ -70,6 +71,27 @@ TEST(HeadlessRunner, ScriptedInputArrivesOnItsFrameAndTheLastFrameIsDrawn) {
     EXPECT_EQ(runner->Frames(), 10u);
     EXPECT_EQ(pad.log.back(), "down@9");
     EXPECT_EQ(pixel(*runner, 20, 20), (std::array<int, 3>{0, 255, 0}));
+}
+
+// The same seed, script and dt give the same frame: nothing in a run may read the wall clock.
+TEST(HeadlessRunner, SameSeedAndScriptGiveTheSameFrame) {
+    auto frameOf = [](uint64_t seed) {
+        auto runner = HeadlessRunner::Create(270, 480);
+        EXPECT_NE(runner, nullptr);
+        if (!runner) return std::vector<uint8_t>{};
+        Engine engine(270, 480);
+        Random random(seed);
+        GalleryScene scene(engine, random);
+        runner->Schedule(HeadlessRunner::Drag(0.5, {540, 1700}, {540, 1400}, 0.3));
+        runner->RunEngine(engine, 1.5);
+        std::vector<uint8_t> rgb;
+        int w = 0, h = 0;
+        EXPECT_TRUE(runner->ReadPixelsRGB(rgb, w, h));
+        return rgb;
+    };
+    const auto first = frameOf(7);
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == frameOf(7));
 }
 
 TEST(HeadlessRunner, AudioFollowsTheFramesExactly) {
