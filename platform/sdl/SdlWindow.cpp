@@ -6,6 +6,38 @@
 #include "engine/Engine.h"
 
 namespace hm {
+namespace {
+
+// The window icon: an egg with spots, drawn here so the icon needs no file.
+void setEggIcon(SDL_Window* window) {
+    constexpr int SIZE = 64;
+    std::vector<uint32_t> pixels(SIZE * SIZE, 0);
+    auto inside = [](float x, float y, float cx, float cy, float rx, float ry) {
+        const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+        return dx * dx + dy * dy <= 1.0f;
+    };
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
+            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+            // Narrower at the top, as eggs are.
+            const float ry = fy < 36 ? 30.0f : 26.0f, rx = fy < 36 ? 22.0f + (fy - 6) * 0.2f : 28.0f;
+            if (!inside(fx, fy, 32, 36, rx + 2.5f, ry + 2.5f)) continue;
+            uint32_t argb = 0xFF68331C;  // outline: the letters' brown
+            if (inside(fx, fy, 32, 36, rx, ry)) {
+                argb = 0xFFFFF3D6;
+                if (inside(fx, fy, 22, 28, 5, 5) || inside(fx, fy, 40, 42, 6, 6) || inside(fx, fy, 30, 52, 4, 3))
+                    argb = 0xFFF2847A;
+            }
+            pixels[static_cast<size_t>(y * SIZE + x)] = argb;
+        }
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), SIZE, SIZE, 32, SIZE * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);  // SDL copies the pixels
+    SDL_FreeSurface(icon);
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height) {
     // Touch and mouse are told apart by the translator; SDL's copies of one as the other are off.
@@ -29,6 +61,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(self->window, MIN_WIDTH, MIN_HEIGHT);
+    setEggIcon(self->window);
     self->renderer = SDL_CreateRenderer(
         self->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!self->renderer) {
