@@ -25,6 +25,7 @@ void QuestionLoader::LoadSingleQuestionList(const CourseParam& param) {
     const std::vector<CourseTypeEntry>& types = param.CourseEntry.Types;
     if (types.empty()) {
         ActiveEntries.clear();
+        builtEntries = 0;
         throw DataError("course \"" + param.CourseEntry.CourseTitleKey + "\": no question types");
     }
     // The entries of the previous list are overwritten in place rather than freed and made again:
@@ -32,7 +33,17 @@ void QuestionLoader::LoadSingleQuestionList(const CourseParam& param) {
     // cheap. builtEntries is the length of the new list while it grows.
     ActiveEntries.resize(NUM_MAX_QUESTIONS);
     builtEntries = 0;
+    try {
+        fillEntries(types);
+    } catch (...) {
+        // Never leave a half-built list behind, with old questions after the new ones.
+        ActiveEntries.clear();
+        builtEntries = 0;
+        throw;
+    }
+}
 
+void QuestionLoader::fillEntries(const std::vector<CourseTypeEntry>& types) {
     for (int i = 0; i < NUM_MAX_QUESTIONS; ++i) {
         const std::string type = getRandomCourseType(types);
         std::string formatName = getQuestionFormatName(type);
@@ -45,12 +56,9 @@ void QuestionLoader::LoadSingleQuestionList(const CourseParam& param) {
         if (formatName == DYNAMIC_FORMAT) formatName = reportedFormat;
 
         const QuestionEntry* format = getQuestionFormatEntry(formatName);
-        if (format == nullptr) {
-            ActiveEntries.clear();
-            builtEntries = 0;
+        if (format == nullptr)
             throw DataError(std::string(QuestionFormatTables::FORMAT_TABLE) + ": no layout \"" + formatName +
                             "\" for question type \"" + type + "\"");
-        }
         QuestionEntry& entry = ActiveEntries[static_cast<size_t>(i)];
         entry.FormatName = format->FormatName;
         entry.X_Spacings = format->X_Spacings;
