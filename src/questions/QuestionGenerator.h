@@ -129,6 +129,10 @@ private:
     static void genQ_ColumnAddition2DigitPlus2DigitPlus2Digit();
     static void genQ_ColumnAdditionNDigitPlusMDigit(int n_digit, int m_digit);
     static void genQ_ColumnSubtractionNDigitMinusMDigit(int n_digit, int m_digit, bool with_carry_down);
+    // The lists of a column question once its numbers are drawn (tests fill them from fixed numbers).
+    static void fillColumnAddition3Numbers(int x, int y, int z);
+    static void fillColumnAdditionNDigit(int x, int y);
+    static void fillColumnSubtraction(int x, int y, int n_digit);
 
     // [SECTION] Multiplication and division
     static void genQ_TimesTable(int multiply_number);
@@ -139,6 +143,8 @@ private:
     static void genQ_1DigitTimes1DigitTimes1Digit();
     static void genQ_ColumnNDigitTimes1Digit(int n_digit, bool with_carry_up);
     static void genQ_ColumnNDigitTimes2Digit(int n_digit);
+    static void fillColumnTimes1Digit(int x, int m);
+    static void fillColumnTimes2Digit(int x, int y, int n_digit);
     static void genQ_DivisionBy1DigitWoRemainder(int div_num);
     static void genQ_DivisionBy1DigitWRemainder(int div_num);
     static void genQ_DivisionOfZero();
@@ -147,6 +153,9 @@ private:
     // [SECTION] Decimals, fractions, units and comparisons
     static void genQ_UnitCalculation(const std::string& large_unit, const std::string& small_unit, int unit_ratio,
                                      bool with_carry);
+    static bool unitRegroups(bool subtraction, int unit_ratio, int s1, int s2);  // a borrow or a carry
+    static void fillUnitCalculation(const std::string& large_unit, const std::string& small_unit, int unit_ratio,
+                                    bool subtraction, bool with_carry, int L1, int s1, int L2, int s2);
     static void genQ_UnitComparison(const std::string& large_unit, const std::string& small_unit, int unit_ratio);
     static void genQ_NumberComparisonWithAddition();
     static void genQ_DecimalFractionAddition(bool with_carry_up);

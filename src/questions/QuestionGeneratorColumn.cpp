@@ -88,6 +88,10 @@ void QuestionGenerator::genQ_ColumnAddition2DigitPlus2DigitPlus2Digit() {
     const int x = U(10, 99);
     const int y = U(10, 99);
     const int z = U(10, 99);
+    fillColumnAddition3Numbers(x, y, z);
+}
+
+void QuestionGenerator::fillColumnAddition3Numbers(int x, int y, int z) {
     const int s = x + y + z;
     storeDigitSeparatelyWithFixedNumDigit(x, ins, 2);
     storeDigitSeparatelyWithFixedNumDigit(y, ins, 2);
@@ -117,6 +121,10 @@ void QuestionGenerator::genQ_ColumnAddition2DigitPlus2DigitPlus2Digit() {
 void QuestionGenerator::genQ_ColumnAdditionNDigitPlusMDigit(int n_digit, int m_digit) {
     const int x = U(pow10(n_digit - 1) + 1, pow10(n_digit) - 2);
     const int y = U(pow10(m_digit - 1) + 1, pow10(m_digit) - 2);
+    fillColumnAdditionNDigit(x, y);
+}
+
+void QuestionGenerator::fillColumnAdditionNDigit(int x, int y) {
     const int s = x + y;
     storeDigitSeparately(x, ins);
     storeDigitSeparately(y, ins);
@@ -141,6 +149,10 @@ void QuestionGenerator::genQ_ColumnSubtractionNDigitMinusMDigit(int n_digit, int
             if (extractDigit(x, k) < extractDigit(y, k)) needsBorrow = true;
         if (needsBorrow == with_carry_down) break;
     }
+    fillColumnSubtraction(x, y, n_digit);
+}
+
+void QuestionGenerator::fillColumnSubtraction(int x, int y, int n_digit) {
     const int r = x - y;
     storeDigitSeparately(x, ins);
     storeDigitSeparately(y, ins);

@@ -46,7 +46,7 @@ void QuestionGenerator::genQ_UnitCalculation(const std::string& large_unit, cons
     const int R = unit_ratio;
     const int step = smallUnitStep(R);
     const bool subtraction = U(0, 1) == 1;
-    int L1, s1, L2, s2, Lr, Sr;
+    int L1, s1, L2, s2;
     for (;;) {
         L1 = U(0, 9);
         s1 = step * U(0, 9);
@@ -57,27 +57,24 @@ void QuestionGenerator::genQ_UnitCalculation(const std::string& large_unit, cons
         if (U(0, 1) == 1) s2 = 0;
         const int A2 = R * L2 + s2;
         if (A1 == 0 || A2 == 0) continue;
-        bool regrouped = false;
-        if (subtraction) {
-            if (!(A1 > A2)) continue;
-            Lr = L1 - L2;
-            Sr = s1 - s2;
-            if (Sr < 0) {
-                Lr -= 1;
-                Sr += R;
-                regrouped = true;
-            }
-        } else {
-            Lr = L1 + L2;
-            if (Lr > 9) continue;
-            Sr = s1 + s2;
-            if (Sr >= R) {
-                Lr += 1;
-                Sr -= R;
-                regrouped = true;
-            }
-        }
-        if (regrouped == with_carry) break;
+        if (subtraction ? !(A1 > A2) : L1 + L2 > 9) continue;
+        if (unitRegroups(subtraction, R, s1, s2) == with_carry) break;
+    }
+    fillUnitCalculation(large_unit, small_unit, R, subtraction, with_carry, L1, s1, L2, s2);
+}
+
+bool QuestionGenerator::unitRegroups(bool subtraction, int unit_ratio, int s1, int s2) {
+    return subtraction ? s1 - s2 < 0 : s1 + s2 >= unit_ratio;
+}
+
+void QuestionGenerator::fillUnitCalculation(const std::string& large_unit, const std::string& small_unit, int R,
+                                            bool subtraction, bool with_carry, int L1, int s1, int L2, int s2) {
+    // The answer's parts after borrowing from, or carrying into, the large unit.
+    int Lr = subtraction ? L1 - L2 : L1 + L2;
+    int Sr = subtraction ? s1 - s2 : s1 + s2;
+    if (unitRegroups(subtraction, R, s1, s2)) {
+        Lr += subtraction ? -1 : 1;
+        Sr += subtraction ? R : -R;
     }
     ins.push_back(amountText(L1, large_unit, s1, small_unit));
     ins.push_back(amountText(L2, large_unit, s2, small_unit));

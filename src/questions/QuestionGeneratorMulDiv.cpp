@@ -201,6 +201,10 @@ void QuestionGenerator::genQ_ColumnNDigitTimes1Digit(int n_digit, bool with_carr
             if (extractDigit(x, k) * m >= 10) big = true;
         if (with_carry_up ? (big && ones(x) != 0) : !big) break;
     }
+    fillColumnTimes1Digit(x, m);
+}
+
+void QuestionGenerator::fillColumnTimes1Digit(int x, int m) {
     const int product = x * m;
     storeDigitSeparately(x, ins);
     ins.push_back(text(m));
@@ -237,6 +241,10 @@ void QuestionGenerator::genQ_ColumnNDigitTimes2Digit(int n_digit) {
             if (extractDigit(x, k) * ones(y) >= 10 || extractDigit(x, k) * tens(y) >= 10) big = true;
         if (big) break;
     }
+    fillColumnTimes2Digit(x, y, n);
+}
+
+void QuestionGenerator::fillColumnTimes2Digit(int x, int y, int n) {
     const int a = ones(y), b = tens(y);
     const int p1 = x * a, p2 = x * b, total = x * y;
 

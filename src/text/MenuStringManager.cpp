@@ -27,6 +27,10 @@ bool allDigits(const std::string& s) {
     return true;
 }
 
+constexpr const char* NAME_MARK = "<NAME>";
+// Longer indices cannot name an argument and would overflow the conversion.
+constexpr size_t MAX_INDEX_DIGITS = 4;
+
 }  // namespace
 
 MenuStringManager& MenuStringManager::Instance() {
@@ -40,6 +44,7 @@ Language MenuStringManager::StringToLanguage(const std::string& language) {
 
 void MenuStringManager::Reload() {
     menuStringTable.clear();
+    entriesByKey.clear();
     loaded = false;
 }
 
@@ -50,45 +55,58 @@ const std::vector<MenuStringEntry>& MenuStringManager::Entries() {
 
 void MenuStringManager::ensureLoaded() {
     if (loaded) return;
-    const std::string name = "UiMenu/menu_strings";
+    const std::string name = RESOURCE_NAME;
     const nlohmann::json root = Resources::LoadJson(name);
     const auto& list = JsonField::Array(root, "MenuStringEntries", name);
     menuStringTable.clear();
+    entriesByKey.clear();
     menuStringTable.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string ctx = name + ": MenuStringEntries[" + std::to_string(i) + "]";
         menuStringTable.push_back({JsonField::RequireString(list[i], "Key", ctx),
                                    JsonField::String(list[i], "en", ctx, ""),
                                    JsonField::String(list[i], "jp", ctx, "")});
+        entriesByKey[menuStringTable.back().Key].push_back(i);
     }
     loaded = true;
 }
 
 std::string MenuStringManager::GetString(const std::string& rawKey) {
-    // The "<NAME>" suffix names a player whose stored name is appended; the store that holds names
-    // is not part of this build yet, so only the cut is made here.
     std::string key = rawKey;
-    if (size_t pos = key.find("<NAME>"); pos != std::string::npos) key = key.substr(0, pos);
+    bool wantsName = false;
+    if (size_t pos = key.find(NAME_MARK); pos != std::string::npos) {
+        key = key.substr(0, pos);
+        wantsName = true;
+    }
     if (key.empty()) return "";
 
+    // "P_PLAYER_2" shares the caption of "P_PLAYER" and shows its number after it.
+    std::string lookupKey = key;
     std::string digits;
     {
-        std::vector<std::string> parts = splitAt(key, '_');
+        const std::vector<std::string> parts = splitAt(key, '_');
         if (parts.size() > 1 && parts.front() == "P" && allDigits(parts.back())) {
             digits = parts.back();
-            key = key.substr(0, key.size() - digits.size() - 1);
+            lookupKey = key.substr(0, key.size() - digits.size() - 1);
         }
     }
 
     ensureLoaded();
     const std::string* found = nullptr;
-    for (const auto& entry : menuStringTable) {
-        if (entry.Key != key) continue;
-        if (found) Log::Error("Multiple keys found:" + key);
-        found = currentLanguage == Language::Jp ? &entry.jp : &entry.en;
+    if (auto it = entriesByKey.find(lookupKey); it != entriesByKey.end()) {
+        for (size_t index : it->second) {
+            if (found) Log::Error("Multiple keys found:" + lookupKey);
+            const MenuStringEntry& entry = menuStringTable[index];
+            found = currentLanguage == Language::Jp ? &entry.jp : &entry.en;
+        }
     }
+    // A missing text shows the key as it was asked for, so the gap is visible on screen.
     std::string text = found ? *found : key;
     if (!digits.empty()) text += " " + digits;
+    if (wantsName && playerNameSource) {
+        const std::string name = playerNameSource(key);
+        if (!name.empty()) text += ":" + name;
+    }
     return text;
 }
 
@@ -104,7 +122,7 @@ std::string MenuStringManager::Format(const std::string& text, const std::vector
             size_t close = text.find('}', i + 1);
             if (close != std::string::npos && close > i + 1) {
                 const std::string index = text.substr(i + 1, close - i - 1);
-                if (allDigits(index)) {
+                if (allDigits(index) && index.size() <= MAX_INDEX_DIGITS) {
                     size_t n = std::stoul(index);
                     if (n < args.size()) {
                         out += args[n];

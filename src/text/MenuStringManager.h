@@ -1,6 +1,8 @@
 #pragma once
 // Every text the game shows outside the plate's own digits, in English and Japanese, by key.
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "text/Language.h"
@@ -15,9 +17,15 @@ struct MenuStringEntry {
 
 class MenuStringManager final {
 public:
+    // Given a player key ("P_PLAYER_2"), the name the player stored, "" when none. The settings store
+    // installs it once it exists; until then keys with "<NAME>" show the player caption alone.
+    using PlayerNameSource = std::function<std::string(const std::string& playerKey)>;
+
     static MenuStringManager& Instance();
 
-    // The text of key in the current language; a missing key gives the key itself.
+    // The text of key in the current language. A missing key gives the key itself; "P_…_<digits>"
+    // looks up the key without its number and appends " <digits>"; "…<NAME>" appends ":" and the
+    // player's stored name. Duplicate entries: the last one wins, each extra match is logged.
     std::string GetString(const std::string& key);
     // GetString, then "{0}", "{1}", … replaced by args in order.
     std::string GetString(const std::string& key, const std::vector<std::string>& args);
@@ -27,6 +35,8 @@ public:
     Language GetCurrentLanguage() const { return currentLanguage; }
     Language GetMenuLanguage() const { return currentLanguage; }
 
+    void SetPlayerNameSource(PlayerNameSource source) { playerNameSource = std::move(source); }
+
     // Drops the loaded table so the next lookup reads "UiMenu/menu_strings" again (tests, data reload).
     void Reload();
     const std::vector<MenuStringEntry>& Entries();
@@ -34,13 +44,19 @@ public:
     // Replaces "{n}" with args[n]; placeholders without an argument are left as they are.
     static std::string Format(const std::string& text, const std::vector<std::string>& args);
 
+    static constexpr const char* RESOURCE_NAME = "UiMenu/menu_strings";
+
 private:
     MenuStringManager() = default;
     void ensureLoaded();
 
     std::vector<MenuStringEntry> menuStringTable;
+    // Positions in menuStringTable per key, in table order: a play's question list looks up
+    // thousands of hint texts at once.
+    std::unordered_map<std::string, std::vector<size_t>> entriesByKey;
     bool loaded = false;
     Language currentLanguage = Language::En;
+    PlayerNameSource playerNameSource;
 };
 
 }  // namespace hm

@@ -1,0 +1,162 @@
+#include "platform/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/Log.h"
+
+namespace hm {
+namespace {
+
+static_assert(sizeof(SDL_Color) == 4 && offsetof(Vertex, G) == offsetof(Vertex, R) + 1 &&
+                  offsetof(Vertex, A) == offsetof(Vertex, R) + 3,
+              "vertex colour must lay out as SDL_Color so vertices go to SDL without copying");
+
+SDL_BlendMode sdlBlend(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* r) : renderer(r) {}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [id, up] : textures) SDL_DestroyTexture(up.Tex);
+    if (frame) SDL_DestroyTexture(frame);
+}
+
+void SdlRenderBackend::GetOutputSize(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) width = height = 0;
+}
+
+bool SdlRenderBackend::ensureFrame(int width, int height) {
+    if (frame && frameWidth == width && frameHeight == height) return true;
+    if (frame) SDL_DestroyTexture(frame);
+    frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    frameWidth = frame ? width : 0;
+    frameHeight = frame ? height : 0;
+    frameDrawn = false;
+    if (!frame) Log::Error(std::string("Cannot create the frame target: ") + SDL_GetError());
+    return frame != nullptr;
+}
+
+SDL_Texture* SdlRenderBackend::textureFor(const Texture& tex) {
+    auto it = textures.find(tex.Id);
+    if (it != textures.end() && it->second.Version == tex.Version && it->second.Width == tex.Width &&
+        it->second.Height == tex.Height) {
+        it->second.LastUsed = frameNumber;
+        return it->second.Tex;
+    }
+    if (tex.Width <= 0 || tex.Height <= 0 ||
+        tex.Pixels.size() != static_cast<size_t>(tex.Width) * static_cast<size_t>(tex.Height) * 4) {
+        Log::Error("Texture " + std::to_string(tex.Id) + " has " + std::to_string(tex.Pixels.size()) +
+                   " bytes for " + std::to_string(tex.Width) + "x" + std::to_string(tex.Height));
+        return nullptr;
+    }
+    Uploaded& up = textures[tex.Id];
+    if (up.Tex && (up.Width != tex.Width || up.Height != tex.Height)) {
+        SDL_DestroyTexture(up.Tex);
+        up.Tex = nullptr;
+    }
+    if (!up.Tex) {
+        up.Tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex.Width, tex.Height);
+        if (!up.Tex) {
+            Log::Error(std::string("Cannot create texture: ") + SDL_GetError());
+            textures.erase(tex.Id);
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(up.Tex, SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(up.Tex, nullptr, tex.Pixels.data(), tex.Width * 4);
+    up.Version = tex.Version;
+    up.Width = tex.Width;
+    up.Height = tex.Height;
+    up.LastUsed = frameNumber;
+    ++uploads;
+    return up.Tex;
+}
+
+void SdlRenderBackend::releaseIdleTextures() {
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (frameNumber - it->second.LastUsed > TEXTURE_IDLE_FRAMES) {
+            SDL_DestroyTexture(it->second.Tex);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderBackend::Draw(const RenderList& list) {
+    ++frameNumber;
+    int width = 0, height = 0;
+    GetOutputSize(width, height);
+    if (width <= 0 || height <= 0 || !ensureFrame(width, height)) return;
+
+    SDL_SetRenderTarget(renderer, frame);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, list.ClearR, list.ClearG, list.ClearB, list.ClearA);
+    SDL_RenderClear(renderer);
+
+    const std::vector<Vertex>& vertices = list.Vertices();
+    const std::vector<uint32_t>& indices = list.Indices();
+    for (const RenderBatch& batch : list.Batches()) {
+        if (batch.IndexCount == 0 || batch.FirstIndex + batch.IndexCount > indices.size()) continue;
+        SDL_Texture* tex = batch.Tex ? textureFor(*batch.Tex) : nullptr;
+        if (batch.Tex && !tex) continue;
+        const SDL_BlendMode blend = sdlBlend(batch.Blend);
+        if (tex) SDL_SetTextureBlendMode(tex, blend);
+        SDL_SetRenderDrawBlendMode(renderer, blend);  // what SDL uses for untextured geometry
+        if (batch.Clip.Enabled()) {
+            const SDL_Rect clip{batch.Clip.X, batch.Clip.Y, batch.Clip.W, batch.Clip.H};
+            SDL_RenderSetClipRect(renderer, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer, nullptr);
+        }
+
+        // Hand SDL only the batch's own vertex range, so the cost of a batch is its own size.
+        const uint32_t* first = indices.data() + batch.FirstIndex;
+        const auto [lo, hi] = std::minmax_element(first, first + batch.IndexCount);
+        if (*hi >= vertices.size()) continue;
+        rebased.assign(first, first + batch.IndexCount);
+        for (uint32_t& i : rebased) i -= *lo;
+        const Vertex* v = vertices.data() + *lo;
+        const int stride = static_cast<int>(sizeof(Vertex));
+        if (SDL_RenderGeometryRaw(renderer, tex, &v->X, stride, reinterpret_cast<const SDL_Color*>(&v->R), stride,
+                                  tex ? &v->U : nullptr, stride, static_cast<int>(*hi - *lo + 1), rebased.data(),
+                                  static_cast<int>(rebased.size()), 4) != 0)
+            Log::Error(std::string("Drawing a batch failed: ") + SDL_GetError());
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    frameDrawn = true;
+    releaseIdleTextures();
+}
+
+void SdlRenderBackend::Present() {
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (frame && frameDrawn) {
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+bool SdlRenderBackend::ReadPixelsRGB(std::vector<uint8_t>& rgb, int& width, int& height) {
+    if (!frame || !frameDrawn) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, frame);
+    rgb.resize(static_cast<size_t>(frameWidth) * static_cast<size_t>(frameHeight) * 3);
+    const bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), frameWidth * 3) == 0;
+    SDL_SetRenderTarget(renderer, previous);
+    if (!ok) {
+        Log::Error(std::string("Reading the frame back failed: ") + SDL_GetError());
+        return false;
+    }
+    width = frameWidth;
+    height = frameHeight;
+    return true;
+}
+
+}  // namespace hm

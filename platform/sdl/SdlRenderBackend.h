@@ -1,0 +1,56 @@
+#pragma once
+// Replays a RenderList with SDL_RenderGeometry. Every frame is drawn into a texture the size of the
+// output and then copied to the window, so the last frame can be read back at any time (screenshots,
+// sharing, tests) and the same code serves a real window and the headless offscreen target.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace hm {
+
+class SdlRenderBackend final : public RenderBackend {
+public:
+    // Textures an engine has not drawn for this many frames are released (they come back on next use).
+    static constexpr uint64_t TEXTURE_IDLE_FRAMES = 600;
+
+    // `renderer` is not owned and must outlive the backend.
+    explicit SdlRenderBackend(SDL_Renderer* renderer);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    void GetOutputSize(int& width, int& height) const override;
+    void Draw(const RenderList& list) override;
+    void Present() override;
+    bool ReadPixelsRGB(std::vector<uint8_t>& rgb, int& width, int& height) override;
+
+    size_t UploadedTextureCount() const { return textures.size(); }
+    uint64_t TextureUploads() const { return uploads; }
+
+private:
+    struct Uploaded {
+        SDL_Texture* Tex = nullptr;
+        uint32_t Version = 0;
+        int Width = 0, Height = 0;
+        uint64_t LastUsed = 0;
+    };
+    SDL_Texture* textureFor(const Texture& tex);
+    bool ensureFrame(int width, int height);
+    void releaseIdleTextures();
+
+    SDL_Renderer* renderer;
+    SDL_Texture* frame = nullptr;
+    int frameWidth = 0, frameHeight = 0;
+    bool frameDrawn = false;
+    std::unordered_map<uint32_t, Uploaded> textures;
+    std::vector<uint32_t> rebased;  // scratch: a batch's indices relative to its first vertex
+    uint64_t frameNumber = 0;
+    uint64_t uploads = 0;
+};
+
+}  // namespace hm

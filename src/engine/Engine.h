@@ -1,0 +1,130 @@
+#pragma once
+// The runtime: owns the view tree, the camera and the frame's render list, and runs the frame.
+//
+// Tick(dt), with dt clamped to MAX_DT:
+//   1. dispatch the queued input (pointer, text, keys)
+//   2. per-frame updates, each pass over the active views in tree order: animators, tweens,
+//      delayed calls (all views, active or not), then View::Update
+//   3. delete the views marked by Destroy()
+//   4. build the render list in draw order: layer, then order within the layer, then tree order
+//
+// The canvas is the 1080 × 1920 design canvas fitted into the target in portrait: the scale is the
+// largest that shows the whole design, and the canvas grows in the other direction to fill the
+// target, so anchored layouts stretch to the real screen. Canvas units map to target pixels by one
+// uniform scale, origin top-left.
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/Affine.h"
+#include "core/Rect.h"
+#include "core/Vec2.h"
+#include "engine/Camera.h"
+#include "engine/Handle.h"
+#include "engine/InputEvent.h"
+#include "engine/RenderList.h"
+#include "engine/Signal.h"
+#include "engine/View.h"
+
+namespace hm {
+
+class Engine final {
+public:
+    static constexpr float DESIGN_WIDTH = 1080.0f;
+    static constexpr float DESIGN_HEIGHT = 1920.0f;
+    static constexpr float MAX_DT = 0.1f;
+    // Movement (canvas units) after which a pressed pointer counts as dragging.
+    static constexpr float DRAG_THRESHOLD = 24.0f;
+    static const std::array<const char*, 5> LAYERS;  // back to front; "" is the default layer
+
+    explicit Engine(int targetWidth = 1080, int targetHeight = 1920);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // [SECTION] Target and canvas
+    void SetTargetSize(int width, int height);
+    int TargetWidth() const { return targetWidth; }
+    int TargetHeight() const { return targetHeight; }
+    Vec2 CanvasSize() const { return canvasSize; }
+    float CanvasScale() const { return canvasScale; }  // target pixels per canvas unit
+    Vec2 PixelsToCanvas(Vec2 pixels) const { return pixels / canvasScale; }
+    Vec2 CanvasToPixels(Vec2 canvas) const { return canvas * canvasScale; }
+    Affine CanvasToPixelsTransform() const { return Affine::ScaleBy(canvasScale, canvasScale); }
+    Camera& GetCamera() { return camera; }
+    const Camera& GetCamera() const { return camera; }
+    Vec2 WorldToCanvas(Vec2 world) const { return camera.WorldToCanvas(world); }
+    Vec2 CanvasToWorld(Vec2 canvas) const { return camera.CanvasToWorld(canvas); }
+
+    // [SECTION] Tree
+    // The root view fills the canvas; screens and dialogs are its children.
+    View& Root() { return *root; }
+    // Index of a draw layer name (back to front); unknown names log an error and use the default.
+    static int LayerIndex(const std::string& layer);
+
+    // [SECTION] Frame
+    void PushInput(const InputEvent& e) { inputQueue.push_back(e); }
+    void Tick(float dt);
+    const RenderList& GetRenderList() const { return renderList; }
+    // Time and frames since the engine started (sum of clamped dts).
+    double Time() const { return time; }
+    uint64_t FrameCount() const { return frameCount; }
+
+    // [SECTION] Input state
+    const PointerState& Pointer() const { return pointer; }
+    // The topmost raycast target under a canvas point, in draw order (nullptr: none).
+    View* HitTest(Vec2 canvas);
+    View* CapturedView() const { return captured.Get(); }
+    // Keyboard focus (text entries); the previous focus gets OnFocusChanged(false).
+    void SetFocus(View* view);
+    View* FocusedView() const { return focused.Get(); }
+    // True while a view wants text: the platform starts its text input / input method then.
+    bool WantsTextInput() const;
+    // Where the focused view sits, in target pixels, so the input method can place its window.
+    Rect TextInputRect() const;
+    // The back key (Escape, Android back) when no focused view took it.
+    Signal<> OnBack;
+
+    // [SECTION] Draw order (shared by drawing and hit testing)
+    struct DrawItem {
+        View* Target;
+        Affine LocalToPixels;
+        Color Tint;
+        ClipRect Clip;
+        Rect ClipCanvas;     // the clip in canvas units (hit tests)
+        bool Clipped;
+        int Layer;
+        int Order;
+        uint32_t Sequence;   // tree order
+    };
+    // Active views in draw order, back to front.
+    std::vector<DrawItem> CollectDrawOrder();
+
+private:
+    void dispatch(const InputEvent& e);
+    void pointerDown(const InputEvent& e);
+    void pointerMove(const InputEvent& e);
+    void pointerUp(const InputEvent& e);
+    void cancelCapture();
+    void runUpdates(float dt);
+    void buildRenderList();
+
+    int targetWidth = 0, targetHeight = 0;
+    float canvasScale = 1;
+    Vec2 canvasSize{DESIGN_WIDTH, DESIGN_HEIGHT};
+    Camera camera;
+    std::unique_ptr<View> root;
+    RenderList renderList;
+    std::deque<InputEvent> inputQueue;
+    PointerState pointer;
+    Handle<View> captured;
+    Handle<View> focused;
+    Vec2 pressPosition;
+    Vec2 lastPointerPosition;
+    bool dragHandedOver = false;
+    double time = 0;
+    uint64_t frameCount = 0;
+};
+
+}  // namespace hm

@@ -1,0 +1,131 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hm {
+namespace {
+
+// Linear up to 0.9, then a smooth knee that approaches 1: many loud effects at once get a little
+// squashed instead of wrapping into harsh digital clipping.
+float softLimit(float x) {
+    const float a = std::fabs(x);
+    if (a <= 0.9f) return x;
+    const float over = a - 0.9f;
+    const float limited = 0.9f + 0.1f * over / (over + 0.1f);
+    return x < 0.0f ? -limited : limited;
+}
+
+}  // namespace
+
+Mixer::Mixer(int maxEffectVoices) : voices(static_cast<size_t>(std::max(1, maxEffectVoices))) {}
+
+uint32_t Mixer::PlayEffect(std::shared_ptr<const AudioClip> clip, float gain, float pan) {
+    if (!clip || clip->Samples.empty()) return 0;
+    pan = std::clamp(pan, -1.0f, 1.0f);
+    // Equal-power pan law, normalised so a centred voice plays at unity in each ear.
+    const float angle = (pan + 1.0f) * 0.25f * 3.14159265f;
+    const float norm = std::sqrt(2.0f);
+    std::lock_guard lock(mutex);
+    Voice* slot = nullptr;
+    for (Voice& v : voices)
+        if (!v.Clip) {
+            slot = &v;
+            break;
+        }
+    if (!slot)
+        slot = &*std::min_element(voices.begin(), voices.end(),
+                                  [](const Voice& a, const Voice& b) { return a.StartedAt < b.StartedAt; });
+    slot->Clip = std::move(clip);
+    slot->Id = nextId++;
+    if (nextId == 0) nextId = 1;
+    slot->StartedAt = ++startCounter;
+    slot->Position = 0;
+    slot->GainL = gain * std::cos(angle) * norm;
+    slot->GainR = gain * std::sin(angle) * norm;
+    slot->Loop = false;
+    return slot->Id;
+}
+
+void Mixer::StopEffect(uint32_t id) {
+    std::lock_guard lock(mutex);
+    for (Voice& v : voices)
+        if (v.Clip && v.Id == id) v.Clip.reset();
+}
+
+void Mixer::StopAllEffects() {
+    std::lock_guard lock(mutex);
+    for (Voice& v : voices) v.Clip.reset();
+}
+
+void Mixer::PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop) {
+    std::lock_guard lock(mutex);
+    music = Voice{};
+    if (!clip || clip->Samples.empty()) return;
+    music.Clip = std::move(clip);
+    music.Loop = loop;
+}
+
+void Mixer::StopMusic() {
+    std::lock_guard lock(mutex);
+    music.Clip.reset();
+}
+
+bool Mixer::IsMusicPlaying() const {
+    std::lock_guard lock(mutex);
+    return music.Clip != nullptr;
+}
+
+void Mixer::SetEffectVolume(float volume) { effectVolume.store(std::clamp(volume, 0.0f, 1.0f)); }
+void Mixer::SetMusicVolume(float volume) { musicVolume.store(std::clamp(volume, 0.0f, 1.0f)); }
+
+int Mixer::ActiveEffectCount() const {
+    std::lock_guard lock(mutex);
+    return static_cast<int>(std::count_if(voices.begin(), voices.end(), [](const Voice& v) { return v.Clip != nullptr; }));
+}
+
+void Mixer::mixVoice(Voice& voice, float* out, int frames, float volStart, float volEnd) {
+    const std::vector<float>& s = voice.Clip->Samples;
+    const long size = static_cast<long>(s.size());
+    const float step = frames > 0 ? (volEnd - volStart) / static_cast<float>(frames) : 0.0f;
+    int i = 0;
+    while (i < frames) {
+        if (voice.Position >= size) {
+            if (!voice.Loop) {
+                voice.Clip.reset();  // frees the voice for the next effect
+                return;
+            }
+            voice.Position = 0;
+        }
+        const int run = static_cast<int>(std::min<long>(frames - i, size - voice.Position));
+        const float* src = s.data() + voice.Position;
+        float* dst = out + 2 * i;
+        float vol = volStart + step * static_cast<float>(i);
+        for (int k = 0; k < run; ++k, vol += step) {
+            const float x = src[k] * vol;
+            dst[2 * k] += x * voice.GainL;
+            dst[2 * k + 1] += x * voice.GainR;
+        }
+        voice.Position += run;
+        i += run;
+    }
+    if (voice.Position >= size && !voice.Loop) voice.Clip.reset();
+}
+
+void Mixer::Pull(float* out, int frames) {
+    if (frames <= 0) return;
+    std::fill(out, out + 2 * static_cast<size_t>(frames), 0.0f);
+    const float effectTarget = effectVolume.load();
+    const float musicTarget = musicVolume.load();
+    {
+        std::lock_guard lock(mutex);
+        for (Voice& v : voices)
+            if (v.Clip) mixVoice(v, out, frames, appliedEffectVolume, effectTarget);
+        if (music.Clip) mixVoice(music, out, frames, appliedMusicVolume, musicTarget);
+    }
+    appliedEffectVolume = effectTarget;
+    appliedMusicVolume = musicTarget;
+    for (size_t i = 0; i < 2 * static_cast<size_t>(frames); ++i) out[i] = softLimit(out[i]);
+}
+
+}  // namespace hm

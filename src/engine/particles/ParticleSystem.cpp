@@ -1,0 +1,18 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "engine/DrawContext.h"
+#include "engine/shapes/ShapeBuilder.h"
+
+namespace hm {
+
+ParticleSystem::ParticleSystem(std::string name, ParticleConfig config, Random& random)
+    : View(std::move(name)), emitter(std::move(config), random) {}
+
+void ParticleSystem::Draw(DrawContext& ctx) {
+    ShapeBuilder shapes(ctx.List());
+    shapes.SetTransform(ctx.Transform());
+    shapes.SetClip(ctx.Clip());
+    emitter.Draw(shapes, ctx.Tint());
+}
+
+}  // namespace hm

@@ -1,0 +1,28 @@
+#include "engine/skeleton/SkeletonView.h"
+
+#include "engine/DrawContext.h"
+#include "engine/shapes/ShapeBuilder.h"
+
+namespace hm {
+
+SkeletonView::SkeletonView(std::shared_ptr<const SkeletonData> data, std::string name)
+    : View(std::move(name)), skeleton(std::move(data)) {}
+
+void SkeletonView::SetSorting(const std::string& layer, int order) {
+    skeleton.SortingLayer = layer;
+    skeleton.SortingOrder = order;
+    SetDrawLayer(layer, order);
+}
+
+void SkeletonView::Update(float dt) {
+    if (Animate) skeleton.Update(dt);
+}
+
+void SkeletonView::Draw(DrawContext& ctx) {
+    ShapeBuilder builder(ctx.List());
+    builder.SetTransform(ctx.Transform());
+    builder.SetClip(ctx.Clip());
+    skeleton.Draw(builder, Affine{}, ctx.Tint());
+}
+
+}  // namespace hm

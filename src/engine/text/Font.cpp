@@ -1,0 +1,113 @@
+#include "engine/text/Font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "core/Log.h"
+#include "core/Resources.h"
+#include "engine/text/GlyphAtlas.h"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include "stb_truetype.h"
+
+namespace hm {
+
+struct Font::Impl {
+    std::vector<uint8_t> data;
+    stbtt_fontinfo info{};
+    float unitsPerEm = 1000;
+};
+
+Font::Font(std::vector<uint8_t> ttf, const std::string& name) : impl(std::make_unique<Impl>()) {
+    impl->data = std::move(ttf);
+    const int offset = impl->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset))
+        throw DataError(name + ": not a TrueType font");
+    // Em-based sizes, like CSS: a size of 40 puts 40 units between em-square edges.
+    impl->unitsPerEm = 1.0f / stbtt_ScaleForMappingEmToPixels(&impl->info, 1.0f);
+    int a = 0, d = 0, g = 0;
+    stbtt_GetFontVMetrics(&impl->info, &a, &d, &g);
+    ascent = static_cast<float>(a) / impl->unitsPerEm;
+    descent = static_cast<float>(-d) / impl->unitsPerEm;
+    lineGap = static_cast<float>(g) / impl->unitsPerEm;
+}
+
+Font::~Font() = default;
+
+std::unique_ptr<Font> Font::LoadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DataError(path.string() + ": cannot open font");
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::make_unique<Font>(std::move(bytes), path.string());
+}
+
+Font& Font::Default() {
+    static std::unique_ptr<Font> font = LoadFile(Resources::FontPath());
+    return *font;
+}
+
+int Font::GlyphIndex(char32_t cp) const {
+    auto it = glyphCache.find(cp);
+    if (it != glyphCache.end()) return it->second;
+    int g = stbtt_FindGlyphIndex(&impl->info, static_cast<int>(cp));
+    glyphCache.emplace(cp, g);
+    return g;
+}
+
+float Font::Advance(int glyph, float size) const {
+    auto it = advanceCache.find(glyph);
+    if (it == advanceCache.end()) {
+        int adv = 0, lsb = 0;
+        stbtt_GetGlyphHMetrics(&impl->info, glyph, &adv, &lsb);
+        it = advanceCache.emplace(glyph, static_cast<float>(adv) / impl->unitsPerEm).first;
+    }
+    return it->second * size;
+}
+
+float Font::Kerning(int glyphA, int glyphB, float size) const {
+    if (glyphA == 0 || glyphB == 0) return 0;
+    // The pair lookup walks the font's tables each time; layout asks for the same pairs constantly.
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(glyphA)) << 32) | static_cast<uint32_t>(glyphB);
+    auto it = kernCache.find(key);
+    if (it == kernCache.end())
+        it = kernCache.emplace(key, static_cast<float>(stbtt_GetGlyphKernAdvance(&impl->info, glyphA, glyphB)) /
+                                        impl->unitsPerEm).first;
+    return it->second * size;
+}
+
+int Font::BakeSizeFor(float pixelSize) {
+    const float p = std::clamp(pixelSize, 6.0f, 256.0f);
+    // Rounded up so glyphs are scaled down a little (sharp) rather than up (soft).
+    const auto up = [](float v, int step) { return static_cast<int>(std::ceil(v / static_cast<float>(step))) * step; };
+    if (p <= 24) return up(p, 1);
+    if (p <= 48) return up(p, 2);
+    if (p <= 96) return up(p, 4);
+    if (p <= 160) return up(p, 8);
+    return up(p, 16);
+}
+
+GlyphAtlas& Font::Atlas(int bakePx, int outlinePx) {
+    auto& slot = atlases[{bakePx, outlinePx}];
+    if (!slot) slot = std::make_unique<GlyphAtlas>(*this, bakePx, outlinePx);
+    return *slot;
+}
+
+Font::Bitmap Font::Rasterize(int glyph, float pixelsPerEm) const {
+    Bitmap b;
+    const float scale = pixelsPerEm / impl->unitsPerEm;
+    if (stbtt_IsGlyphEmpty(&impl->info, glyph)) return b;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&impl->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+    b.Width = x1 - x0;
+    b.Height = y1 - y0;
+    b.OffsetX = x0;
+    b.OffsetY = y0;
+    if (b.Width <= 0 || b.Height <= 0) return Bitmap{};
+    b.Alpha.assign(static_cast<size_t>(b.Width) * static_cast<size_t>(b.Height), 0);
+    stbtt_MakeGlyphBitmap(&impl->info, b.Alpha.data(), b.Width, b.Height, b.Width, scale, scale, glyph);
+    return b;
+}
+
+}  // namespace hm

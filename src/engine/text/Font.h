@@ -1,0 +1,67 @@
+#pragma once
+// One TrueType face: metrics for layout and glyph atlases for drawing.
+//
+// Sizes are em sizes in the caller's units. Layout works in those units with unhinted metrics, so a
+// measurement does not depend on how large the text ends up on screen; drawing picks an atlas baked
+// near the final pixel size (see BakeSizeFor) and scales the quads the last few percent.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/RenderList.h"
+
+namespace hm {
+
+class GlyphAtlas;
+
+class Font final {
+public:
+    // Throws DataError when the bytes are not a font.
+    explicit Font(std::vector<uint8_t> ttf, const std::string& name = "font");
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    static std::unique_ptr<Font> LoadFile(const std::filesystem::path& path);
+    // The game's face (Resources::FontPath()), loaded on first use and kept for the run.
+    static Font& Default();
+
+    // Glyph index of a code point; 0 (the font's "missing" box) when the face lacks it.
+    int GlyphIndex(char32_t cp) const;
+    bool HasGlyph(char32_t cp) const { return GlyphIndex(cp) != 0; }
+    // Metrics at em size `size`, y down: Ascent > 0 above the baseline, Descent > 0 below it.
+    float Ascent(float size) const { return ascent * size; }
+    float Descent(float size) const { return descent * size; }
+    float LineGap(float size) const { return lineGap * size; }
+    float LineHeight(float size) const { return (ascent + descent) * size; }
+    float Advance(int glyph, float size) const;
+    float Kerning(int glyphA, int glyphB, float size) const;
+
+    // Atlas of glyphs baked at `bakePx` pixels per em, dilated by `outlinePx` pixels when non-zero.
+    GlyphAtlas& Atlas(int bakePx, int outlinePx = 0);
+    // The bake size used for text that will be `pixelSize` target pixels per em: sizes are bucketed
+    // so an animated scale does not bake a new atlas every frame.
+    static int BakeSizeFor(float pixelSize);
+
+    // Coverage bitmap of one glyph at `scale` (pixels per font unit), for the atlas.
+    struct Bitmap {
+        int Width = 0, Height = 0, OffsetX = 0, OffsetY = 0;  // offsets from the pen position, y down
+        std::vector<uint8_t> Alpha;
+    };
+    Bitmap Rasterize(int glyph, float pixelsPerEm) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+    float ascent = 0, descent = 0, lineGap = 0;  // per em
+    std::map<std::pair<int, int>, std::unique_ptr<GlyphAtlas>> atlases;
+    // Lookups are cached: the face's tables are walked once per code point, glyph and pair.
+    mutable std::unordered_map<char32_t, int> glyphCache;
+    mutable std::unordered_map<int, float> advanceCache;
+    mutable std::unordered_map<uint64_t, float> kernCache;
+};
+
+}  // namespace hm

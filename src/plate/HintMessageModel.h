@@ -1,0 +1,37 @@
+#pragma once
+// The hint balloon's timeline and placement: shown for 2 s, closing for 1 s, then gone, at which
+// point the play panel gets the hint button back. A view animates the phases and advances the clock.
+#include "plate/PlateGrid.h"
+
+namespace hm {
+
+enum class HintBalloonPhase { Closed, Shown, Closing, Gone };
+
+struct HintBalloonPlacement {
+    PlatePoint LocalPosition;  // relative to the plate
+    float Width = 0;
+    float Height = 0;
+};
+
+class HintMessageModel final {
+public:
+    static constexpr float GUIDE_DISPLAY_TIME = 2.0f;
+    static constexpr float DISAPPEAR_TIME = 1.0f;
+    static constexpr float BALLOON_HEIGHT = 150.0f;      // layout units
+    static constexpr float BOTTOM_OFFSET_RATIO = 0.45f;  // of the frame's height, below its centre
+
+    // Over the lower part of the frame: 90 % of the way from its centre to its bottom edge.
+    static HintBalloonPlacement Placement(float frameLayoutWidth, float frameLayoutHeight);
+
+    void Open();
+    // Moves the clock on; returns true when the phase changed. A balloon passes through every phase
+    // even when one long step covers two of them, so Closing is never skipped.
+    bool Advance(float dt);
+    HintBalloonPhase Phase() const { return phase; }
+
+private:
+    HintBalloonPhase phase = HintBalloonPhase::Closed;
+    float elapsed = 0;
+};
+
+}  // namespace hm

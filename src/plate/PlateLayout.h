@@ -1,0 +1,106 @@
+#pragma once
+// What a question plate shows, worked out from a question entry before any view exists: every
+// element with its key, kind, text, position, size, reading and starting visibility, the keyed tables
+// the answering steps reach them by, and the lines drawn at once. A view instantiates one child per
+// element and one line per shape; QuestionPlateModel then drives what changes.
+//
+// Index
+//   [SECTION] Elements and lines
+//   [SECTION] The layout and its keyed tables
+//   [SECTION] Building (PlateLayout.cpp)
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plate/FormatOptionTable.h"
+#include "plate/PlateGrid.h"
+#include "questions/QuestionEntry.h"
+#include "text/FitOption.h"
+#include "text/YomiganaLayout.h"
+
+namespace hm {
+
+// [SECTION] Elements and lines
+
+enum class PlateElementKind { PlainLetter, Number, Blank, Symbol, LetterWithReading, CarryMark };
+
+// The particle effect an element carries: blanks have their own, symbols one per operator.
+enum class PlateParticle { None, Blank, Plus, Minus, Multiply, Divide, Equal };
+
+// Which colour a view gives an element's text; the template colour is the plain letter template's.
+enum class PlateTextColor { Template, Default, Answered };
+
+struct PlateElement {
+    PlateElementKind Kind = PlateElementKind::PlainLetter;
+    std::string Key;   // "IN1", "OUT2", "PL", "CARRY3"; "" for plain letters and letters with readings
+    std::string Name;  // view name of a plain letter ("Question_Letter_x3_y1"); "" otherwise
+    std::string Letter;
+    std::string Yomigana;
+    float XIndex = 0;  // grid coordinates of the centre: column + 0.5, row + 0.5
+    float YIndex = 0;
+    float RelativeSize = 1;
+    FitOption Fit = FitOption::Flexible;
+    PlatePoint Position;  // centre, plate coordinates
+    PlateSize Size;       // base size
+    std::vector<YomiganaGlyph> Reading;
+    PlateParticle Particle = PlateParticle::None;
+    PlateTextColor Color = PlateTextColor::Template;
+    bool VisibleAtStart = true;
+    int BlankId = 0;              // blanks: n of "OUT" + n
+    int ReplacedElement = -1;     // carry marks: the number digit this mark replaces
+    int NextCarryElement = -1;    // carry marks: the next mark of a borrowing chain
+};
+
+struct PlateLine {
+    std::string Key;
+    PlatePoint From;
+    PlatePoint To;
+    float Width = 0;
+};
+
+// [SECTION] The layout and its keyed tables
+
+struct PlateLayout {
+    static constexpr uint32_t DEFAULT_LETTER_COLOR_RGB = 0x68331C;   // numbers, symbols, readings
+    static constexpr uint32_t ANSWERED_LETTER_COLOR_RGB = 0x388E73;  // blanks and carry marks
+    static constexpr float PLAIN_LETTER_SCALE = 0.9f;
+    static constexpr float GRADUAL_LINE_DURATION = 0.5f;
+
+    PlateGrid Grid;
+    std::vector<std::string> ParsedLines;
+    std::vector<PlateElement> Elements;  // in creation order
+    std::vector<int> Letters;            // plain letters
+    std::vector<int> SpecialLetters;     // every other element, in creation order
+    std::map<std::string, int> Symbols;
+    std::map<std::string, int> QuestionBlanks;
+    std::map<std::string, int> InNumbers;
+    std::map<std::string, int> Carries;
+    std::vector<PlateLine> InitialShapes;  // lines not waiting for a blank, drawn at once
+    std::string LastQuestionBlankKey;
+    int MaxBlankId = 0;
+
+    // Numbers, then carries, then blanks, then symbols; -1 when no table has the key.
+    int FindByKey(const std::string& key) const;
+    int FindBlankById(int blankId) const;
+    const PlateElement& At(int index) const { return Elements.at(static_cast<size_t>(index)); }
+
+    // [SECTION] Building
+    // Logs and carries on for faults a format can hold: unknown shapes and fit options, missing SN/UT
+    // values, elements outside the grid.
+    static PlateLayout Build(const QuestionEntry& entry, float plateWidth, float plateHeight,
+                             Axis fitDirection = Axis::X);
+
+    // The line a shape format draws; none for "arc" and, logged, for unknown shape kinds.
+    static std::optional<PlateLine> DescribeShape(const ShapeFormat& shape, const PlateGrid& grid);
+
+    // A key whose first two characters are a symbol code: PL, MN, ML, DV, EQ, or SN and UT, which
+    // show their own value from the question.
+    static bool IsSymbolKey(const std::string& key);
+    // n of a blank key "OUT" + n; none when what is left after "OUT" is not a number.
+    static std::optional<int> BlankIdOf(const std::string& key);
+    static PlateParticle ParticleForText(const std::string& text);
+};
+
+}  // namespace hm

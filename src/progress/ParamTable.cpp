@@ -1,0 +1,58 @@
+#include "progress/ParamTable.h"
+
+#include <array>
+
+namespace hm {
+namespace {
+
+struct GradeNames {
+    Grade grade;
+    const char* tableName;
+    const char* key;
+};
+
+// In enum order: the index is the stored number minus one.
+constexpr std::array<GradeNames, 7> GRADES{{
+    {Grade::First, "First", "FIRST_GRADE"},
+    {Grade::Second, "Second", "SECOND_GRADE"},
+    {Grade::Third, "Third", "THIRD_GRADE"},
+    {Grade::Fourth, "Fourth", "FOURTH_GRADE"},
+    {Grade::Fifth, "Fifth", "FIFTH_GRADE"},
+    {Grade::Sixth, "Sixth", "SIXTH_GRADE"},
+    {Grade::OverSeven, "OverSeven", "OVER_SEVEN"},
+}};
+
+// A value cast from a corrupt number falls back to the first grade rather than indexing past the table.
+const GradeNames& namesOf(Grade grade) {
+    const int index = static_cast<int>(grade);
+    if (index < 0 || index >= static_cast<int>(GRADES.size())) return GRADES[0];
+    return GRADES[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+ParamTable& ParamTable::Instance() {
+    static ParamTable instance;
+    return instance;
+}
+
+int ParamTable::GradeToInt(Grade grade) {
+    const int index = static_cast<int>(grade);
+    if (index < 0 || index >= static_cast<int>(GRADES.size())) return 1;
+    return index + 1;
+}
+
+Grade ParamTable::IntToGrade(int number) {
+    if (number < 2 || number > static_cast<int>(GRADES.size())) return Grade::First;
+    return GRADES[static_cast<size_t>(number - 1)].grade;
+}
+
+std::string ParamTable::GradeToKey(Grade grade) { return namesOf(grade).key; }
+
+Grade ParamTable::StringToGrade(const std::string& text) {
+    for (const auto& names : GRADES)
+        if (text == names.tableName) return names.grade;
+    return Grade::First;
+}
+
+}  // namespace hm

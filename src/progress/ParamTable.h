@@ -1,0 +1,33 @@
+#pragma once
+// Run parameters of the game and the conversions of the shared Grade values to their stored
+// numbers, store-key texts and data-table texts.
+#include <string>
+
+#include "progress/Grade.h"
+#include "text/Language.h"
+
+namespace hm {
+
+class ParamTable final {
+public:
+    static ParamTable& Instance();
+
+    ParamTable(const ParamTable&) = delete;
+    ParamTable& operator=(const ParamTable&) = delete;
+
+    // First … OverSeven give 1 … 7; a value outside the enum gives 1.
+    static int GradeToInt(Grade grade);
+    // 2 … 7 give Second … OverSeven; every other number, 1 included, gives First.
+    static Grade IntToGrade(int number);
+    // "FIRST_GRADE" … "SIXTH_GRADE", "OVER_SEVEN": store-key parts and grade-caption menu keys.
+    static std::string GradeToKey(Grade grade);
+    // The Grade field of the data tables: "First" … "OverSeven", matched exactly; anything else is First.
+    static Grade StringToGrade(const std::string& text);
+
+private:
+    // The run parameters and the start-up step (release switch, device class) live here as fields
+    // of the one instance; the conversions above stay pure so data loaders can use them freely.
+    ParamTable() = default;
+};
+
+}  // namespace hm

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/Utf8.h"
+#include "engine/RenderList.h"
+#include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/ReadingLayout.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextPainter.h"
+
+namespace hm {
+namespace {
+
+std::vector<std::string> lineTexts(const TextLayout& l) {
+    std::vector<std::string> out;
+    for (const TextLine& line : l.Lines) {
+        std::vector<char32_t> cps;
+        for (size_t i = line.First; i < line.First + line.Count; ++i) cps.push_back(l.Glyphs[i].Cp);
+        out.push_back(utf8::Encode(cps));
+    }
+    return out;
+}
+
+TextLayout layout(std::string_view text, float size, float maxWidth, HAlign h = HAlign::Left) {
+    TextLayoutOptions o;
+    o.Size = size;
+    o.MaxWidth = maxWidth;
+    o.H = h;
+    return LayoutText(Font::Default(), text, o);
+}
+
+TEST(TextLayout, JapaneseWrapsPerCharacterWithKinsoku) {
+    const std::string text = "さんすうのもんだいを、たくさんといてみよう。「たまご」がかえるよ。";
+    const std::string joined = [&] {
+        std::string s;
+        for (const std::string& c : utf8::SplitCharacters(text)) s += c;
+        return s;
+    }();
+    for (float widthEm = 2.0f; widthEm <= 9.0f; widthEm += 0.5f) {
+        const float size = 40, maxW = widthEm * size;
+        TextLayout l = layout(text, size, maxW);
+        ASSERT_GT(l.Lines.size(), 1u);
+        std::string rejoined;
+        for (size_t i = 0; i < l.Lines.size(); ++i) {
+            const std::string line = lineTexts(l)[i];
+            rejoined += line;
+            const auto cps = utf8::Decode(line);
+            ASSERT_FALSE(cps.empty());
+            EXPECT_FALSE(i > 0 && IsNoLineStart(cps.front())) << "line " << i << " starts with a closing mark: " << line;
+            EXPECT_FALSE(i + 1 < l.Lines.size() && IsNoLineEnd(cps.back())) << line;
+            // Kinsoku may push one character over; never more than one glyph's width.
+            EXPECT_LE(l.Lines[i].Width, maxW + size) << line;
+        }
+        EXPECT_EQ(rejoined, joined) << "a character was lost or duplicated at width " << widthEm;
+    }
+    // Per character, not per word: a line of kana fills up to the width.
+    TextLayout l = layout("ああああああああああ", 40, 40 * 4.2f);
+    ASSERT_EQ(l.Lines.size(), 3u);
+    EXPECT_EQ(lineTexts(l)[0], "ああああ");
+    EXPECT_EQ(lineTexts(l)[2], "ああ");
+}
+
+TEST(TextLayout, EnglishWrapsPerWordAndBreaksOverlongWords) {
+    const std::string text = "Solve as many questions as you can before the time runs out";
+    TextLayout l = layout(text, 40, 330);
+    ASSERT_GT(l.Lines.size(), 2u);
+    std::string rejoined;
+    for (const std::string& line : lineTexts(l)) {
+        EXPECT_NE(line.front(), ' ');
+        EXPECT_NE(line.back(), ' ');
+        rejoined += (rejoined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(rejoined, text);  // every break fell on a space
+    for (const TextLine& line : l.Lines) EXPECT_LE(line.Width, 330.0f);
+
+    TextLayout longWord = layout("Supercalifragilistic", 40, 150);
+    EXPECT_GT(longWord.Lines.size(), 1u);
+    for (const TextLine& line : longWord.Lines) EXPECT_LE(line.Width, 150.0f);
+
+    // Explicit newlines always break, and unwrapped text keeps to one line per paragraph.
+    TextLayoutOptions o;
+    o.Wrap = false;
+    o.MaxWidth = 10;
+    EXPECT_EQ(LayoutText(Font::Default(), "one two\nthree", o).Lines.size(), 2u);
+}
+
+TEST(TextLayout, AlignmentAndMeasurement) {
+    TextLayout c = layout("Hi", 50, 400, HAlign::Center);
+    TextLayout r = layout("Hi", 50, 400, HAlign::Right);
+    ASSERT_EQ(c.Lines.size(), 1u);
+    EXPECT_NEAR(c.Glyphs.front().X, (400 - c.Lines[0].Width) / 2, 0.01f);
+    EXPECT_NEAR(r.Glyphs.front().X, 400 - r.Lines[0].Width, 0.01f);
+
+    float lastW = 0, lastH = 0;
+    for (float s = 8; s <= 200; s += 8) {
+        TextSize m = MeasureText(Font::Default(), "算数 Math 123", s);
+        EXPECT_GT(m.Width, lastW);
+        EXPECT_GT(m.Height, lastH);
+        lastW = m.Width;
+        lastH = m.Height;
+    }
+    // Two lines are one line step taller than one.
+    const Font& f = Font::Default();
+    EXPECT_NEAR(MeasureText(f, "a\nb", 40).Height - MeasureText(f, "a", 40).Height, f.LineHeight(40), 0.01f);
+    EXPECT_NEAR(MeasureText(f, "a\nb", 40, 1e9f, 1.5f).Height - MeasureText(f, "a", 40).Height,
+                1.5f * f.LineHeight(40), 0.01f);
+    EXPECT_EQ(MeasureText(f, "", 40).Width, 0.0f);
+}
+
+TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
+    const Font& f = Font::Default();
+    TextLayoutOptions o;
+    struct Case {
+        const char* text;
+        bool wrap;
+        float w, h;
+    };
+    for (const Case& c : {Case{"ステージクリア！", false, 300, 120}, Case{"Course cleared", false, 500, 200},
+                          Case{"Try again tomorrow and hatch every egg", true, 400, 300},
+                          Case{"たまごがかえるまであとすこし", true, 260, 260}}) {
+        o.Wrap = c.wrap;
+        const float s = BestFitSize(f, c.text, c.w, c.h, 10, 200, o);
+        ASSERT_GT(s, 10.0f) << c.text;
+        ASSERT_LT(s, 200.0f) << c.text;
+        auto at = [&](float size) {
+            TextLayoutOptions q = o;
+            q.Size = size;
+            q.MaxWidth = c.wrap ? c.w : 1e9f;
+            return LayoutText(f, c.text, q);
+        };
+        TextLayout fit = at(s);
+        EXPECT_LE(fit.Width, c.w + 1e-3f) << c.text;
+        EXPECT_LE(fit.Height, c.h + 1e-3f) << c.text;
+        TextLayout bigger = at(s + 0.5f);
+        EXPECT_TRUE(bigger.Width > c.w || bigger.Height > c.h) << c.text << " could be larger than " << s;
+    }
+    // Short text in a big box stops at the maximum; nothing fits a tiny box, so the minimum.
+    EXPECT_EQ(BestFitSize(f, "1", 1000, 1000, 10, 120, o), 120.0f);
+    EXPECT_EQ(BestFitSize(f, "Hello world", 5, 5, 10, 120, o), 10.0f);
+}
+
+TEST(Text, MissingGlyphDoesNotCrashAndDrawsTheFallbackBox) {
+    Font& f = Font::Default();
+    const char32_t missing = 0x10FFF0;  // private use plane 16: no face has it
+    EXPECT_FALSE(f.HasGlyph(missing));
+    EXPECT_TRUE(f.HasGlyph(U'算'));
+    const std::string text = "a" + utf8::Encode(missing) + "b";
+    TextSize m = MeasureText(f, text, 40);
+    EXPECT_TRUE(std::isfinite(m.Width));
+    EXPECT_GT(m.Width, MeasureText(f, "ab", 40).Width - 1e-3f);
+    RenderList list;
+    TextPainter::Draw(list, Affine{}, f, layout(text, 40, 1e9f), Color{});
+    EXPECT_GE(list.TriangleCount(), 4u);
+    // Invalid UTF-8 is a replacement character, not a crash.
+    EXPECT_NO_THROW(MeasureText(f, std::string("\xff\xfe", 2), 40));
+}
+
+TEST(Text, AtlasGrowsOnDemandAndKeepsEarlierQuadsValid) {
+    Font& f = Font::Default();
+    GlyphAtlas& atlas = f.Atlas(Font::BakeSizeFor(97), 0);  // a size no other test uses
+    RenderList list;
+    TextPainter::Draw(list, Affine::ScaleBy(97.0f / 40.0f, 97.0f / 40.0f), f, layout("算", 40, 1e9f), Color{});
+    ASSERT_EQ(atlas.Tex().Width, GlyphAtlas::INITIAL_SIZE);
+    const Vertex before = list.Vertices()[0];
+    const float u0 = before.U * static_cast<float>(atlas.Tex().Width);
+    const float v0 = before.V * static_cast<float>(atlas.Tex().Height);
+    const uint32_t version = atlas.Tex().Version;
+    // Enough kanji to overflow the first texture in the same frame.
+    std::string many;
+    for (char32_t cp = U'一'; cp < U'一' + 60; ++cp) many += utf8::Encode(cp);
+    TextPainter::Draw(list, Affine::ScaleBy(97.0f / 40.0f, 97.0f / 40.0f), f, layout(many, 40, 1e9f), Color{});
+    EXPECT_GT(atlas.Tex().Width * atlas.Tex().Height, GlyphAtlas::INITIAL_SIZE * GlyphAtlas::INITIAL_SIZE);
+    EXPECT_GT(atlas.Tex().Version, version);
+    EXPECT_EQ(atlas.Tex().Pixels.size(), static_cast<size_t>(atlas.Tex().Width * atlas.Tex().Height * 4));
+    // The first glyph's quad still points at the same texels.
+    const Vertex after = list.Vertices()[0];
+    EXPECT_NEAR(after.U * static_cast<float>(atlas.Tex().Width), u0, 1e-2f);
+    EXPECT_NEAR(after.V * static_cast<float>(atlas.Tex().Height), v0, 1e-2f);
+    for (const Vertex& v : list.Vertices()) {
+        ASSERT_GE(v.U, 0.0f);
+        ASSERT_LE(v.U, 1.0f);
+        ASSERT_LE(v.V, 1.0f);
+    }
+}
+
+TEST(Text, OutlinePassDrawsUnderneathWithADilatedGlyph) {
+    Font& f = Font::Default();
+    RenderList list;
+    TextPainter::Draw(list, Affine{}, f, layout("5", 60, 1e9f), Color::Hex(0xFF7A6B), {}, 4, Color{});
+    ASSERT_EQ(list.Batches().size(), 2u);
+    ASSERT_NE(list.Batches()[0].Tex, list.Batches()[1].Tex);
+    const auto& v = list.Vertices();
+    EXPECT_EQ(v[0].R, 255);  // white outline first
+    EXPECT_EQ(v[4].G, 0x7A);
+    EXPECT_LT(v[0].X, v[4].X);  // and wider
+    EXPECT_GT(v[2].X, v[6].X);
+}
+
+TEST(ReadingLayout, SpansAtMostOnePointSixTimesTheLetter) {
+    struct Case {
+        int n;
+        float side;
+        std::vector<float> xs;
+    };
+    const float w = 90;
+    for (const Case& c : {Case{2, 50, {-36, 36}}, Case{4, 36, {-54, -18, 18, 54}}, Case{1, 50, {0}},
+                          Case{3, 48, {-48, 0, 48}}}) {
+        auto cells = ReadingLayout::Compute(w, c.n);
+        ASSERT_EQ(cells.size(), static_cast<size_t>(c.n));
+        for (int i = 0; i < c.n; ++i) {
+            EXPECT_NEAR(cells[static_cast<size_t>(i)].Side, c.side, 1e-4f) << c.n;
+            EXPECT_NEAR(cells[static_cast<size_t>(i)].CenterX, c.xs[static_cast<size_t>(i)], 1e-4f) << c.n;
+            EXPECT_NEAR(cells[static_cast<size_t>(i)].CenterUp, c.side / 2 + w / 2, 1e-4f);
+        }
+    }
+    EXPECT_TRUE(ReadingLayout::Compute(90, 0).empty());
+}
+
+}  // namespace
+}  // namespace hm

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/Mixer.h"
+
+namespace hm {
+namespace {
+
+std::shared_ptr<const AudioClip> clipOf(std::vector<float> samples) {
+    auto c = std::make_shared<AudioClip>();
+    c->Samples = std::move(samples);
+    return c;
+}
+
+std::shared_ptr<const AudioClip> sine(float hz, float amplitude, int frames) {
+    std::vector<float> s(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i) s[static_cast<size_t>(i)] = amplitude * std::sin(6.2831853f * hz * i / 48000.0f);
+    return clipOf(std::move(s));
+}
+
+std::vector<float> pull(Mixer& m, int frames) {
+    std::vector<float> out(2 * static_cast<size_t>(frames), 123.0f);  // garbage the mixer must overwrite
+    m.Pull(out.data(), frames);
+    return out;
+}
+
+TEST(AudioMixer, TwoEffectsSumAndFollowTheEffectVolume) {
+    Mixer m;
+    auto a = sine(440, 0.3f, 4800);
+    auto b = sine(660, 0.3f, 4800);
+    m.PlayEffect(a);
+    m.PlayEffect(b);
+    auto out = pull(m, 256);
+    for (int i = 0; i < 256; ++i) {
+        const float expected = a->Samples[static_cast<size_t>(i)] + b->Samples[static_cast<size_t>(i)];
+        ASSERT_NEAR(out[2 * i], expected, 1e-5f) << i;
+        ASSERT_NEAR(out[2 * i + 1], expected, 1e-5f) << i;
+    }
+    m.SetEffectVolume(0.4f);
+    pull(m, 256);  // the change is ramped across this block
+    out = pull(m, 256);
+    for (int i = 0; i < 256; ++i) {
+        const size_t k = static_cast<size_t>(512 + i);
+        ASSERT_NEAR(out[2 * i], 0.4f * (a->Samples[k] + b->Samples[k]), 1e-5f) << i;
+    }
+}
+
+TEST(AudioMixer, MusicHasItsOwnVolumeAndPanPlacesEffects) {
+    Mixer m;
+    m.SetMusicVolume(0.25f);
+    m.PlayMusic(clipOf(std::vector<float>(1000, 0.4f)));
+    m.PlayEffect(clipOf(std::vector<float>(1000, 0.2f)), 1.0f, -1.0f);  // hard left
+    pull(m, 16);  // music starts at its volume after the first ramp from 1
+    auto out = pull(m, 64);
+    EXPECT_NEAR(out[0], 0.25f * 0.4f + 0.2f * std::sqrt(2.0f), 1e-5f);
+    EXPECT_NEAR(out[1], 0.25f * 0.4f, 1e-5f);
+}
+
+TEST(AudioMixer, AOneShotEndsAndFreesItsVoice) {
+    Mixer m(2);
+    m.PlayEffect(clipOf(std::vector<float>(100, 0.5f)));
+    auto out = pull(m, 64);
+    EXPECT_EQ(m.ActiveEffectCount(), 1);
+    out = pull(m, 64);
+    EXPECT_EQ(m.ActiveEffectCount(), 0);
+    EXPECT_NEAR(out[2 * 35], 0.5f, 1e-6f);  // frame 99 of the clip
+    for (int i = 36; i < 64; ++i) ASSERT_EQ(out[2 * i], 0.0f) << i;
+}
+
+TEST(AudioMixer, WhenEveryVoiceIsBusyTheOldestGivesWay) {
+    Mixer m(2);
+    const uint32_t first = m.PlayEffect(clipOf(std::vector<float>(1000, 0.1f)));
+    m.PlayEffect(clipOf(std::vector<float>(1000, 0.2f)));
+    m.PlayEffect(clipOf(std::vector<float>(1000, 0.3f)));
+    EXPECT_EQ(m.ActiveEffectCount(), 2);
+    auto out = pull(m, 8);
+    EXPECT_NEAR(out[0], 0.5f, 1e-6f);
+    m.StopEffect(first);  // the stolen id no longer names a voice: nothing stops
+    EXPECT_EQ(m.ActiveEffectCount(), 2);
+}
+
+TEST(AudioMixer, MusicLoopsSeamlesslyAcrossOddBlockSizes) {
+    Mixer m;
+    const int n = 101;
+    std::vector<float> ramp(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) ramp[static_cast<size_t>(i)] = 0.5f * static_cast<float>(i) / n;
+    m.PlayMusic(clipOf(ramp));
+    std::vector<float> heard;
+    for (int block = 0; block < 12; ++block) {
+        auto out = pull(m, 37);
+        for (int i = 0; i < 37; ++i) heard.push_back(out[2 * i]);
+    }
+    for (size_t k = 0; k < heard.size(); ++k) ASSERT_NEAR(heard[k], ramp[k % n], 1e-6f) << k;
+    EXPECT_TRUE(m.IsMusicPlaying());
+
+    m.PlayMusic(clipOf(ramp));  // restarts from the beginning
+    auto out = pull(m, 4);
+    EXPECT_NEAR(out[2], ramp[1], 1e-6f);
+    m.StopMusic();
+    out = pull(m, 4);
+    EXPECT_EQ(out[0], 0.0f);
+    EXPECT_FALSE(m.IsMusicPlaying());
+}
+
+TEST(AudioMixer, ManyLoudVoicesAreLimitedBelowFullScale) {
+    Mixer m;
+    for (int i = 0; i < 8; ++i) m.PlayEffect(clipOf(std::vector<float>(100, 0.5f)));
+    auto out = pull(m, 16);
+    for (float v : out) {
+        ASSERT_LT(v, 1.0f);
+        ASSERT_GT(v, 0.9f);
+    }
+}
+
+}  // namespace
+}  // namespace hm

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "TempFolder.h"
+#include "core/Log.h"
+#include "platform/headless/HeadlessRenderer.h"
+
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+namespace hm {
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+struct Quad {
+    float X0, Y0, X1, Y1;
+    uint8_t R, G, B, A;
+};
+
+// Two triangles; the left edge may carry another alpha so an edge fringe can be built.
+void addQuad(RenderList& list, const Quad& q, std::optional<uint8_t> leftAlpha = std::nullopt, float u0 = 0, float u1 = 1) {
+    const uint8_t la = leftAlpha.value_or(q.A);
+    const Vertex v[4] = {{q.X0, q.Y0, u0, 0, q.R, q.G, q.B, la},
+                         {q.X1, q.Y0, u1, 0, q.R, q.G, q.B, q.A},
+                         {q.X1, q.Y1, u1, 1, q.R, q.G, q.B, q.A},
+                         {q.X0, q.Y1, u0, 1, q.R, q.G, q.B, la}};
+    const uint32_t first = list.AddVertices(v, 4);
+    list.AddTriangle(first, first + 1, first + 2);
+    list.AddTriangle(first, first + 2, first + 3);
+}
+
+class HeadlessDraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        target = HeadlessRenderer::Create(64, 64);
+        ASSERT_NE(target, nullptr);
+        list.SetTargetSize(64, 64);
+        list.ClearR = list.ClearG = list.ClearB = 255;
+    }
+    void draw() {
+        target->Backend().Draw(list);
+        ASSERT_TRUE(target->Backend().ReadPixelsRGB(pixels, width, height));
+        ASSERT_EQ(width, 64);
+        ASSERT_EQ(height, 64);
+    }
+    Rgb at(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    std::unique_ptr<HeadlessRenderer> target;
+    RenderList list;
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+};
+
+MATCHER_P2(IsColour, expected, tolerance, "") {
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(arg[c] - expected[c]) > tolerance) {
+            *result_listener << "got (" << arg[0] << ", " << arg[1] << ", " << arg[2] << ")";
+            return false;
+        }
+    return true;
+}
+
+TEST_F(HeadlessDraw, UsesOpenGlWithoutADisplay) {
+    EXPECT_EQ(target->RendererName(), "opengl");
+    EXPECT_FALSE(target->GlRenderer().empty());
+    int w = 0, h = 0;
+    target->Backend().GetOutputSize(w, h);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 64);
+    std::vector<uint8_t> rgb;
+    EXPECT_FALSE(target->Backend().ReadPixelsRGB(rgb, w, h)) << "nothing has been drawn yet";
+}
+
+TEST_F(HeadlessDraw, ClearSolidAndAlphaBlendedTriangles) {
+    list.ClearR = 10, list.ClearG = 20, list.ClearB = 30;
+    list.SetState(nullptr, BlendMode::Alpha, {});
+    addQuad(list, {0, 0, 32, 32, 255, 0, 0, 255});
+    addQuad(list, {32, 0, 64, 32, 0, 0, 255, 128});   // half blue over the clear colour
+    addQuad(list, {0, 0, 8, 8, 0, 255, 0, 255});      // drawn later: on top of the red
+    draw();
+    EXPECT_THAT(at(20, 20), IsColour(Rgb{255, 0, 0}, 0));
+    EXPECT_THAT(at(4, 4), IsColour(Rgb{0, 255, 0}, 0));
+    EXPECT_THAT(at(48, 16), IsColour(Rgb{5, 10, 143}, 3));
+    EXPECT_THAT(at(20, 50), IsColour(Rgb{10, 20, 30}, 0));
+    // Row 0 is the top: the quads are in the upper half only.
+    EXPECT_THAT(at(20, 33), IsColour(Rgb{10, 20, 30}, 0));
+}
+
+TEST_F(HeadlessDraw, AdditiveBatchAddsOntoWhatIsBelow) {
+    list.ClearR = 100, list.ClearG = 0, list.ClearB = 0;
+    list.SetState(nullptr, BlendMode::Additive, {});
+    addQuad(list, {0, 0, 64, 32, 0, 100, 0, 255});
+    addQuad(list, {0, 0, 32, 32, 0, 0, 200, 128});  // alpha scales what is added
+    list.SetState(nullptr, BlendMode::Alpha, {});
+    addQuad(list, {0, 40, 64, 64, 0, 100, 0, 255});  // an alpha batch after it replaces
+    draw();
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_THAT(at(48, 16), IsColour(Rgb{100, 100, 0}, 1));
+    EXPECT_THAT(at(16, 16), IsColour(Rgb{100, 100, 100}, 2));
+    EXPECT_THAT(at(16, 50), IsColour(Rgb{0, 100, 0}, 0));
+}
+
+TEST_F(HeadlessDraw, ClipRectLimitsItsBatchOnly) {
+    list.SetState(nullptr, BlendMode::Alpha, ClipRect{16, 8, 8, 4});
+    addQuad(list, {0, 0, 64, 64, 255, 0, 0, 255});
+    list.SetState(nullptr, BlendMode::Alpha, {});
+    addQuad(list, {0, 60, 64, 64, 0, 0, 255, 255});
+    draw();
+    EXPECT_THAT(at(16, 8), IsColour(Rgb{255, 0, 0}, 0));
+    EXPECT_THAT(at(23, 11), IsColour(Rgb{255, 0, 0}, 0));
+    for (auto [x, y] : {std::pair{15, 9}, {24, 9}, {18, 7}, {18, 12}, {40, 40}})
+        EXPECT_THAT(at(x, y), IsColour(Rgb{255, 255, 255}, 0)) << x << "," << y;
+    EXPECT_THAT(at(40, 62), IsColour(Rgb{0, 0, 255}, 0)) << "the next batch is not clipped";
+}
+
+TEST_F(HeadlessDraw, FractionalEdgeFringeKeepsItsPartialAlpha) {
+    // An edge fringe as the shape tessellator makes it: alpha 0 at x = 19.25 rising to 255 at 20.25.
+    // Pixel 19's centre (19.5) is a quarter of the way in; snapping vertices to whole pixels loses that.
+    list.SetState(nullptr, BlendMode::Alpha, {});
+    addQuad(list, {19.25f, 0, 20.25f, 64, 255, 0, 0, 255}, uint8_t{0});
+    addQuad(list, {20.25f, 0, 40, 64, 255, 0, 0, 255});
+    draw();
+    EXPECT_THAT(at(19, 30), IsColour(Rgb{255, 191, 191}, 6));
+    EXPECT_THAT(at(21, 30), IsColour(Rgb{255, 0, 0}, 0));
+    EXPECT_THAT(at(18, 30), IsColour(Rgb{255, 255, 255}, 0));
+}
+
+TEST_F(HeadlessDraw, TexturesUploadOnceAndAgainWhenTheirVersionChanges) {
+    Texture tex;
+    tex.Id = Texture::NewId();
+    tex.Width = 2;
+    tex.Height = 1;
+    tex.Pixels = {255, 0, 0, 255, /**/ 0, 0, 255, 255};
+    tex.Version = 1;
+    auto frame = [&] {
+        list.Clear();
+        list.SetState(&tex, BlendMode::Alpha, {});
+        addQuad(list, {0, 0, 64, 32, 255, 255, 255, 255});
+        list.SetState(&tex, BlendMode::Alpha, {});
+        addQuad(list, {0, 32, 64, 64, 255, 255, 0, 255});  // vertex colour tints the texture
+        draw();
+    };
+    frame();
+    EXPECT_THAT(at(2, 10), IsColour(Rgb{255, 0, 0}, 0));
+    EXPECT_THAT(at(61, 10), IsColour(Rgb{0, 0, 255}, 0));
+    EXPECT_THAT(at(32, 10), IsColour(Rgb{128, 0, 128}, 8)) << "linear filtering between the texels";
+    EXPECT_THAT(at(61, 40), IsColour(Rgb{0, 0, 0}, 0)) << "yellow tint times blue";
+    EXPECT_EQ(target->Backend().TextureUploads(), 1u);
+
+    tex.Pixels = {0, 255, 0, 255, /**/ 0, 255, 0, 255};
+    frame();
+    EXPECT_THAT(at(2, 10), IsColour(Rgb{255, 0, 0}, 0)) << "same version: the uploaded copy is used";
+    tex.Version = 2;
+    frame();
+    EXPECT_THAT(at(2, 10), IsColour(Rgb{0, 255, 0}, 0));
+    EXPECT_EQ(target->Backend().TextureUploads(), 2u);
+    EXPECT_EQ(target->Backend().UploadedTextureCount(), 1u);
+}
+
+TEST_F(HeadlessDraw, BadTextureIsSkippedWithAnError) {
+    Texture broken;
+    broken.Id = Texture::NewId();
+    broken.Width = 4;
+    broken.Height = 4;
+    broken.Pixels.resize(10);
+    LogCapture log;
+    list.SetState(&broken, BlendMode::Alpha, {});
+    addQuad(list, {0, 0, 64, 64, 255, 0, 0, 255});
+    draw();
+    EXPECT_THAT(at(30, 30), IsColour(Rgb{255, 255, 255}, 0));
+    EXPECT_EQ(log.CountErrorsStartingWith("Texture " + std::to_string(broken.Id)), 1);
+}
+
+TEST_F(HeadlessDraw, IdleTexturesAreReleased) {
+    Texture tex;
+    tex.Id = Texture::NewId();
+    tex.Width = tex.Height = 1;
+    tex.Pixels = {1, 2, 3, 255};
+    list.SetState(&tex, BlendMode::Alpha, {});
+    addQuad(list, {0, 0, 8, 8, 255, 255, 255, 255});
+    target->Backend().Draw(list);
+    EXPECT_EQ(target->Backend().UploadedTextureCount(), 1u);
+    RenderList empty;
+    for (uint64_t i = 0; i <= SdlRenderBackend::TEXTURE_IDLE_FRAMES; ++i) target->Backend().Draw(empty);
+    EXPECT_EQ(target->Backend().UploadedTextureCount(), 0u);
+}
+
+TEST_F(HeadlessDraw, SavedPngHoldsTheFrame) {
+    list.SetState(nullptr, BlendMode::Alpha, {});
+    addQuad(list, {0, 0, 32, 64, 12, 200, 90, 255});
+    draw();
+    test::TempFolder folder;
+    const auto file = folder / "sub" / "frame.png";
+    ASSERT_TRUE(target->SavePng(file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    int w = 0, h = 0, channels = 0;
+    unsigned char* png = stbi_load(file.c_str(), &w, &h, &channels, 0);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 64);
+    EXPECT_EQ(channels, 3);
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), png));
+    stbi_image_free(png);
+}
+
+}  // namespace
+}  // namespace hm
