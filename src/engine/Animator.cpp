@@ -131,20 +131,22 @@ bool Animator::fireEvents(const AnimationClip& clip, float from, float to, bool 
         bool after = includeFrom ? e.Time >= from : e.Time > from;
         if (!after || e.Time > to) continue;
         std::string name = e.Name;
+        auto token = alive;
         OnEvent.Emit(name);
-        if (!owner || serial != playSerial) return false;
+        if (!(*token && owner) || serial != playSerial) return false;
     }
     return true;
 }
 
 void Animator::Update(float dt) {
-    if (!owner) return;
+    auto token = alive;
+    if (!(*token && owner)) return;
     if (current.empty() && !defaultState.empty() && HasState(defaultState)) {
         enter(defaultState);
-        if (!owner) return;
+        if (!(*token && owner)) return;
     }
     takeParameterTransition();
-    if (!owner || current.empty()) return;
+    if (!(*token && owner) || current.empty()) return;
 
     const uint64_t serial = playSerial;
     const AnimationClip& clip = states.at(current);
@@ -179,7 +181,7 @@ void Animator::Update(float dt) {
     endReported = true;
     std::string name = current;
     OnStateEnded.Emit(name);
-    if (!owner || serial != playSerial) return;
+    if (!(*token && owner) || serial != playSerial) return;
     for (const Transition& t : transitions) {
         if (t.OnExit && (t.From == name || t.From == "*") && HasState(t.To)) {
             enter(t.To);

@@ -10,6 +10,7 @@
 // report an end.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class View;
 class Animator final {
 public:
     explicit Animator(View& owner);
+    ~Animator() { *alive = false; }
+    Animator(const Animator&) = delete;
+    Animator& operator=(const Animator&) = delete;
 
     // Adds or replaces a state by its clip's name.
     AnimationClip& AddState(AnimationClip clip);
@@ -88,7 +92,10 @@ private:
     float time = 0;
     bool endReported = false;
     bool justEntered = false;
-    uint64_t playSerial = 0;  // changes whenever a state is entered, so handlers that switch state are noticed
+    uint64_t playSerial = 0;
+    // Handlers may delete the owner view, and this animator with it, outright: code after an
+    // Emit checks this token (a local copy) before touching a member.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);  // changes whenever a state is entered, so handlers that switch state are noticed
 };
 
 }  // namespace hm

@@ -36,8 +36,10 @@ Engine::Engine(int w, int h) : root(std::make_unique<View>("Root")) {
 }
 
 Engine::~Engine() {
-    // Teardown is a death like any other: views get their OnDestroy before they go.
+    // Teardown is a death like any other: views get their OnDestroy before they go. The tree goes
+    // first, while the engine's other members are still there for destructors that reach them.
     root->callOnDestroy();
+    root.reset();
 }
 
 // [SECTION] Target and canvas
@@ -71,6 +73,7 @@ void Engine::Tick(float dt) {
     time += dt;
     ++frameCount;
 
+    startNewViews();
     pointer.PressedThisFrame = false;
     pointer.ReleasedThisFrame = false;
     // Events queued by handlers during dispatch wait for the next frame.
@@ -86,24 +89,52 @@ void Engine::Tick(float dt) {
     buildRenderList();
 }
 
-void Engine::runUpdates(float dt) {
+void Engine::startNewViews() {
     std::vector<Handle<View>> views;
     gather(*root, views);
-    auto live = [](const Handle<View>& h) -> View* {
+    for (auto& h : views) {
         View* v = h.Get();
-        return v && !v->IsDestroyed() ? v : nullptr;
+        if (!v || v->started || v->IsDestroyed() || !v->IsActiveInHierarchy()) continue;
+        v->started = true;
+        v->Start();
+    }
+}
+
+void Engine::runUpdates(float dt) {
+    startNewViews();
+    // A snapshot: views made during the passes wait for the next frame (and their Start). Whether
+    // a view is live and active is re-derived only after something changed it.
+    struct Entry {
+        Handle<View> H;
+        uint64_t Epoch = ~0ULL;
+        bool Live = false;
+        bool Active = false;
     };
-    for (auto& h : views) {
-        if (View* v = live(h); v && v->animator && v->IsActiveInHierarchy()) v->animator->Update(dt);
+    std::vector<Handle<View>> handles;
+    gather(*root, handles);
+    std::vector<Entry> views(handles.size());
+    for (size_t i = 0; i < handles.size(); ++i) views[i].H = handles[i];
+    auto check = [](Entry& e) -> View* {
+        View* v = e.H.Get();
+        if (!v) return nullptr;
+        if (e.Epoch != View::stateEpoch()) {
+            e.Epoch = View::stateEpoch();
+            e.Live = !v->IsDestroyed();
+            e.Active = e.Live && v->IsActiveInHierarchy();
+        }
+        return e.Live ? v : nullptr;
+    };
+    for (auto& e : views) {
+        if (View* v = check(e); v && e.Active && v->animator) v->animator->Update(dt);
     }
-    for (auto& h : views) {
-        if (View* v = live(h); v && v->IsActiveInHierarchy()) v->tickTweens(dt);
+    for (auto& e : views) {
+        if (View* v = check(e); v && e.Active) v->tickTweens(dt);
     }
-    for (auto& h : views) {
-        if (View* v = live(h)) v->tickInvokes(dt);
+    for (auto& e : views) {
+        if (View* v = check(e)) v->tickInvokes(dt);
     }
-    for (auto& h : views) {
-        if (View* v = live(h); v && v->IsActiveInHierarchy()) v->Update(dt);
+    for (auto& e : views) {
+        if (View* v = check(e); v && e.Active) v->Update(dt);
     }
 }
 
@@ -118,13 +149,14 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
         ClipRect Clip;
         Rect ClipCanvas;
         bool Clipped;
+        bool Hittable;
         int Layer;
         int Order;
         Rect ParentRect;
     };
     uint32_t seq = 0;
     std::vector<Frame> stack;
-    stack.push_back({root.get(), CanvasToPixelsTransform(), Color::White(), {}, {}, false, DEFAULT_LAYER, 0, {}});
+    stack.push_back({root.get(), CanvasToPixelsTransform(), Color::White(), {}, {}, false, true, DEFAULT_LAYER, 0, {}});
     while (!stack.empty()) {
         Frame f = stack.back();
         stack.pop_back();
@@ -137,7 +169,8 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
             layer = layerIndexQuiet(v.layerName);
             order = v.layerOrder;
         }
-        out.push_back({&v, toPixels, tint, f.Clip, f.ClipCanvas, f.Clipped, layer, order, seq++});
+        bool hittable = f.Hittable && v.InputEnabled;
+        out.push_back({&v, toPixels, tint, f.Clip, f.ClipCanvas, f.Clipped, hittable, layer, order, seq++});
 
         Rect local = v.localRectIn(f.ParentRect);
         ClipRect childClip = f.Clip;
@@ -172,14 +205,16 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
         }
         // Reverse push so children pop in tree order.
         for (size_t i = v.children.size(); i-- > 0;) {
-            stack.push_back({v.children[i].get(), toPixels, tint, childClip, childClipCanvas, childClipped, layer,
-                             order, local});
+            stack.push_back({v.children[i].get(), toPixels, tint, childClip, childClipCanvas, childClipped, hittable,
+                             layer, order, local});
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
+    auto before = [](const DrawItem& a, const DrawItem& b) {
         if (a.Layer != b.Layer) return a.Layer < b.Layer;
         return a.Order < b.Order;
-    });
+    };
+    // Most frames are already in order (tree order within one layer); skip the sort's copying then.
+    if (!std::is_sorted(out.begin(), out.end(), before)) std::stable_sort(out.begin(), out.end(), before);
     return out;
 }
 
@@ -201,7 +236,7 @@ View* Engine::HitTest(Vec2 canvas) {
     for (size_t i = items.size(); i-- > 0;) {
         const DrawItem& item = items[i];
         View* v = item.Target;
-        if (!v->RaycastTarget) continue;
+        if (!v->RaycastTarget || !item.Hittable) continue;
         if (item.Clipped && !item.ClipCanvas.Contains(canvas)) continue;
         if (item.LocalToPixels.IsDegenerate()) continue;
         if (v->HitTest(item.LocalToPixels.Inverse().Apply(px))) return v;

@@ -2,6 +2,7 @@
 // The runtime: owns the view tree, the camera and the frame's render list, and runs the frame.
 //
 // Tick(dt), with dt clamped to MAX_DT:
+//   0. View::Start for views active for the first time (again after step 1, for views it made)
 //   1. dispatch the queued input (pointer, text, keys)
 //   2. per-frame updates, each pass over the active views in tree order: animators, tweens,
 //      delayed calls (all views, active or not), then View::Update
@@ -94,6 +95,7 @@ public:
         ClipRect Clip;
         Rect ClipCanvas;     // the clip in canvas units (hit tests)
         bool Clipped;
+        bool Hittable;       // no ancestor (nor itself) has InputEnabled off
         int Layer;
         int Order;
         uint32_t Sequence;   // tree order
@@ -108,6 +110,7 @@ private:
     void pointerUp(const InputEvent& e);
     void cancelCapture();
     void runUpdates(float dt);
+    void startNewViews();
     void buildRenderList();
 
     int targetWidth = 0, targetHeight = 0;

@@ -192,6 +192,16 @@ std::vector<int> ScrollList::VisibleIndices() const {
     return out;
 }
 
+int ScrollList::FirstBoundIndex() const {
+    auto v = VisibleIndices();
+    return v.empty() ? -1 : v.front();
+}
+
+int ScrollList::LastBoundIndex() const {
+    auto v = VisibleIndices();
+    return v.empty() ? -1 : v.back();
+}
+
 int ScrollList::CellViewCount() const {
     return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const CellRecord& r) {
         return r.V.Get() && !r.V->IsDestroyed();

@@ -63,6 +63,9 @@ public:
     // The bound view of a data index, nullptr when it has none (scrolled off).
     View* GetCellViewAt(int dataIndex) const;
     std::vector<int> VisibleIndices() const;  // ascending
+    // First and last data index that has a view; -1 when none has.
+    int FirstBoundIndex() const;
+    int LastBoundIndex() const;
     int CellViewCount() const;                // views created, bound or pooled
     View& Content() { return *content; }
 

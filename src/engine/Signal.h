@@ -21,6 +21,11 @@ class Signal final {
 public:
     using Fn = std::function<void(Args...)>;
 
+    Signal() = default;
+    ~Signal() { *alive = false; }
+    Signal(const Signal&) = delete;  // connections belong to one signal
+    Signal& operator=(const Signal&) = delete;
+
     ConnectionId Connect(Fn fn) { return add(std::move(fn), HandleId{}, false); }
     // The handler is dropped once `owner` (a View) dies.
     template <typename Owner>
@@ -50,8 +55,12 @@ public:
 
     void Emit(Args... args) {
         auto snapshot = slots;  // shared_ptrs keep the functions alive even if this signal dies mid-emit
+        auto stillHere = alive;
         for (auto& s : snapshot) {
             if (s->IsLive()) s->Call(args...);
+            // A handler deleted the object that holds this signal: the rest of the handlers
+            // belonged to it too, and `this` must not be touched again.
+            if (!*stillHere) return;
         }
         // Owners that died are pruned lazily here rather than on every view death.
         std::erase_if(slots, [](const std::shared_ptr<Slot>& s) { return !s->IsLive(); });
@@ -82,6 +91,7 @@ private:
     }
     std::vector<std::shared_ptr<Slot>> slots;
     ConnectionId lastId = 0;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace hm

@@ -26,8 +26,14 @@ View::~View() {
 
 // [SECTION] Tree
 
+uint64_t& View::stateEpoch() {
+    static uint64_t epoch = 0;
+    return epoch;
+}
+
 void View::adopt(std::unique_ptr<View> child) {
     assert(child && child->parent == nullptr && child.get() != this);
+    ++stateEpoch();
     child->parent = this;
     children.push_back(std::move(child));
 }
@@ -35,6 +41,7 @@ void View::adopt(std::unique_ptr<View> child) {
 std::unique_ptr<View> View::removeChild(View& child) {
     for (auto it = children.begin(); it != children.end(); ++it) {
         if (it->get() == &child) {
+            ++stateEpoch();
             std::unique_ptr<View> out = std::move(*it);
             children.erase(it);
             out->parent = nullptr;
@@ -132,6 +139,7 @@ Engine* View::GetEngine() const {
 void View::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
+    ++stateEpoch();
     OnActiveChanged(active);
 }
 
@@ -144,7 +152,10 @@ bool View::IsActiveInHierarchy() const {
 
 // [SECTION] Destroy
 
-void View::Destroy() { destroyMarked = true; }
+void View::Destroy() {
+    destroyMarked = true;
+    ++stateEpoch();
+}
 
 bool View::IsDestroyed() const {
     for (const View* v = this; v; v = v->parent) {

@@ -45,11 +45,19 @@ using TweenId = uint64_t;
 // What the Animator writes, applied on top of the view's own transform and colour so that code
 // and animation never fight over the same field. Identity when nothing animates.
 struct AnimatedProperties {
-    Vec2 PositionOffset;        // canvas units, added to LocalPosition
+    Vec2 PositionOffset;        // parent's local units (canvas units under unscaled parents), added to LocalPosition
     Vec2 Scale{1, 1};           // multiplies LocalScale
     float Rotation = 0;         // degrees, added to LocalRotation
     float Alpha = 1;            // multiplies Alpha
     Color Tint = Color::White();  // multiplies Tint
+};
+
+// How a view wants to be sized by a LayoutGroup parent (ignored by other parents).
+struct LayoutElement {
+    bool IgnoreLayout = false;  // the group leaves this view where it is
+    float MinWidth = 0, MinHeight = 0;
+    float PreferredWidth = -1, PreferredHeight = -1;  // -1: unset (the minimum)
+    float FlexibleWidth = 0, FlexibleHeight = 0;      // relative share of the spare space
 };
 
 class View {
@@ -143,6 +151,7 @@ public:
     Vec2 CanvasPosition() const;           // the pivot in canvas units
     void SetCanvasPosition(Vec2 canvas);   // moves LocalPosition so the pivot lands there
     Rect CanvasBounds() const;             // axis-aligned bounds of the rectangle in canvas units
+    LayoutElement Layout;                  // read by a LayoutGroup parent
     // The pivot in world units (y-up), through the engine's camera; a view outside any engine
     // tree uses a default camera over the design canvas.
     Vec2 WorldPosition() const;
@@ -158,6 +167,7 @@ public:
     // [SECTION] Draw layer
     // "MainPanel", "CourseSelectPanel", "" (default), "DrawContents", "Dialogs", back to front.
     void SetDrawLayer(std::string layer, int order = 0);
+    // Keeps the layer this view draws on now (own or inherited), with its own order.
     void SetDrawOrder(int order);
     void InheritDrawLayer();  // back to the parent's layer and order
     bool HasOwnDrawLayer() const { return ownLayer; }
@@ -169,6 +179,9 @@ public:
     // [SECTION] Input
     // Only raycast targets are hit; the topmost in draw order wins.
     bool RaycastTarget = false;
+    // False: neither this view nor anything below it is hit (a fading dialog, a locked screen);
+    // touches go to whatever lies behind.
+    bool InputEnabled = true;
     float HitPadding = 0;  // extends the default hit area (canvas units of the local space)
     virtual bool HitTest(Vec2 local) const;
     // Pointer hooks return true to take the pointer (it is then captured: moves and the release
@@ -187,8 +200,9 @@ public:
     virtual bool OnKey(Key) { return false; }
 
     // [SECTION] Timing
-    // Calls fn once, `seconds` from now (0: on the next frame's timer pass). Runs whether or not the
-    // view is active; cancelled when the view dies.
+    // Calls fn once, `seconds` from now (0: at the next timer pass, which is this frame's when the
+    // call is made from input or Start). Runs whether or not the view is active; cancelled when the
+    // view is destroyed.
     InvokeId Invoke(float seconds, std::function<void()> fn);
     void CancelInvoke(InvokeId id);
     void CancelAllInvokes();
@@ -205,6 +219,10 @@ public:
     Animator* FindAnimator() const { return animator.get(); }
 
     // [SECTION] Per-frame hooks
+    // Once, on the first frame the view is active in an engine tree, before its first Update and
+    // before that frame's input: every view of a scene built at once is created before any starts.
+    virtual void Start() {}
+    bool HasStarted() const { return started; }
     virtual void Update(float /*dt*/) {}
     virtual void Draw(DrawContext&) {}
     // Once, just before the engine deletes the view (children first).
@@ -236,6 +254,11 @@ private:
     void callOnDestroy();
     void sweepDestroyed();
 
+    // Bumped by every change that can alter whether a view counts as active or destroyed
+    // (activity, destroy marks, reparenting), so the engine's per-frame passes can reuse what they
+    // worked out until something changes.
+    static uint64_t& stateEpoch();
+
     std::string name;
     HandleId handleId;
     View* parent = nullptr;
@@ -247,6 +270,7 @@ private:
     std::string layerName;
     int layerOrder = 0;
     bool destroyCalled = false;
+    bool started = false;
     // shared_ptr entries: a callback may cancel or add entries while the list is being walked.
     std::vector<std::shared_ptr<PendingInvoke>> invokes;
     std::vector<std::shared_ptr<RunningTween>> tweens;

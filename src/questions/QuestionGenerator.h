@@ -30,6 +30,8 @@ public:
 
     // Every type string of the dispatch table, in table order (the CLI and data validation use it).
     static const std::vector<std::string>& AllTypes();
+    // A type of the table. The placeholder "hhhhhhhhhhhhhhh" is not one: it yields an empty map
+    // without logging, but it makes no question.
     static bool IsKnownType(const std::string& type);
 
     // [SECTION] Shared routines — public so tests can pin their edge cases.
@@ -43,7 +45,7 @@ public:
     static int countRightZeros(const std::string& num_string);
     static std::string getUnitCalculationFormatName(bool is_in1_short, bool is_in2_short, bool is_out_short);
 
-    // A hint with scope "G:" or "O<n>:" whose text is the menu string of `key` formatted with args.
+    // scope ("G" or "O<n>") + ":" + the menu string of `key` formatted with args.
     static std::string MenuHint(const std::string& scope, const std::string& key,
                                 const std::vector<std::string>& args = {});
 
@@ -70,7 +72,12 @@ private:
     static void addHint(const std::string& scope, const std::string& key, const Args&... args) {
         hints.push_back(MenuHint(scope, key, {text(args)...}));
     }
-    static std::string columnScope(int blank) { return "O" + std::to_string(blank); }
+    static std::string columnScope(int blank) {
+        // Appended rather than "O" + text: GCC 12 reports a false -Wrestrict on the temporary.
+        std::string scope = "O";
+        scope += std::to_string(blank);
+        return scope;
+    }
 
     // One hint per answer column of a two-addend column sum of x and y (carry-in, carry-out or
     // neither), for columns 1 … num_columns.

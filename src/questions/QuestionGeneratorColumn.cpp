@@ -157,13 +157,16 @@ void QuestionGenerator::fillColumnSubtraction(int x, int y, int n_digit) {
     storeDigitSeparately(x, ins);
     storeDigitSeparately(y, ins);
     storeDigitSeparately(r, outs);
-    // The digit above column k after lending is the ones digit of (answer digit + subtrahend digit);
-    // a sum of ten or more means column k took a ten from its left neighbour.
+    // The digit above column k after lending is the ones digit of (answer digit + subtrahend digit).
+    // borrowed[k]: column k took a ten from column k + 1. That includes a 0 which first became 10
+    // and then lent on (its sum is 9, not 10 or more): the column to its left must then be hinted
+    // with its reduced digit, or the hint would lead to an answer one too large (305 - 127).
     std::vector<bool> borrowed(static_cast<size_t>(n_digit) + 1, false);
     for (int k = 1; k <= n_digit; ++k) {
         const int t = extractDigit(r, k) + extractDigit(y, k);
         carries.push_back(text(t % 10));
-        borrowed[static_cast<size_t>(k)] = t >= 10;
+        const bool lentToRight = k > 1 && borrowed[static_cast<size_t>(k - 1)];
+        borrowed[static_cast<size_t>(k)] = extractDigit(x, k) - (lentToRight ? 1 : 0) < extractDigit(y, k);
     }
     addTenKeyAnss();
     const int numOuts = static_cast<int>(outs.size());

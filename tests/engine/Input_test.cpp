@@ -56,6 +56,16 @@ TEST_F(InputFixture, TopmostInDrawOrderIsHitFirst) {
     EXPECT_EQ(engine.HitTest({50, 50})->Name(), "under");
 }
 
+TEST_F(InputFixture, InputDisabledSubtreesLetTouchesThrough) {
+    MakeButton(engine.Root(), "under", {0, 0, 400, 400});
+    View& dialog = engine.Root().AddChild<View>("dialog");
+    dialog.Stretch();
+    MakeButton(dialog, "ok", {0, 0, 400, 400});
+    EXPECT_EQ(engine.HitTest({100, 100})->Name(), "ok");
+    dialog.InputEnabled = false;
+    EXPECT_EQ(engine.HitTest({100, 100})->Name(), "under");
+}
+
 TEST_F(InputFixture, NonInteractableButtonSwallowsTheTapWithoutReporting) {
     MakeButton(engine.Root(), "under", {0, 0, 400, 400});
     Button& top = MakeButton(engine.Root(), "top", {0, 0, 400, 400});
@@ -125,6 +135,17 @@ TEST_F(InputFixture, SubclassHooksRunBeforeTheSignalsAndOnlyWhileInteractable) {
     EXPECT_EQ(log, std::vector<std::string>{"disabled"});
 }
 
+TEST_F(InputFixture, APlatformCancelReleasesThePressWithoutAClick) {
+    Button& b = MakeButton(engine.Root(), "b", {0, 0, 200, 200});
+    engine.PushInput(InputEvent::Down({100, 100}));
+    engine.PushInput(InputEvent::Cancel());
+    engine.PushInput(InputEvent::Up({100, 100}));  // a stray release after the cancel goes nowhere
+    engine.Tick(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"down b", "up b"}));
+    EXPECT_FALSE(b.IsPressed());
+    EXPECT_FALSE(engine.Pointer().Pressed);
+}
+
 TEST_F(InputFixture, DisablingAPressedButtonReleasesItWithoutAClick) {
     Button& b = MakeButton(engine.Root(), "b", {0, 0, 200, 200});
     engine.PushInput(InputEvent::Down({100, 100}));
@@ -168,6 +189,7 @@ TEST_F(InputFixture, BackKeyGoesToTheFocusedEntryFirstThenToOnBack) {
     Tap({10, 10});
     EXPECT_TRUE(entry.IsFocused());
     EXPECT_TRUE(engine.WantsTextInput());
+    EXPECT_EQ(engine.TextInputRect(), (Rect{0, 0, 500, 100}));
     engine.PushInput(InputEvent::KeyPress(Key::Escape));
     engine.Tick(0.016f);
     EXPECT_EQ(backs, 1);  // the entry took it and lost focus

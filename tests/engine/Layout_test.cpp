@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/LayoutDump.h"
 #include "engine/View.h"
 
 namespace hm {
@@ -105,6 +106,29 @@ TEST(AnchorLayout, SetCanvasPositionPutsThePivotThereUnderATransformedParent) {
     v.SetCanvasPosition({100, 1700});
     EXPECT_NEAR(v.CanvasPosition().X, 100, 1e-2f);
     EXPECT_NEAR(v.CanvasPosition().Y, 1700, 1e-2f);
+}
+
+TEST(AnchorLayout, DumpListsTheTreeWithCanvasBounds) {
+    Engine engine(1080, 1920);
+    View& panel = engine.Root().AddChild<View>("panel");
+    panel.Stretch(40, 100, 40, 100);
+    panel.SetDrawLayer("Dialogs", 3);
+    panel.ClipChildren = true;
+    View& title = panel.AddChild<View>("title");
+    title.AnchorMin = {0, 0};
+    title.AnchorMax = {1, 0};
+    title.OffsetMax = {0, 120.25f};
+    title.Alpha = 0.5f;
+    View& hidden = panel.AddChild<View>("hidden");
+    hidden.AddChild<View>("inside");
+    hidden.SetActive(false);
+    const std::string expected =
+        "Root [0 0 1080 1920]\n"
+        "  panel [40 100 1000 1720] layer=Dialogs:3 clip\n"
+        "    title [40 100 1000 120.3] alpha=0.50\n"
+        "    hidden [540 960 0 0] inactive\n";
+    EXPECT_EQ(LayoutDump::Dump(engine.Root()), expected);
+    EXPECT_NE(LayoutDump::Dump(engine.Root(), true).find("      inside"), std::string::npos);
 }
 
 struct FitCase {

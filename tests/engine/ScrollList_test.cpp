@@ -56,6 +56,8 @@ TEST_F(ScrollFixture, OnlyVisibleCellsHaveViewsAndViewsAreReused) {
 
     list.SetScrollPosition(2050);  // cells 20 (partly) … 25 (partly)
     EXPECT_EQ(list.VisibleIndices(), Range(20, 25));
+    EXPECT_EQ(list.FirstBoundIndex(), 20);
+    EXPECT_EQ(list.LastBoundIndex(), 25);
     auto* c = static_cast<Cell*>(list.GetCellViewAt(23));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Bound, 23);
@@ -96,6 +98,7 @@ TEST_F(ScrollFixture, ReloadRebindsAndCopesWithFewerCells) {
     cells.Count = 0;
     list.ReloadData();
     EXPECT_TRUE(list.VisibleIndices().empty());
+    EXPECT_EQ(list.FirstBoundIndex(), -1);
     list.ScrollToCell(5, 1.0f);  // no cells: nothing happens
     EXPECT_FALSE(list.IsScrollingToCell());
 }
@@ -165,6 +168,27 @@ TEST_F(ScrollFixture, ContentIsClippedToTheList) {
         EXPECT_EQ(item.Clip.H, 500);
     }
     EXPECT_EQ(cellItems, 5);
+}
+
+TEST(ScrollListHorizontal, CellsRunLeftToRightAndDragFollowsX) {
+    Engine engine(1080, 1920);
+    ScrollList& list = engine.Root().AddChild<ScrollList>("cards", ScrollList::Axis::Horizontal);
+    list.Place({0, 0}, {0, 0}, {40, 300}, {1000, 600});
+    Cells cells;
+    cells.Count = 12;
+    cells.Size = 300;
+    list.SetDataSource(&cells);
+    EXPECT_EQ(list.VisibleIndices(), (std::vector<int>{0, 1, 2, 3}));
+    View* third = list.GetCellViewAt(2);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->CanvasBounds(), (Rect{640, 300, 300, 600}));
+    engine.PushInput(InputEvent::Down({500, 500}));
+    engine.PushInput(InputEvent::Move({500, 100}));  // vertical movement does not scroll it
+    engine.PushInput(InputEvent::Move({100, 100}));
+    engine.PushInput(InputEvent::Up({100, 100}));
+    engine.Tick(0.016f);
+    EXPECT_NEAR(list.ScrollPosition(), 400.0f, 1e-3f);
+    EXPECT_EQ(list.VisibleIndices(), (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST(ScrollListErrors, ACellViewNotMadeByTheListIsRejected) {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/Clips.h"
 #include "engine/Engine.h"
 #include "engine/Signal.h"
 
@@ -21,6 +23,45 @@ public:
 private:
     std::vector<std::string>& log;
 };
+
+// Logs Start and Update; optionally makes a child in its Start.
+class Starter : public View {
+public:
+    Starter(std::string n, std::vector<std::string>& log, bool spawn = false)
+        : View(std::move(n)), log(log), spawn(spawn) {}
+    void Start() override {
+        log.push_back("start " + Name());
+        if (spawn) AddChild<Starter>(Name() + ".child", log);
+    }
+    void Update(float) override { log.push_back("update " + Name()); }
+    bool OnPointerDown(PointerEvent&) override {
+        log.push_back("down " + Name());
+        return true;
+    }
+
+private:
+    std::vector<std::string>& log;
+    bool spawn;
+};
+
+TEST(Start, AllViewsOfAFrameStartBeforeInputAndUpdatesAndOnlyOnceWhenActive) {
+    Engine engine;
+    std::vector<std::string> log;
+    auto& a = engine.Root().AddChild<Starter>("a", log, true);
+    a.RaycastTarget = true;
+    a.Stretch();
+    auto& b = engine.Root().AddChild<Starter>("b", log);
+    b.SetActive(false);
+    engine.PushInput(InputEvent::Down({10, 10}));
+    engine.Tick(0.016f);
+    const std::vector<std::string> first = {"start a", "down a", "start a.child", "update a", "update a.child"};
+    EXPECT_EQ(log, first);
+    EXPECT_FALSE(b.HasStarted());
+    log.clear();
+    b.SetActive(true);
+    engine.Tick(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"start b", "update a", "update a.child", "update b"}));
+}
 
 TEST(Handles, ResolveUntilTheEndOfTheFrameThenNeverAgain) {
     Engine engine;
@@ -153,6 +194,32 @@ TEST(Signals, RunInOrderAddedAndOwnedConnectionsEndWithTheirView) {
     const std::vector<std::string> expected = {"free 1", "owned 1", "free 2", "owned 2", "free 3"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(sig.Count(), 1u);
+}
+
+// Destroy() is the way to remove a view from a handler; deleting it outright (Detach and drop)
+// must still not touch freed memory, and the dead view's remaining handlers do not run.
+TEST(Signals, AHandlerThatDeletesTheSignalsOwnerOutrightStopsTheEmit) {
+    Engine engine;
+    Button& b = engine.Root().AddChild<Button>();
+    b.Stretch();
+    int later = 0;
+    b.OnClick.Connect([&] { b.Detach(); });
+    b.OnClick.Connect([&] { ++later; });
+    engine.PushInput(InputEvent::Down({10, 10}));
+    engine.PushInput(InputEvent::Up({10, 10}));
+    engine.Tick(0.016f);
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(engine.Root().ChildCount(), 0u);
+
+    View& v = engine.Root().AddChild<View>();
+    Animator& anim = v.GetAnimator();
+    anim.AddState(Clips::FadeOut("Out", 0.05f).Event(0.05f, "gone"));
+    anim.AddState(Clips::Still("idle"));
+    anim.AddExitTransition("Out", "idle");
+    anim.OnEvent.Connect([&](const std::string&) { v.Detach(); });
+    anim.Play("Out");
+    engine.Tick(0.1f);
+    EXPECT_EQ(engine.Root().ChildCount(), 0u);
 }
 
 TEST(Signals, EmitIsSafeAgainstChangesFromInsideHandlers) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -53,7 +54,7 @@ TEST(AudioMixer, MusicHasItsOwnVolumeAndPanPlacesEffects) {
     m.SetMusicVolume(0.25f);
     m.PlayMusic(clipOf(std::vector<float>(1000, 0.4f)));
     m.PlayEffect(clipOf(std::vector<float>(1000, 0.2f)), 1.0f, -1.0f);  // hard left
-    pull(m, 16);  // music starts at its volume after the first ramp from 1
+    pull(m, Mixer::FADE_IN_FRAMES);  // past the music's fade-in
     auto out = pull(m, 64);
     EXPECT_NEAR(out[0], 0.25f * 0.4f + 0.2f * std::sqrt(2.0f), 1e-5f);
     EXPECT_NEAR(out[1], 0.25f * 0.4f, 1e-5f);
@@ -68,6 +69,15 @@ TEST(AudioMixer, AOneShotEndsAndFreesItsVoice) {
     EXPECT_EQ(m.ActiveEffectCount(), 0);
     EXPECT_NEAR(out[2 * 35], 0.5f, 1e-6f);  // frame 99 of the clip
     for (int i = 36; i < 64; ++i) ASSERT_EQ(out[2 * i], 0.0f) << i;
+
+    const uint32_t id = m.PlayEffect(clipOf(std::vector<float>(48000, 0.5f)));
+    pull(m, 64);
+    m.StopEffect(id);  // fades out rather than cutting, then frees the voice
+    out = pull(m, Mixer::FADE_OUT_FRAMES + 16);
+    EXPECT_NEAR(out[0], 0.5f, 1e-3f);
+    EXPECT_NEAR(out[2 * (Mixer::FADE_OUT_FRAMES / 2)], 0.25f, 1e-3f);
+    EXPECT_EQ(out[2 * (Mixer::FADE_OUT_FRAMES + 1)], 0.0f);
+    EXPECT_EQ(m.ActiveEffectCount(), 0);
 }
 
 TEST(AudioMixer, WhenEveryVoiceIsBusyTheOldestGivesWay) {
@@ -89,20 +99,36 @@ TEST(AudioMixer, MusicLoopsSeamlesslyAcrossOddBlockSizes) {
     for (int i = 0; i < n; ++i) ramp[static_cast<size_t>(i)] = 0.5f * static_cast<float>(i) / n;
     m.PlayMusic(clipOf(ramp));
     std::vector<float> heard;
-    for (int block = 0; block < 12; ++block) {
+    for (int block = 0; block < 30; ++block) {
         auto out = pull(m, 37);
         for (int i = 0; i < 37; ++i) heard.push_back(out[2 * i]);
     }
-    for (size_t k = 0; k < heard.size(); ++k) ASSERT_NEAR(heard[k], ramp[k % n], 1e-6f) << k;
+    const size_t fade = Mixer::FADE_IN_FRAMES;
+    for (size_t k = 0; k < fade; ++k)
+        ASSERT_NEAR(heard[k], ramp[k % n] * static_cast<float>(k) / fade, 1e-6f) << k;
+    for (size_t k = fade; k < heard.size(); ++k) ASSERT_NEAR(heard[k], ramp[k % n], 1e-6f) << k;
     EXPECT_TRUE(m.IsMusicPlaying());
+}
 
-    m.PlayMusic(clipOf(ramp));  // restarts from the beginning
-    auto out = pull(m, 4);
-    EXPECT_NEAR(out[2], ramp[1], 1e-6f);
+TEST(AudioMixer, SwitchingAndStoppingMusicFadeInsteadOfClicking) {
+    Mixer m;
+    m.PlayMusic(clipOf(std::vector<float>(5000, 0.5f)));
+    auto out = pull(m, 1000);
+    EXPECT_NEAR(out[2 * 999], 0.5f, 1e-6f);
+    auto smooth = [](const std::vector<float>& o, float previous) {
+        float worst = std::fabs(o[0] - previous);
+        for (size_t i = 2; i < o.size(); i += 2) worst = std::max(worst, std::fabs(o[i] - o[i - 2]));
+        return worst;
+    };
+    m.PlayMusic(clipOf(std::vector<float>(5000, 0.2f)));  // starts from its beginning, the old one fades
+    out = pull(m, 1000);
+    EXPECT_LT(smooth(out, 0.5f), 0.01f);
+    EXPECT_NEAR(out[2 * 999], 0.2f, 1e-6f);
     m.StopMusic();
-    out = pull(m, 4);
-    EXPECT_EQ(out[0], 0.0f);
     EXPECT_FALSE(m.IsMusicPlaying());
+    out = pull(m, 1000);
+    EXPECT_LT(smooth(out, 0.2f), 0.01f);
+    for (int i = Mixer::FADE_OUT_FRAMES; i < 1000; ++i) ASSERT_EQ(out[2 * i], 0.0f) << i;
 }
 
 TEST(AudioMixer, ManyLoudVoicesAreLimitedBelowFullScale) {

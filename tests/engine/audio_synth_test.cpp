@@ -38,15 +38,15 @@ float rms(const AudioClip& c, float from, float to) {
     return b > a ? static_cast<float>(std::sqrt(sum / static_cast<double>(b - a))) : 0.0f;
 }
 
-// Rendering everything takes a moment under the sanitizers: once for all tests.
+// Rendering everything (the music above all) takes a moment under the sanitizers: once for all tests.
 const SoundBank& bank() {
     static const SoundBank b;
     return b;
 }
 
 AudioClip effect(const std::string& name) {
-    auto c = bank().Effect(name);
-    EXPECT_NE(c, nullptr) << name;
+    auto c = SoundBank::RenderEffect(name);
+    EXPECT_TRUE(c) << name;
     return c ? *c : AudioClip{};
 }
 
@@ -65,6 +65,12 @@ TEST(AudioSynth, EnvelopeRisesDecaysToSustainAndReleasesToZero) {
     }
     EXPECT_NEAR(Synth::EnvelopeAt(e, gate, gate + 0.2f), 0.0f, 1e-6f);
     EXPECT_EQ(Synth::EnvelopeAt(e, gate, gate + 0.25f), 0.0f);
+
+    // The per-sample renderer follows the same curve.
+    std::vector<float> sampled(48000);
+    Synth::EnvelopeSamples(e, gate, 48000, sampled.data(), 48000);
+    for (size_t i = 0; i < sampled.size(); i += 7)
+        ASSERT_NEAR(sampled[i], Synth::EnvelopeAt(e, gate, static_cast<float>(i) / 48000.0f), 2e-4f) << i;
 
     // The rendered tone follows the same shape.
     SoundPatch p;

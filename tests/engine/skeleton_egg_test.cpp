@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,7 @@ TEST(SkeletonViewFrame, TheEngineAdvancesAndDrawsTheSkeletonAtTheViewsPivot) {
     view.SetSorting("DrawContents", 3);
     EXPECT_EQ(view.DrawLayer(), "DrawContents");
     EXPECT_EQ(view.GetSkeleton().SortingOrder, 3);
-    view.GetSkeleton().SetAnimation(0, "Idle", true);
+    EXPECT_EQ(view.GetSkeleton().CurrentAnimation(0), "Idle");  // started by the view
     engine.Tick(0.05f);
     EXPECT_NEAR(view.GetSkeleton().TrackTime(0), 0.05f, 1e-6f);
     const RenderList& list = engine.GetRenderList();
@@ -140,6 +141,26 @@ TEST(SkeletonViewFrame, TheEngineAdvancesAndDrawsTheSkeletonAtTheViewsPivot) {
     EXPECT_NEAR((minX + maxX) / 2, 270.0f, 3.0f);
     EXPECT_NEAR(maxX - minX, 103.0f, 4.0f);
     EXPECT_NEAR(maxY, 480.0f, 3.0f);
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// Every rig shipped in data/Monsters loads, and can stand idle (the view starts "Idle").
+TEST(SkeletonShippedRigs, AllLoadAndHaveAnIdleAnimation) {
+    int rigs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::DataDir() / "Monsters")) {
+        if (entry.path().extension() != ".json" || entry.path().stem() == "parts") continue;
+        const std::string name = entry.path().stem().string();
+        std::shared_ptr<const SkeletonData> data;
+        ASSERT_NO_THROW(data = SkeletonData::Load(name)) << name;
+        EXPECT_NE(data->FindAnimation("Idle"), nullptr) << name;
+        ++rigs;
+    }
+    EXPECT_GE(rigs, 2);
 }
 
 }  // namespace

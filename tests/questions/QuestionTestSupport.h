@@ -18,12 +18,20 @@
 
 namespace hm {
 
+// prefix followed by the decimal text of n ("O3", "IN2"). Appended rather than written as
+// "O" + std::to_string(n), on which GCC 12 reports a false -Wrestrict in optimised builds.
+inline std::string Key(const std::string& prefix, int n) {
+    std::string key = prefix;
+    key += std::to_string(n);
+    return key;
+}
+
 // Every catalogue key's text is the key followed by ten placeholders, "KEY {0}|{1}|…|{9}": the
 // arguments a routine passes replace the first placeholders and the rest stay as written.
 class EchoMenuStrings final {
 public:
     EchoMenuStrings() {
-        dir = std::filesystem::temp_directory_path() / ("hm_echo_" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() / (Key("hm_echo_", ::getpid()));
         std::filesystem::create_directories(dir / "UiMenu");
         std::ofstream out(dir / "UiMenu" / "menu_strings.json");
         out << "{\"MenuStringEntries\": [\n";
@@ -82,7 +90,7 @@ inline ParsedHint ParseHint(const std::string& value) {
     for (int i = 0;; ++i) {
         const size_t bar = rest.find('|', start);
         const std::string field = rest.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        if (field == "{" + std::to_string(i) + "}") break;
+        if (field == Key("{", i) + "}") break;
         h.args.push_back(field);
         if (bar == std::string::npos) break;
         start = bar + 1;
@@ -108,7 +116,7 @@ inline std::ostream& operator<<(std::ostream& os, const H& h) {
 inline std::vector<H> MenuHints(const QuestionParams& p) {
     std::vector<H> out;
     for (int i = 1;; ++i) {
-        auto it = p.find("HINT" + std::to_string(i));
+        auto it = p.find(Key("HINT", i));
         if (it == p.end()) break;
         ParsedHint h = ParseHint(it->second);
         if (!h.picture) out.push_back({h.scope, h.key, h.args});

@@ -44,31 +44,42 @@ uint32_t Mixer::PlayEffect(std::shared_ptr<const AudioClip> clip, float gain, fl
     slot->GainL = gain * std::cos(angle) * norm;
     slot->GainR = gain * std::sin(angle) * norm;
     slot->Loop = false;
+    slot->FadeIn = 0;
+    slot->FadeOut = -1;
     return slot->Id;
 }
 
 void Mixer::StopEffect(uint32_t id) {
     std::lock_guard lock(mutex);
     for (Voice& v : voices)
-        if (v.Clip && v.Id == id) v.Clip.reset();
+        if (v.Clip && v.Id == id && v.FadeOut < 0) v.FadeOut = FADE_OUT_FRAMES;
 }
 
 void Mixer::StopAllEffects() {
     std::lock_guard lock(mutex);
-    for (Voice& v : voices) v.Clip.reset();
+    for (Voice& v : voices)
+        if (v.Clip && v.FadeOut < 0) v.FadeOut = FADE_OUT_FRAMES;
 }
 
 void Mixer::PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop) {
     std::lock_guard lock(mutex);
+    if (music.Clip) {
+        fadingMusic = std::move(music);
+        fadingMusic.FadeOut = FADE_OUT_FRAMES;
+    }
     music = Voice{};
     if (!clip || clip->Samples.empty()) return;
     music.Clip = std::move(clip);
     music.Loop = loop;
+    music.FadeIn = FADE_IN_FRAMES;
 }
 
 void Mixer::StopMusic() {
     std::lock_guard lock(mutex);
-    music.Clip.reset();
+    if (!music.Clip) return;
+    fadingMusic = std::move(music);
+    fadingMusic.FadeOut = FADE_OUT_FRAMES;
+    music = Voice{};
 }
 
 bool Mixer::IsMusicPlaying() const {
@@ -88,6 +99,27 @@ void Mixer::mixVoice(Voice& voice, float* out, int frames, float volStart, float
     const std::vector<float>& s = voice.Clip->Samples;
     const long size = static_cast<long>(s.size());
     const float step = frames > 0 ? (volEnd - volStart) / static_cast<float>(frames) : 0.0f;
+    if (voice.FadeIn > 0 || voice.FadeOut >= 0) {
+        // The rare fading block, sample by sample; the common case below runs without branches.
+        float vol = volStart;
+        for (int i = 0; i < frames; ++i, vol += step) {
+            if (voice.Position >= size) {
+                if (!voice.Loop) break;
+                voice.Position = 0;
+            }
+            float fade = 1.0f;
+            if (voice.FadeIn > 0) fade = 1.0f - static_cast<float>(voice.FadeIn--) / FADE_IN_FRAMES;
+            if (voice.FadeOut >= 0) {
+                if (voice.FadeOut == 0) break;
+                fade *= static_cast<float>(voice.FadeOut--) / FADE_OUT_FRAMES;
+            }
+            const float x = s[static_cast<size_t>(voice.Position++)] * vol * fade;
+            out[2 * i] += x * voice.GainL;
+            out[2 * i + 1] += x * voice.GainR;
+        }
+        if (voice.FadeOut == 0 || (voice.Position >= size && !voice.Loop)) voice.Clip.reset();
+        return;
+    }
     int i = 0;
     while (i < frames) {
         if (voice.Position >= size) {
@@ -117,10 +149,13 @@ void Mixer::Pull(float* out, int frames) {
     std::fill(out, out + 2 * static_cast<size_t>(frames), 0.0f);
     const float effectTarget = effectVolume.load();
     const float musicTarget = musicVolume.load();
+    if (appliedEffectVolume < 0.0f) appliedEffectVolume = effectTarget;  // nothing to ramp from yet
+    if (appliedMusicVolume < 0.0f) appliedMusicVolume = musicTarget;
     {
         std::lock_guard lock(mutex);
         for (Voice& v : voices)
             if (v.Clip) mixVoice(v, out, frames, appliedEffectVolume, effectTarget);
+        if (fadingMusic.Clip) mixVoice(fadingMusic, out, frames, appliedMusicVolume, musicTarget);
         if (music.Clip) mixVoice(music, out, frames, appliedMusicVolume, musicTarget);
     }
     appliedEffectVolume = effectTarget;

@@ -5,7 +5,9 @@
 // Threading: one mutex guards the voice table. The game thread holds it only for O(1) work (claim
 // or clear a voice), and Pull holds it for one block, so neither side waits long. Volumes are
 // atomics read once per block; a change is ramped across the block so it never clicks. Clips are
-// shared_ptr so a clip stays alive while a voice still reads it.
+// shared_ptr so a clip stays alive while a voice still reads it. Music fades in over a few
+// milliseconds and the music it replaces (or a stopped voice) fades out, so switching screens
+// never clicks even though a loop's first sample is rarely zero.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -20,6 +22,8 @@ class Mixer final {
 public:
     static constexpr int SAMPLE_RATE = 48000;
     static constexpr int DEFAULT_MAX_VOICES = 16;
+    static constexpr int FADE_IN_FRAMES = 240;   // 5 ms
+    static constexpr int FADE_OUT_FRAMES = 480;  // 10 ms
 
     explicit Mixer(int maxEffectVoices = DEFAULT_MAX_VOICES);
 
@@ -30,7 +34,7 @@ public:
     void StopEffect(uint32_t id);
     void StopAllEffects();
 
-    // Puts a clip on the music voice and starts it from its beginning (replacing what played).
+    // Puts a clip on the music voice and starts it from its beginning (what played fades out).
     void PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop = true);
     void StopMusic();
     bool IsMusicPlaying() const;
@@ -54,6 +58,8 @@ private:
         long Position = 0;
         float GainL = 1.0f, GainR = 1.0f;
         bool Loop = false;
+        int FadeIn = 0;        // frames of fade-in still to play
+        int FadeOut = -1;      // frames until silence once stopping; −1 while playing on
     };
 
     static void mixVoice(Voice& voice, float* out, int frames, float volStart, float volEnd);
@@ -61,12 +67,13 @@ private:
     mutable std::mutex mutex;
     std::vector<Voice> voices;
     Voice music;
+    Voice fadingMusic;  // the previous track on its way out
     uint32_t nextId = 1;
     uint64_t startCounter = 0;
     std::atomic<float> effectVolume{1.0f};
     std::atomic<float> musicVolume{1.0f};
-    float appliedEffectVolume = 1.0f;  // audio thread only
-    float appliedMusicVolume = 1.0f;   // audio thread only
+    float appliedEffectVolume = -1.0f;  // audio thread only; < 0 until the first block
+    float appliedMusicVolume = -1.0f;   // audio thread only
 };
 
 }  // namespace hm

@@ -125,6 +125,7 @@ std::map<std::string, std::function<SoundPatch()>> makeEffects() {
         };
         boop(0.0f, 64.0f, 0.08f);   // E4
         boop(0.12f, 60.0f, 0.09f);  // C4; ends by 0.26 s
+        p.Gain = 0.6f;  // a mistake is answered softly, below the rewards
         return p;
     };
     e["Twinkle"] = [] {
@@ -135,6 +136,7 @@ std::map<std::string, std::function<SoundPatch()>> makeEffects() {
                                             0.22f, env(0.002f, 0.08f, 0.0f, 0.08f)),
                                        9.0f, 0.004f));
         p.Delay = DelaySettings{0.11f, 0.42f, 0.45f, 0.7f};
+        p.Gain = 1.6f;
         return p;
     };
     for (int level = 1; level <= 4; ++level) e["Correct" + std::to_string(level)] = [level] { return correct(level); };
@@ -174,6 +176,7 @@ std::map<std::string, std::function<SoundPatch()>> makeEffects() {
                                             14.0f, 0.02f),
                                     FilterKind::LowPass, 1800.0f, 6000.0f));
         p.Layers.push_back(sweep(tone(Waveform::Sine, 0.0f, 0.42f, 520.0f, 0.25f, env(0.01f, 0.3f, 0.8f, 0.12f)), 3120.0f));
+        p.Gain = 0.75f;
         return p;
     };
     e["Hit"] = [] {
@@ -188,6 +191,7 @@ std::map<std::string, std::function<SoundPatch()>> makeEffects() {
         p.Layers.push_back(vibrato(sweep(tone(Waveform::Sine, 0.0f, 0.45f, 1400.0f, 0.3f, env(0.02f, 0.4f, 0.8f, 0.08f)), 420.0f),
                                    6.0f, 0.01f));
         p.Layers.push_back(sweep(tone(Waveform::Triangle, 0.0f, 0.45f, 1400.0f, 0.08f, env(0.02f, 0.4f, 0.8f, 0.08f)), 420.0f));
+        p.Gain = 0.7f;
         return p;
     };
     e["Landing"] = [] {

@@ -33,8 +33,11 @@ public:
             case FilterKind::None: return x;
             case FilterKind::OnePoleLowPass:
             case FilterKind::OnePoleHighPass: {
-                const float a = 1.0f - std::exp(-TWO_PI * cutoff / rate);
-                lp += a * (x - lp);
+                if (cutoff != lastCutoff) {
+                    onePole = 1.0f - std::exp(-TWO_PI * cutoff / rate);
+                    lastCutoff = cutoff;
+                }
+                lp += onePole * (x - lp);
                 return settings.Kind == FilterKind::OnePoleLowPass ? lp : x - lp;
             }
             case FilterKind::LowPass:
@@ -78,6 +81,8 @@ private:
     FilterSettings settings;
     float rate;
     float lp = 0.0f;
+    float onePole = 0.0f;
+    float lastCutoff = -1.0f;
     float b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     int countdown = 0;
@@ -93,20 +98,56 @@ float glide(float from, float to, float u) {
 
 float MidiToHz(float midiNote) { return 440.0f * std::pow(2.0f, (midiNote - 69.0f) / 12.0f); }
 
+namespace {
+
+// Level of the attack and decay phases, before the gate closes.
+float heldLevel(const Envelope& env, float time) {
+    if (time <= 0.0f) return 0.0f;
+    if (time < env.Attack) return time / env.Attack;
+    // Exponential fall towards the sustain level, about 98 % of the way after Decay seconds.
+    const float k = env.Decay > 0.0f ? (time - env.Attack) / (env.Decay * 0.25f) : 1e9f;
+    return env.Sustain + (1.0f - env.Sustain) * std::exp(-k);
+}
+
+}  // namespace
+
 float Synth::EnvelopeAt(const Envelope& env, float gate, float t) {
-    auto held = [&](float time) {
-        if (time <= 0.0f) return 0.0f;
-        if (time < env.Attack) return time / env.Attack;
-        // Exponential fall towards the sustain level, about 98 % of the way after Decay seconds.
-        const float k = env.Decay > 0.0f ? (time - env.Attack) / (env.Decay * 0.25f) : 1e9f;
-        return env.Sustain + (1.0f - env.Sustain) * std::exp(-k);
-    };
-    if (t < gate) return held(t);
+    if (t < gate) return heldLevel(env, t);
     if (env.Release <= 0.0f) return 0.0f;
     const float u = (t - gate) / env.Release;
     if (u >= 1.0f) return 0.0f;
     // Exponential-sounding release that still lands exactly on zero, so no tail ends in a click.
-    return held(gate) * (1.0f - u) * std::exp(-3.0f * u);
+    return heldLevel(env, gate) * (1.0f - u) * std::exp(-3.0f * u);
+}
+
+void Synth::EnvelopeSamples(const Envelope& env, float gate, int sampleRate, float* out, long frames) {
+    // The same curve as EnvelopeAt, with the exponentials stepped by one multiplication per sample:
+    // rendering the music at start-up spends most of its time here otherwise.
+    const double dt = 1.0 / sampleRate;
+    const double tau = env.Decay > 0.0f ? env.Decay * 0.25 : 0.0;
+    const double decayStep = tau > 0.0 ? std::exp(-dt / tau) : 0.0;
+    const double releaseStep = env.Release > 0.0f ? std::exp(-3.0 * dt / env.Release) : 0.0;
+    const double held = heldLevel(env, gate);
+    double decay = -1.0, release = -1.0;
+    for (long i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) * dt;
+        double v = 0.0;
+        if (t < gate) {
+            if (t < env.Attack) {
+                v = t / env.Attack;
+            } else {
+                decay = decay < 0.0 ? (tau > 0.0 ? std::exp(-(t - env.Attack) / tau) : 0.0) : decay * decayStep;
+                v = env.Sustain + (1.0 - env.Sustain) * decay;
+            }
+        } else if (env.Release > 0.0f) {
+            const double u = (t - gate) / env.Release;
+            if (u < 1.0) {
+                release = release < 0.0 ? std::exp(-3.0 * u) : release * releaseStep;
+                v = held * (1.0 - u) * release;
+            }
+        }
+        out[i] = static_cast<float>(v);
+    }
 }
 
 void Synth::AddLayer(const ToneLayer& layer, Random& random, std::vector<float>& out, long startFrame, bool wrap,
@@ -119,6 +160,8 @@ void Synth::AddLayer(const ToneLayer& layer, Random& random, std::vector<float>&
     const float sweep = layer.SweepTime > 0.0f ? layer.SweepTime : std::max(layer.Gate, 1e-4f);
     const float filterGlide = std::max(layer.Gate, 1e-4f);
     Filter filter(layer.Filter, sampleRate);
+    std::vector<float> envelope(static_cast<size_t>(std::max(frames, 0L)));
+    EnvelopeSamples(layer.Env, layer.Gate, sampleRate, envelope.data(), frames);
     float phase = 0.0f;
     for (long i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / rate;
@@ -140,7 +183,7 @@ void Synth::AddLayer(const ToneLayer& layer, Random& random, std::vector<float>&
         const float cutoff =
             glide(layer.Filter.CutoffStart, layer.Filter.CutoffEnd, std::min(t / filterGlide, 1.0f));
         s = filter.Process(s, cutoff);
-        s *= EnvelopeAt(layer.Env, layer.Gate, t) * layer.Gain * gain;
+        s *= envelope[static_cast<size_t>(i)] * layer.Gain * gain;
         long at = startFrame + i;
         if (at >= size) {
             if (!wrap) break;

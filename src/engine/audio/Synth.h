@@ -30,6 +30,8 @@ public:
     static float LayerSeconds(const ToneLayer& layer) { return layer.Gate + layer.Env.Release; }
     // Envelope level at t seconds into a layer.
     static float EnvelopeAt(const Envelope& env, float gate, float t);
+    // The envelope sampled at sampleRate from t = 0, for frames samples.
+    static void EnvelopeSamples(const Envelope& env, float gate, int sampleRate, float* out, long frames);
 
 private:
     int sampleRate;

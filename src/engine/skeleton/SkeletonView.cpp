@@ -6,7 +6,10 @@
 namespace hm {
 
 SkeletonView::SkeletonView(std::shared_ptr<const SkeletonData> data, std::string name)
-    : View(std::move(name)), skeleton(std::move(data)) {}
+    : View(std::move(name)), skeleton(std::move(data)) {
+    // A monster shown anywhere (play screen, cards, course list) is alive from its first frame.
+    if (skeleton.Data().FindAnimation(IDLE_ANIMATION)) skeleton.SetAnimation(0, IDLE_ANIMATION, true);
+}
 
 void SkeletonView::SetSorting(const std::string& layer, int order) {
     skeleton.SortingLayer = layer;

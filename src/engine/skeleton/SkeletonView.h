@@ -1,6 +1,7 @@
 #pragma once
 // A view showing one skeleton: the rig's origin sits at the view's pivot, one rig unit is one local
-// unit (scale the view to size the monster). The view advances the skeleton every frame.
+// unit (scale the view to size the monster). The view advances the skeleton every frame and starts
+// the rig's "Idle" looping on track 0 when it has one.
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace hm {
 
 class SkeletonView final : public View {
 public:
+    static constexpr const char* IDLE_ANIMATION = "Idle";
+
     SkeletonView(std::shared_ptr<const SkeletonData> data, std::string name = {});
 
     Skeleton& GetSkeleton() { return skeleton; }
