@@ -412,7 +412,9 @@ def unit_two_lines(name, out_long):
     sign."""
     lay = Layout(name)
     lay.ys = [1.0, 0.3, 1.0]
-    lay.xs = [num_w(LONG_AMOUNT), SYMBOL_W, num_w(LONG_AMOUNT) * 0.6, UNIT_W] + ([OUT_W, UNIT_W] if out_long else [])
+    # The second amount shares its column with the first answer blank: a compromise width that
+    # keeps both readable without spreading the answer line.
+    lay.xs = [num_w(LONG_AMOUNT), SYMBOL_W, 3.3, UNIT_W] + ([OUT_W, UNIT_W] if out_long else [])
     lay.key(0, 0, "IN1")
     lay.key(1, 0, "SN1")
     lay.key(2, 0, "IN2")
@@ -423,9 +425,7 @@ def unit_two_lines(name, out_long):
         lay.key(4, 2, "OUT2")
         lay.key(5, 2, "UT2")
         lay.trigger("OUT2", ["IN1", "IN2"])
-        lay.option("OUT2", FitOption="SquareMinFit")
     lay.trigger("OUT1", ["IN1", "IN2"])
-    lay.option("OUT1", FitOption="SquareMinFit")
     return lay
 
 
