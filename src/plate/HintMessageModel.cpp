@@ -6,20 +6,22 @@ HintBalloonPlacement HintMessageModel::Placement(float frameLayoutWidth, float f
     return {{0.0f, -BOTTOM_OFFSET_RATIO * frameLayoutHeight}, frameLayoutWidth, BALLOON_HEIGHT};
 }
 
-void HintMessageModel::Open() {
+void HintMessageModel::Open(float displayTime, float closingTime) {
     phase = HintBalloonPhase::Shown;
     elapsed = 0;
+    shownFor = displayTime;
+    closingFor = closingTime;
 }
 
 bool HintMessageModel::Advance(float dt) {
     if (phase == HintBalloonPhase::Closed || phase == HintBalloonPhase::Gone) return false;
     elapsed += dt;
-    if (phase == HintBalloonPhase::Shown && elapsed >= GUIDE_DISPLAY_TIME) {
+    if (phase == HintBalloonPhase::Shown && elapsed >= shownFor) {
         phase = HintBalloonPhase::Closing;
-        elapsed -= GUIDE_DISPLAY_TIME;
+        elapsed -= shownFor;
         return true;
     }
-    if (phase == HintBalloonPhase::Closing && elapsed >= DISAPPEAR_TIME) {
+    if (phase == HintBalloonPhase::Closing && elapsed >= closingFor) {
         phase = HintBalloonPhase::Gone;
         return true;
     }

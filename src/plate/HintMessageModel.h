@@ -23,7 +23,7 @@ public:
     // Over the lower part of the frame: 90 % of the way from its centre to its bottom edge.
     static HintBalloonPlacement Placement(float frameLayoutWidth, float frameLayoutHeight);
 
-    void Open();
+    void Open(float displayTime = GUIDE_DISPLAY_TIME, float closingTime = DISAPPEAR_TIME);
     // Moves the clock on; returns true when the phase changed. A balloon passes through every phase
     // even when one long step covers two of them, so Closing is never skipped.
     bool Advance(float dt);
@@ -32,6 +32,8 @@ public:
 private:
     HintBalloonPhase phase = HintBalloonPhase::Closed;
     float elapsed = 0;
+    float shownFor = GUIDE_DISPLAY_TIME;
+    float closingFor = DISAPPEAR_TIME;
 };
 
 }  // namespace hm

@@ -1,0 +1,42 @@
+#pragma once
+// One key of the answer keypad: a rounded key with its caption, reporting its type and label to
+// the keypad it belongs to.
+#include <functional>
+#include <string>
+
+#include "engine/Button.h"
+#include "plate/AnswerKeypad.h"
+
+namespace hm {
+
+class Label;
+class ShapeView;
+
+class AnswerInputButton final : public Button {
+public:
+    AnswerInputButton(std::string name, AnswerKeyType type);
+
+    void SetAnswerLabel(const std::string& answer_label);
+    const std::string& AnswerLabel() const { return answerLabel; }
+    // Shown keys have an opaque background and a caption; a hidden key keeps its place but shows
+    // and takes nothing.
+    void SetShown(bool shown);
+    bool IsShown() const { return shown; }
+
+    AnswerKeyType Type;
+    // The keypad's OnAnswerInputButtonPressed, installed by the keypad.
+    std::function<void(AnswerKeyType, const std::string&)> AnswerInputGroup;
+    Label* Caption = nullptr;
+
+protected:
+    void OnPressedChanged(bool pressedInside) override;
+    void OnInteractableChanged(bool interactable) override;
+
+private:
+    void onClicked();
+    std::string answerLabel;
+    ShapeView* background = nullptr;
+    bool shown = true;
+};
+
+}  // namespace hm

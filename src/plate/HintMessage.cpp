@@ -1,0 +1,48 @@
+#include "plate/HintMessage.h"
+
+#include "engine/Animator.h"
+#include "engine/Clips.h"
+#include "engine/shapes/ShapeView.h"
+#include "engine/text/Label.h"
+
+namespace hm {
+
+HintMessage::HintMessage(std::string name) : View(std::move(name)) {
+    background = &AddChild<ShapeView>("Balloon");
+    background->Stretch();
+    background->FillColor = Color::Hex(0xFFF8E7);
+    background->OutlineWidth = 4;
+    background->Radii = CornerRadii::All(36);
+    background->ShadowSize = 8;
+    MessageText = &AddChild<Label>("MessageText");
+    MessageText->Stretch(36, 12, 36, 12);
+    MessageText->Wrap = true;
+    MessageText->BestFit = true;
+    MessageText->MaxSize = 56;
+    Animator& animator = GetAnimator();
+    animator.AddState(Clips::PopIn());
+    animator.AddState(Clips::Disappear());
+}
+
+void HintMessage::Open(const std::string& message, float width, float height) {
+    SetDrawLayer(DRAW_LAYER, DRAW_ORDER);
+    SetSizeDelta({width, height});
+    MessageText->SetText(message);
+    GetAnimator().Play("Appear", true);
+    timeline.Open(guideDisplayTime, disappearTime);
+}
+
+void HintMessage::Update(float dt) {
+    if (!timeline.Advance(dt)) return;
+    if (timeline.Phase() == HintBalloonPhase::Closing) Close();
+    if (timeline.Phase() == HintBalloonPhase::Gone) DestroySelf();
+}
+
+void HintMessage::Close() { GetAnimator().Play("Disappear", true); }
+
+void HintMessage::DestroySelf() {
+    if (OnMessageShownHandler) OnMessageShownHandler();
+    Destroy();
+}
+
+}  // namespace hm

@@ -1,0 +1,101 @@
+#include "plate/QuestionBlank.h"
+
+#include "engine/Animator.h"
+#include "engine/Clips.h"
+#include "engine/shapes/ShapeView.h"
+#include "engine/text/Label.h"
+
+namespace hm {
+namespace {
+
+AnimationClip scaleClip(std::string name, float from, float to) {
+    AnimationClip clip(std::move(name), 0.2f);
+    clip.Key(AnimProperty::Scale, 0, from, Ease::OutCubic).Key(AnimProperty::Scale, 0.2f, to);
+    return clip;
+}
+
+}  // namespace
+
+QuestionBlank::QuestionBlank(std::string name) : LetterWithYomigana(std::move(name)) {
+    // The box and the focus gauge sit behind the typed text; the answer label stays hidden until
+    // the reveal.
+    BlankBox = &AddChild<ShapeView>("BlankBox");
+    BlankBox->Stretch(10, 10, 10, 10);
+    BlankBox->Fill = false;
+    BlankBox->OutlineWidth = 3;
+    BlankBox->OutlineColor = Color::Hex(0x68331C, 0.35f);
+    BlankBox->Radii = CornerRadii::All(8);
+    BlankBox->SetSiblingIndex(0);
+    FocusGauge = &AddChild<ShapeView>("FocusGauge");
+    FocusGauge->Stretch(-6, -6, -6, -6);
+    FocusGauge->Fill = false;
+    FocusGauge->OutlineWidth = 6;
+    FocusGauge->OutlineColor = Color::Hex(0x388E73);
+    FocusGauge->Radii = CornerRadii::All(12);
+    FocusGauge->SetSiblingIndex(1);
+    InputText = &AddChild<Label>("InputText");
+    InputText->Stretch();
+    InputText->BestFit = true;
+    InputText->MaxSize = 400;
+    LetterText->SetActive(false);
+
+    Animator& animator = GetAnimator();
+    animator.AddState(Clips::Still());
+    animator.AddState(Clips::Wiggle());
+    animator.AddTriggerTransition("*", "StartWiggling", "Wiggle");
+    animator.AddTriggerTransition("*", "StopWiggling", "idle");
+    animator.AddState(scaleClip("ScaleUpState", 1.0f, 1.3f));
+    animator.AddState(scaleClip("ScaleDownState", 1.3f, 1.0f));
+    animator.AddTriggerTransition("*", "ScaleUp", "ScaleUpState");
+    animator.AddTriggerTransition("*", "ScaleDown", "ScaleDownState");
+    animator.AddTriggeredState(Clips::PopIn("RevealText"));
+}
+
+void QuestionBlank::Setup(const std::string& correct_answer, int x_index, int y_index, int blank_id) {
+    LetterWithYomigana::Setup(correct_answer, static_cast<float>(x_index), static_cast<float>(y_index));
+    Id = blank_id;
+    SetDrawLayer(DRAW_LAYER, DRAW_ORDER);
+    FocusGauge->SetActive(false);
+}
+
+void QuestionBlank::StartEmphasizing() {
+    GetAnimator().SetTrigger("StartWiggling");
+    FocusGauge->SetActive(true);
+    tapInteractable = true;
+}
+
+void QuestionBlank::StopEmphasizing() {
+    if (scaledUp) {
+        CancelAllInvokes();
+        scaledUp = false;
+        GetAnimator().SetTrigger("ScaleDown");
+    }
+    tapInteractable = false;
+    FocusGauge->SetActive(false);
+    GetAnimator().SetTrigger("StopWiggling");
+}
+
+void QuestionBlank::ScaleUp() {
+    GetAnimator().SetTrigger("ScaleUp");
+    tapInteractable = false;
+    scaledUp = true;
+    Invoke(scaleUpTime, [this] { ScaleDown(); });
+}
+
+void QuestionBlank::ScaleDown() {
+    tapInteractable = true;
+    scaledUp = false;
+    GetAnimator().SetTrigger("ScaleDown");
+}
+
+void QuestionBlank::RevealText() {
+    GetAnimator().SetTrigger("RevealText");
+    LetterText->SetActive(true);
+    InputText->SetActive(false);
+    BlankBox->SetActive(false);
+    FocusGauge->SetActive(false);
+    PlayParticle();
+    hasRevealedText = true;
+}
+
+}  // namespace hm

@@ -1,0 +1,279 @@
+#include "plate/QuestionPlate.h"
+
+#include "core/Color.h"
+#include "engine/Animator.h"
+#include "engine/Clips.h"
+#include "engine/particles/ParticlePresets.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/text/Label.h"
+#include "plate/HintMessage.h"
+#include "plate/LineShapeOnPlate.h"
+#include "plate/QuestionBlank.h"
+#include "text/LetterWithYomigana.h"
+
+namespace hm {
+namespace {
+
+// The shared looks: the reveal ring for blanks, the star pop for operators, tinted per operator so
+// plus, minus, times, divide and equal each have their own effect.
+ParticleConfig particleLook(PlateParticle particle) {
+    const char* preset = particle == PlateParticle::Blank ? "BlankReveal" : "SymbolPop";
+    return ParticlePresets::Find(preset).value_or(ParticleConfig{});
+}
+
+uint32_t particleColor(PlateParticle particle) {
+    switch (particle) {
+        case PlateParticle::Blank: return 0xFFFFFF;
+        case PlateParticle::Plus: return 0xF26B5B;
+        case PlateParticle::Minus: return 0x4A9FE0;
+        case PlateParticle::Multiply: return 0x9C6ADE;
+        case PlateParticle::Divide: return 0x3DBE8B;
+        case PlateParticle::Equal: return 0xF2A93B;
+        case PlateParticle::None: break;
+    }
+    return 0xFFFFFF;
+}
+
+void place(View& view, const PlateElement& element) {
+    view.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {element.Position.X, -element.Position.Y},
+               {element.Size.Width, element.Size.Height});
+}
+
+}  // namespace
+
+QuestionPlate::QuestionPlate(Random& r, std::string name) : View(std::move(name)), random(r) {
+    Animator& animator = GetAnimator();
+    animator.AddState(Clips::PopIn());
+    animator.AddState(Clips::Disappear());
+    animator.AddState(Clips::Shake(SHAKE_AMPLITUDE));
+    animator.OnStateEnded.Connect(*this, [this](const std::string& state) { onAnimationEnded(state); });
+}
+
+QuestionPlate::~QuestionPlate() = default;
+
+// [SECTION] Set-up and element tables
+
+void QuestionPlate::Setup(const QuestionEntry& question_entry) {
+    // Behind the frame's own buttons and the keypad.
+    SetAsFirstSibling();
+    const Vec2 size = Size();
+    plateWidth = size.X;
+    plateHeight = size.Y;
+    calcLoad = question_entry.CalcLoad;
+    PlateLayout layout = PlateLayout::Build(question_entry, plateWidth, plateHeight, fitDirection);
+    UnitLengthX = layout.Grid.UnitLengthX();
+    UnitLengthY = layout.Grid.UnitLengthY();
+    model = std::make_unique<QuestionPlateModel>(question_entry, std::move(layout));
+    const PlateLayout& laidOut = model->Layout();
+
+    elementViews.assign(laidOut.Elements.size(), nullptr);
+    for (size_t i = 0; i < laidOut.Elements.size(); ++i) {
+        const PlateElement& e = laidOut.Elements[i];
+        if (e.Kind == PlateElementKind::PlainLetter) {
+            Label& label = AddChild<Label>(e.Name, e.Letter);
+            label.BestFit = true;
+            label.MaxSize = 400;
+            place(label, e);
+            Letters.push_back(&label);
+            elementViews[i] = &label;
+            continue;
+        }
+        LetterWithYomigana* letter = nullptr;
+        const std::string text = e.Letter + "," + e.Yomigana;
+        if (e.Kind == PlateElementKind::Blank) {
+            auto& blank = AddChild<QuestionBlank>("QuestionBlank_" + e.Key);
+            blank.Setup(text, static_cast<int>(e.XIndex), static_cast<int>(e.YIndex), e.BlankId);
+            QuestionBlanks[e.Key] = &blank;
+            letter = &blank;
+        } else {
+            letter = &AddChild<LetterWithYomigana>(e.Key.empty() ? "LetterWithYomigana" : e.Key);
+            letter->Setup(text, e.XIndex - 0.5f, e.YIndex - 0.5f, e.RelativeSize);
+        }
+        // The layout already resolved position and size; the view keeps the same indices.
+        letter->XIndex = e.XIndex;
+        letter->YIndex = e.YIndex;
+        letter->RelativeSize = e.RelativeSize;
+        letter->FitOptionFormat = e.Fit;
+        letter->SetPosition(e.Position.X, e.Position.Y);
+        letter->SetBaseSize(e.Size.Width, e.Size.Height);
+        letter->AddYomigana();
+        letter->SetTextColor(Color::Hex(e.Color == PlateTextColor::Answered ? ANSWERED_LETTER_COLOR
+                                                                           : DEFAULT_LETTER_COLOR));
+        if (e.Particle != PlateParticle::None) {
+            letter->AddParticle(particleLook(e.Particle), random);
+            letter->Particle->Tint = Color::Hex(particleColor(e.Particle));
+        }
+        switch (e.Kind) {
+            case PlateElementKind::Number: InNumbers[e.Key] = letter; break;
+            case PlateElementKind::Symbol: Symbols[e.Key] = letter; break;
+            case PlateElementKind::CarryMark: Carries[e.Key] = letter; break;
+            default: break;
+        }
+        SpecialLetters.push_back(letter);
+        elementViews[i] = letter;
+    }
+    for (size_t i = 0; i < laidOut.Elements.size(); ++i) {
+        const PlateElement& e = laidOut.Elements[i];
+        auto* letter = dynamic_cast<LetterWithYomigana*>(elementViews[i]);
+        if (!letter) continue;
+        if (e.ReplacedElement >= 0) letter->LetterToReplaceWhenTriggered = element(e.ReplacedElement);
+        if (e.NextCarryElement >= 0) letter->NextLetterToTrigger = element(e.NextCarryElement);
+        if (!e.VisibleAtStart) letter->Hide();
+    }
+    for (const PlateLine& line : laidOut.InitialShapes) drawLine(line, 0);
+}
+
+LetterWithYomigana* QuestionPlate::element(int index) const {
+    if (index < 0 || index >= static_cast<int>(elementViews.size())) return nullptr;
+    return dynamic_cast<LetterWithYomigana*>(elementViews[static_cast<size_t>(index)]);
+}
+
+LetterWithYomigana* QuestionPlate::getLetterFromKey(const std::string& key) const {
+    return model ? element(model->Layout().FindByKey(key)) : nullptr;
+}
+
+LineShapeOnPlate& QuestionPlate::drawLine(const PlateLine& line, float duration) {
+    // A later drawing of the same shape goes over the earlier one, which stays until the plate goes.
+    auto& shape = AddChild<LineShapeOnPlate>("Shape_" + line.Key);
+    shape.Setup(line.From, line.To, line.Width * CANVAS_PER_WORLD);
+    if (duration > 0) {
+        shape.DrawGradually(duration);
+    } else {
+        shape.DrawImmedeately();
+    }
+    Shapes[line.Key] = &shape;
+    drawnShapes.push_back(&shape);
+    return shape;
+}
+
+// [SECTION] Plate animations and handlers
+
+void QuestionPlate::Appear() { GetAnimator().Play("Appear", true); }
+
+void QuestionPlate::Disappear() { GetAnimator().Play("Disappear", true); }
+
+void QuestionPlate::Shake(std::function<void()> completion, float delay) {
+    OnShakeCompletedHandler = std::move(completion);
+    shakeCompletionDelay = delay;
+    GetAnimator().Play("Shake", true);
+}
+
+void QuestionPlate::onAnimationEnded(const std::string& state) {
+    if (state == "Appear") {
+        if (model) apply(model->OnAppearCompleted());
+        OnPlateShownHandler.Emit();
+    } else if (state == "Shake") {
+        Invoke(shakeCompletionDelay, [this] {
+            if (OnShakeCompletedHandler) OnShakeCompletedHandler();
+        });
+    } else if (state == "Disappear") {
+        for (LineShapeOnPlate* shape : drawnShapes) shape->Destroy();
+        drawnShapes.clear();
+        Shapes.clear();
+        OnPlateHiddenHandler.Emit();
+        Destroy();
+    }
+}
+
+// [SECTION] Blanks and answers
+
+QuestionBlank* QuestionPlate::GetQuestionBlankFromIndex(int index) const {
+    return model ? dynamic_cast<QuestionBlank*>(element(model->GetQuestionBlankFromIndex(index))) : nullptr;
+}
+
+QuestionBlank* QuestionPlate::CurrentBlank() const {
+    return model ? dynamic_cast<QuestionBlank*>(element(model->CurrentBlankElement())) : nullptr;
+}
+
+void QuestionPlate::ProceedToNextBlank() { apply(model->ProceedToNextBlank()); }
+
+Label* QuestionPlate::GetAnswerInputTextOfCurrentBlank() const {
+    QuestionBlank* blank = CurrentBlank();
+    return blank ? blank->InputText : nullptr;
+}
+
+std::vector<Vec2> QuestionPlate::GetGlobalBlankPositions() const {
+    std::vector<Vec2> positions;
+    for (size_t i = 0; i < elementViews.size(); ++i) {
+        if (auto* blank = dynamic_cast<QuestionBlank*>(elementViews[i])) positions.push_back(blank->CanvasPosition());
+    }
+    return positions;
+}
+
+Vec2 QuestionPlate::GetCurrentQuestionBlankPosition() const {
+    QuestionBlank* blank = CurrentBlank();
+    return blank ? blank->CanvasPosition() : CanvasPosition();
+}
+
+void QuestionPlate::TriggerCurrentBlank() { apply(model->TriggerCurrentBlank()); }
+
+void QuestionPlate::PlaySymbolParticles() { apply(model->PlaySymbolParticles()); }
+
+void QuestionPlate::DeEmphasizeCurrentBlank() {
+    if (QuestionBlank* blank = CurrentBlank()) blank->StopEmphasizing();
+}
+
+void QuestionPlate::apply(const std::vector<PlateEvent>& events) {
+    for (const PlateEvent& event : events) apply(event);
+}
+
+void QuestionPlate::apply(const PlateEvent& event) {
+    LetterWithYomigana* target = element(event.Element);
+    switch (event.Kind) {
+        case PlateEventKind::ShowElement:
+            if (target) target->Appear();
+            break;
+        case PlateEventKind::HideElement:
+            if (target) target->Hide();
+            break;
+        case PlateEventKind::DrawLine: drawLine(event.Line, event.Duration); break;
+        case PlateEventKind::StartEmphasizing:
+            if (auto* blank = dynamic_cast<QuestionBlank*>(target)) blank->StartEmphasizing();
+            break;
+        case PlateEventKind::ShrinkAndSwell:
+            if (target) target->ShrinkAndSwell();
+            break;
+        case PlateEventKind::RevealBlank:
+            if (auto* blank = dynamic_cast<QuestionBlank*>(target)) blank->RevealText();
+            break;
+        case PlateEventKind::StrikeThrough:
+            if (target) target->AddDiagonalLine();
+            break;
+        case PlateEventKind::PlayParticle:
+            if (target) target->PlayParticle();
+            break;
+        case PlateEventKind::LaunchBall: {
+            const LetterWithYomigana* to = element(event.Target);
+            if (!target || !to) break;
+            const int ballId = event.BallId;
+            Handle<QuestionPlate> self(*this);
+            auto arrived = [self, ballId] {
+                if (QuestionPlate* plate = self.Get()) plate->apply(plate->model->OnBallArrived(ballId));
+            };
+            if (ShootEnergyBall) {
+                ShootEnergyBall(*this, target->CanvasPosition(), to->CanvasPosition(), event.Duration,
+                                !event.Clockwise, event.CenterDistanceRatio, arrived);
+            } else {
+                Invoke(event.Duration, arrived);
+            }
+            break;
+        }
+    }
+}
+
+// [SECTION] Hints
+
+void QuestionPlate::ShowHint() {
+    if (!model) return;
+    const std::optional<std::string> message = model->ShowHint();
+    if (!message) return;
+    const Vec2 frame = Parent() ? Parent()->Size() : Size();
+    const HintBalloonPlacement placement = HintMessageModel::Placement(frame.X, frame.Y);
+    auto& balloon = AddChild<HintMessage>();
+    balloon.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {placement.LocalPosition.X, -placement.LocalPosition.Y},
+                  {placement.Width, placement.Height});
+    balloon.OnMessageShownHandler = OnHintMessageShown;
+    balloon.Open(*message, placement.Width, placement.Height);
+}
+
+}  // namespace hm
