@@ -248,13 +248,22 @@ QuestionParams QuestionGenerator::createDictionary() {
 
 void QuestionGenerator::addToCarries(int carry_num) { carries.push_back(std::to_string(carry_num)); }
 
-int QuestionGenerator::extractDigit(int input_digit, int digit_to_extract) {
-    const std::string digits = std::to_string(input_digit);
-    if (digit_to_extract <= 0 || digit_to_extract > static_cast<int>(digits.size())) return 0;
-    return digits[digits.size() - static_cast<size_t>(digit_to_extract)] - '0';
+// Both count on the decimal text of the number (a "-" counts as a character), computed without
+// building the text: column routines call them for every digit of every question.
+int QuestionGenerator::getNumDigit(int input_digit) {
+    int count = input_digit < 0 ? 2 : 1;
+    for (long long v = input_digit < 0 ? -static_cast<long long>(input_digit) : input_digit; v >= 10; v /= 10)
+        ++count;
+    return count;
 }
 
-int QuestionGenerator::getNumDigit(int input_digit) { return static_cast<int>(std::to_string(input_digit).size()); }
+int QuestionGenerator::extractDigit(int input_digit, int digit_to_extract) {
+    assert(input_digit >= 0 && "digits are taken of whole numbers only");
+    if (digit_to_extract <= 0 || digit_to_extract > getNumDigit(input_digit)) return 0;
+    int v = input_digit;
+    for (int k = 1; k < digit_to_extract; ++k) v /= 10;
+    return v % 10;
+}
 
 void QuestionGenerator::addTenKeyAnss() {
     for (int d = 0; d <= 9; ++d) anss.push_back(std::to_string(d));
