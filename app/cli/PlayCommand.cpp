@@ -1,0 +1,134 @@
+// `hatchmath-cli play --types T1,T2,… [--monster KEY] [--play-time S] [--seed S] [--accuracy A]
+// [--answer-delay SECONDS] [--screenshot-every SECONDS --out-dir DIR]`: a bot plays one course
+// headless through the real input path and prints one JSON line with the outcome and every sound
+// effect played.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "CliCommand.h"
+#include "core/Log.h"
+#include "core/Resources.h"
+#include "engine/Engine.h"
+#include "monsters/MonsterManager.h"
+#include "platform/headless/HeadlessRenderer.h"
+#include "play/MonsterDisplay.h"
+#include "play/PlayBot.h"
+#include "play/PlayRecordStore.h"
+#include "play/QuestionPanel.h"
+#include "progress/ParamTable.h"
+#include "shell/SoundEffectManager.h"
+
+namespace hm::cli {
+namespace {
+
+bool parseNumber(const std::string& text, double lo, double hi, double& out) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(v) || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+int play(const Args& args) {
+    ArgParser p(args);
+    if (auto unknown = p.Unknown({"types", "monster", "play-time", "seed", "accuracy", "answer-delay",
+                                  "screenshot-every", "out-dir"});
+        !unknown.empty())
+        return BadArguments("play: unknown option --" + unknown.front());
+    CourseParam course;
+    std::stringstream types(p.ValueOr("types", ""));
+    for (std::string t; std::getline(types, t, ',');)
+        if (!t.empty()) course.CourseEntry.Types.push_back({t});
+    if (course.CourseEntry.Types.empty()) return BadArguments("play: --types T1,T2,… is required");
+    course.CourseEntry.Monster = p.ValueOr("monster", "SLIME");
+    course.CourseEntry.CourseTitleKey = "";
+    int playTime = 60;
+    if (p.Has("play-time") && (!ParsePositiveInt(p.ValueOr("play-time", ""), playTime) || playTime > 3600))
+        return BadArguments("play: --play-time takes whole seconds (1 to 3600)");
+    course.CourseEntry.PlayTime = playTime;
+    uint64_t seed = 1;
+    if (p.Has("seed") && !ParseUInt64(p.ValueOr("seed", ""), seed)) return BadArguments("play: bad --seed");
+    double accuracy = 1, delay = 0.5, every = 0;
+    if (!parseNumber(p.ValueOr("accuracy", "1"), 0, 1, accuracy)) return BadArguments("play: --accuracy takes 0 … 1");
+    if (!parseNumber(p.ValueOr("answer-delay", "0.5"), 0, 60, delay))
+        return BadArguments("play: --answer-delay takes seconds (0 to 60)");
+    if (p.Has("screenshot-every") && !parseNumber(p.ValueOr("screenshot-every", ""), 0.05, 600, every))
+        return BadArguments("play: --screenshot-every takes seconds");
+    const std::string outDir = p.ValueOr("out-dir", "");
+    if (every > 0 && outDir.empty()) return BadArguments("play: --screenshot-every needs --out-dir DIR");
+
+    std::unique_ptr<HeadlessRenderer> renderer;
+    if (every > 0) {
+        std::filesystem::create_directories(outDir);
+        renderer = HeadlessRenderer::Create(540, 960);
+        if (!renderer) {
+            std::fprintf(stderr, "hatchmath-cli: play: no headless renderer for screenshots\n");
+            return EXIT_FAILURE_FOUND;
+        }
+    }
+    Log::SetQuiet(true);
+    SoundEffectManager& sounds = SoundEffectManager::Instance();
+    sounds.ResetCounts();
+    Engine engine(renderer ? 540 : 1080, renderer ? 960 : 1920);
+    Random random(seed);
+    MemoryPlayRecordStore store;
+    QuestionPanel& panel = engine.Root().AddChild<QuestionPanel>(random, store);
+    panel.SetCourseParam(course);
+    bool finished = false;
+    panel.OnPlayFinished.Connect([&] { finished = true; });
+    try {
+        MonsterManager::Instance();
+        panel.Show();
+        PlayBot bot(engine, panel, random, accuracy, delay);
+        const double dt = 1.0 / 60.0;
+        const double limit = playTime + 60.0;
+        double t = 0, nextShot = 0;
+        int shot = 0;
+        while (!finished && t < limit) {
+            bot.Step(dt);
+            engine.Tick(static_cast<float>(dt));
+            t += dt;
+            if (renderer && t >= nextShot) {
+                renderer->Backend().Draw(engine.GetRenderList());
+                char name[64];
+                std::snprintf(name, sizeof name, "play_%04d.png", shot++);
+                renderer->SavePng(std::filesystem::path(outDir) / name);
+                nextShot += every;
+            }
+        }
+    } catch (const DataError& e) {
+        std::fprintf(stderr, "hatchmath-cli: play: %s\n", e.what());
+        return EXIT_FAILURE_FOUND;
+    }
+    MonsterDisplay* display = panel.GetMonsterDisplay();
+    nlohmann::ordered_json out;
+    const int score = display ? display->Score : 0;
+    out["score"] = score;
+    out["hatched"] = MonsterManager::Instance().IsMonsterHatched(course, score);
+    out["level"] = MonsterManager::Instance().GetMonsterLevel(course, score);
+    out["questions_answered"] = panel.QuestionsAnswered;
+    out["wrong_answers"] = panel.WrongAnswers;
+    out["high_score_stored"] = store.HighScoreWrites > 0;
+    out["course_record"] = store.GetHighScore(course);
+    out["finished"] = finished;
+    nlohmann::ordered_json effects = nlohmann::ordered_json::object();
+    for (int i = 1; i < SOUND_EFFECT_COUNT; ++i) {
+        const auto e = static_cast<SoundEffect>(i);
+        if (sounds.PlayCount(e) > 0) effects[SoundEffectName(e)] = sounds.PlayCount(e);
+    }
+    out["sound_effects"] = effects;
+    std::printf("%s\n", out.dump().c_str());
+    return finished ? EXIT_OK : EXIT_FAILURE_FOUND;
+}
+
+const CommandRegistration reg("play",
+                              "--types T1,T2,... [--monster KEY] [--play-time S] [--seed S] [--accuracy A] "
+                              "[--answer-delay SECONDS] [--screenshot-every SECONDS --out-dir DIR]",
+                              play);
+
+}  // namespace
+}  // namespace hm::cli

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/skeleton/SkeletonView.h"
+#include "engine/text/Label.h"
+#include "monsters/MonsterManager.h"
+#include "play/MonsterDisplay.h"
+#include "play/PlayRecordStore.h"
+#include "progress/ParamTable.h"
+#include "shell/SoundEffectManager.h"
+#include "text/MenuStringManager.h"
+
+namespace hm {
+namespace {
+
+constexpr float DT = 1.0f / 60.0f;
+
+struct MonsterDisplayFixture : ::testing::Test {
+    Engine engine;
+    Random random{7};
+    MemoryPlayRecordStore store;
+    MonsterDisplay* display = nullptr;
+    CourseParam course;
+    int hatchedReports = 0, closedReports = 0, confetti = 0;
+
+    void SetUp() override {
+        ParamTable::Instance().ResetOverrides();
+        MonsterManager::Reload();
+        SoundEffectManager::Instance().ResetCounts();
+    }
+    void TearDown() override {
+        ParamTable::Instance().ResetOverrides();
+        MonsterManager::Reload();
+    }
+    void make(const std::string& key) {
+        course.CourseEntry.Monster = key;
+        display = &engine.Root().AddChild<MonsterDisplay>(store, random);
+        display->OnMonsterHatchedHandler = [this] { ++hatchedReports; };
+        display->OnAcquiredMonsterDisplayedHandler = [this] { ++closedReports; };
+        display->PlayConfettiParticles = [this] { ++confetti; };
+        display->Setup(key, course);
+    }
+    void run(float seconds) {
+        for (float t = 0; t < seconds; t += DT) engine.Tick(DT);
+    }
+    static int sound(SoundEffect e) { return SoundEffectManager::Instance().PlayCount(e); }
+};
+
+TEST_F(MonsterDisplayFixture, EggCracksAtQuartersAndHatchesAtTheThreshold) {
+    make("SLIME");  // hatches at 20
+    ASSERT_EQ(display->HatchThreshold(), 20);
+    std::vector<int> cracksAt;
+    std::vector<std::string> skins;
+    for (int score = 1; score <= 20; ++score) {
+        const int before = sound(SoundEffect::EggCrack1);
+        display->IncrementScore();
+        if (sound(SoundEffect::EggCrack1) != before) cracksAt.push_back(score);
+        if (score % 5 == 0) skins.push_back(display->Egg().GetSkeleton().SkinName());
+        EXPECT_EQ(display->isHatching(), score == 20);
+    }
+    EXPECT_EQ(cracksAt, (std::vector<int>{5, 10, 15}));
+    EXPECT_EQ(skins, (std::vector<std::string>{"V2", "V3", "V4", "V4"}));
+    EXPECT_TRUE(display->isHatching());
+    EXPECT_EQ(sound(SoundEffect::EggCrack2), 1);
+    EXPECT_EQ(display->CrackMessagesShown(), 4);  // three cracks and the hatch
+    EXPECT_EQ(display->Egg().GetSkeleton().CurrentAnimation(0), "Hatch");
+    EXPECT_EQ(sound(SoundEffect::Hit), 20);
+}
+
+TEST_F(MonsterDisplayFixture, SmallThresholdCracksOnEveryHitBeforeHatching) {
+    ParamTable::Instance().OverwriteHatchThreshold = true;
+    ParamTable::Instance().HatchThresholdToOverwrite = 3;
+    make("SLIME");
+    display->IncrementScore();
+    EXPECT_EQ(display->LastAppliedEggSkin(), "V3");
+    display->IncrementScore();
+    EXPECT_EQ(display->LastAppliedEggSkin(), "V4");
+    EXPECT_EQ(sound(SoundEffect::EggCrack1), 2);
+    EXPECT_FALSE(display->isHatching());
+    display->IncrementScore();
+    EXPECT_TRUE(display->isHatching());
+}
+
+TEST_F(MonsterDisplayFixture, HitsDuringTheHatchCountAndTheFirstHitAfterItIsSilent) {
+    make("SLIME");  // steps at 20, 65, 110, 155, 200
+    run(1.0f);      // the egg lands
+    for (int i = 0; i < 20; ++i) display->IncrementScore();
+    ASSERT_TRUE(display->isHatching());
+    display->IncrementScore();
+    display->IncrementScore();
+    EXPECT_EQ(display->Score, 22);
+    EXPECT_FALSE(display->hasEggHatched());
+    run(1.0f);
+    ASSERT_TRUE(display->hasEggHatched());
+    EXPECT_FALSE(display->isHatching());
+    EXPECT_EQ(hatchedReports, 1);
+    EXPECT_EQ(sound(SoundEffect::Hatch), 1);
+    EXPECT_EQ(display->TheMonster->GetSkeleton().SkinName(), "Lv1");
+    EXPECT_FALSE(display->CurrentTransformEntry().has_value());
+    display->IncrementScore();  // 23: the step is recorded without a fanfare
+    ASSERT_TRUE(display->CurrentTransformEntry().has_value());
+    EXPECT_EQ(display->CurrentTransformEntry()->Threshold, 20);
+    EXPECT_EQ(sound(SoundEffect::PowerUp), 0);
+    EXPECT_EQ(display->LevelUpMessagesShown(), 0);
+    while (display->Score < 64) display->IncrementScore();
+    EXPECT_EQ(sound(SoundEffect::PowerUp), 0);
+    display->IncrementScore();  // 65: the second step
+    EXPECT_EQ(sound(SoundEffect::PowerUp), 1);
+    EXPECT_EQ(display->LevelUpMessagesShown(), 1);
+    EXPECT_EQ(display->TheMonster->GetSkeleton().AttachmentName("hat"), "flower");
+}
+
+TEST_F(MonsterDisplayFixture, EggResultWithNoScoreStoresNothingAndClosesAfterThreeSeconds) {
+    make("SLIME");
+    run(1.0f);
+    display->MoveToCenterForDisplay();
+    EXPECT_EQ(display->MonsterNameText().Text, "");
+    EXPECT_EQ(display->MonsterLevelText().Text, "");
+    float t = 0;
+    while (!display->IsInteractable() && t < 3) {
+        engine.Tick(DT);
+        t += DT;
+    }
+    ASSERT_TRUE(display->IsInteractable());
+    EXPECT_EQ(display->MessageText().Text, MenuStringManager::Instance().GetString("SCORE_BASED_MESSAGE_01"));
+    run(2.9f);
+    EXPECT_EQ(closedReports, 0);
+    run(0.2f);
+    EXPECT_EQ(closedReports, 1);
+    EXPECT_EQ(store.HighScoreWrites, 0);
+    EXPECT_FALSE(store.CardRecordRelatedDataUpdated);
+    EXPECT_FALSE(display->IsInteractable());
+}
+
+TEST_F(MonsterDisplayFixture, NewHighScoreWithAMonsterCelebratesAndClosesAfterEightSeconds) {
+    store.Records[MemoryPlayRecordStore::KeyOf(course)] = 21;
+    make("SLIME");
+    run(1.0f);
+    for (int i = 0; i < 25; ++i) display->IncrementScore();
+    run(1.0f);
+    ASSERT_TRUE(display->hasEggHatched());
+    display->MoveToCenterForDisplay();
+    EXPECT_EQ(display->MonsterLevelText().Text, "Level 1");
+    while (!display->IsInteractable()) engine.Tick(DT);
+    EXPECT_EQ(display->MessageText().Text, MenuStringManager::Instance().GetString("HIGH_SCORE"));
+    EXPECT_EQ(confetti, 1);
+    EXPECT_EQ(sound(SoundEffect::Twinkle), 1);
+    EXPECT_EQ(store.GetHighScore(course), 25);
+    EXPECT_TRUE(store.CardRecordRelatedDataUpdated);
+    run(7.9f);
+    EXPECT_EQ(closedReports, 0);
+    run(0.2f);
+    EXPECT_EQ(closedReports, 1);
+    run(1.0f);  // "Close" ends and takes the monster away
+    EXPECT_FALSE(display->hasEggHatched());
+}
+
+TEST_F(MonsterDisplayFixture, EqualToTheBestStoresNothingAndATapClosesOnce) {
+    store.Records[MemoryPlayRecordStore::KeyOf(course)] = 4;
+    make("SLIME");
+    for (int i = 0; i < 4; ++i) display->IncrementScore();
+    display->MoveToCenterForDisplay();
+    while (!display->IsInteractable()) engine.Tick(DT);
+    EXPECT_EQ(store.HighScoreWrites, 0);
+    const Vec2 at = display->CanvasPosition();
+    engine.PushInput(InputEvent::Down(at));
+    engine.Tick(DT);
+    engine.PushInput(InputEvent::Up(at));
+    engine.Tick(DT);
+    EXPECT_EQ(closedReports, 1);
+    run(3.5f);  // the timer finds it closed
+    EXPECT_EQ(closedReports, 1);
+}
+
+TEST_F(MonsterDisplayFixture, MaxLevelShowsMax) {
+    make("SLIME");
+    for (int i = 0; i < 200; ++i) display->IncrementScore();
+    run(1.0f);
+    display->MoveToCenterForDisplay();
+    EXPECT_EQ(display->MonsterLevelText().Text, "Level MAX");
+}
+
+}  // namespace
+}  // namespace hm
