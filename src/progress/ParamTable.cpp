@@ -55,4 +55,17 @@ Grade ParamTable::StringToGrade(const std::string& text) {
     return Grade::First;
 }
 
+void ParamTable::ResetOverrides() {
+    IsReleaseMode = false;
+    IsForceChangePlayTime = false;
+    ForcedPlayTime = 15;
+    IsForceMonsterLevel = false;
+    ForcedMonsterLevel = 1;
+    SkipCountDown = false;
+    OverwriteHatchThreshold = false;
+    HatchThresholdToOverwrite = 5;
+    OverwriteScoreOnHatch = false;
+    ScoreOnHatchToOverwrite = 0;
+}
+
 }  // namespace hm

@@ -24,6 +24,21 @@ public:
     // The Grade field of the data tables: "First" … "OverSeven", matched exactly; anything else is First.
     static Grade StringToGrade(const std::string& text);
 
+    // Developer overrides, read at the moment of use. Tests and tools set them and put them back.
+    bool IsReleaseMode = false;
+    bool IsForceChangePlayTime = false;
+    int ForcedPlayTime = 15;
+    bool IsForceMonsterLevel = false;
+    int ForcedMonsterLevel = 1;
+    bool SkipCountDown = false;
+    bool OverwriteHatchThreshold = false;
+    int HatchThresholdToOverwrite = 5;
+    bool OverwriteScoreOnHatch = false;
+    int ScoreOnHatchToOverwrite = 0;
+
+    // Every override back to its default (tests call this between cases).
+    void ResetOverrides();
+
 private:
     // The run parameters and the start-up step (release switch, device class) live here as fields
     // of the one instance; the conversions above stay pure so data loaders can use them freely.

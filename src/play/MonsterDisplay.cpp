@@ -1,0 +1,425 @@
+#include "play/MonsterDisplay.h"
+
+#include <functional>
+
+#include "core/Log.h"
+#include "engine/Animator.h"
+#include "engine/Clips.h"
+#include "engine/Engine.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/shapes/ShapeView.h"
+#include "engine/skeleton/SkeletonView.h"
+#include "engine/text/Label.h"
+#include "monsters/MonsterManager.h"
+#include "play/PlayRecordStore.h"
+#include "progress/ParamTable.h"
+#include "shell/SoundEffectManager.h"
+#include "text/MenuStringManager.h"
+#include "text/MonsterNameManager.h"
+
+namespace hm {
+namespace {
+
+// [SECTION] Looks
+const Color CORAL = Color::Hex(0xFF7A6B);
+const Color SKY = Color::Hex(0x5DB7E8);
+const Color LEAF = Color::Hex(0x8CCB5E);
+const Color GRAPE = Color::Hex(0xA88BE0);
+const Color GOLD = Color::Hex(0xFFCF40);
+const Color CREAM = Color::Hex(0xFFF3B0);
+
+// The egg's spots take an accent colour fixed by the monster key, so a course keeps its egg.
+Color accentFor(const std::string& key) {
+    const Color accents[] = {CORAL, SKY, LEAF, GRAPE};
+    return accents[std::hash<std::string>{}(key) % 4];
+}
+
+ParticleConfig poofConfig() {
+    ParticleConfig c;
+    c.BurstCount = 26;
+    c.LifetimeMin = 0.45f;
+    c.LifetimeMax = 0.8f;
+    c.SpeedMin = 160;
+    c.SpeedMax = 380;
+    c.Drag = 2.5f;
+    c.EmitRadius = 40;
+    c.SizeMin = 22;
+    c.SizeMax = 40;
+    c.SizeOverLife = Curve{{0, 0.5f}, {0.3f, 1}, {1, 1.2f}};
+    c.ColorOverLife = Gradient{{0, Color::White()}, {0.6f, Color::Hex(0xFFF6E5, 0.8f)}, {1, Color::Hex(0xFFF6E5, 0)}};
+    return c;
+}
+
+ParticleConfig sparkleConfig() {
+    ParticleConfig c;
+    c.Rate = 14;
+    c.LifetimeMin = 0.6f;
+    c.LifetimeMax = 1.1f;
+    c.SpeedMin = 30;
+    c.SpeedMax = 90;
+    c.EmitRadius = 170;
+    c.SizeMin = 12;
+    c.SizeMax = 22;
+    c.SpinMin = -2;
+    c.SpinMax = 2;
+    c.Shape = ParticleShape::Sparkle;
+    c.SizeOverLife = Curve{{0, 0}, {0.3f, 1}, {1, 0}};
+    c.ColorOverLife = Gradient{{0, GOLD}, {1, CREAM.WithAlpha(0.2f)}};
+    return c;
+}
+
+ParticleConfig scoredConfig() {
+    ParticleConfig c;
+    c.BurstCount = 10;
+    c.LifetimeMin = 0.25f;
+    c.LifetimeMax = 0.45f;
+    c.SpeedMin = 150;
+    c.SpeedMax = 300;
+    c.Drag = 3;
+    c.SizeMin = 8;
+    c.SizeMax = 14;
+    c.Shape = ParticleShape::Star;
+    c.Blend = BlendMode::Additive;
+    c.SizeOverLife = Curve{{0, 1}, {1, 0.2f}};
+    c.ColorOverLife = Gradient{{0, CREAM}, {1, Color::Hex(0xFFB23F, 0)}};
+    return c;
+}
+
+ParticleConfig levelUpConfig() {
+    ParticleConfig c;
+    c.BurstCount = 24;
+    c.LifetimeMin = 0.7f;
+    c.LifetimeMax = 1.2f;
+    c.SpeedMin = 120;
+    c.SpeedMax = 260;
+    c.Direction = -1.5707964f;
+    c.Spread = 1.6f;
+    c.Gravity = {0, 160};
+    c.EmitRadius = 60;
+    c.SizeMin = 12;
+    c.SizeMax = 22;
+    c.Shape = ParticleShape::Star;
+    c.SizeOverLife = Curve{{0, 0.4f}, {0.2f, 1}, {1, 0.3f}};
+    c.ColorOverLife = Gradient{{0, GOLD}, {0.7f, CORAL}, {1, CORAL.WithAlpha(0)}};
+    return c;
+}
+
+Label& text(View& parent, const char* name, float size, const Color& color) {
+    Label& l = parent.AddChild<Label>(name);
+    l.FontSize = size;
+    l.TextColor = color;
+    l.OutlineWidth = 8;
+    l.OutlineColor = Color::White();
+    return l;
+}
+
+}  // namespace
+
+MonsterDisplay::MonsterDisplay(PlayRecordStore& recordStore, Random& rng)
+    : Button("MonsterDisplay"), store(recordStore), random(rng) {
+    RaycastTarget = true;
+    SetInteractable(false);
+
+    stage = &AddChild<View>("Stage");
+    stage->Stretch();
+
+    monsterShadow = &stage->AddChild<ShapeView>("MonsterShadow");
+    monsterShadow->Place({0.5f, 1.0f}, {0.5f, 0.5f}, {0, -24}, {230, 46});
+    monsterShadow->Fill = false;
+    monsterShadow->Painter = [](ShapeBuilder& sb, const Rect& r, const Color& tint) {
+        sb.FillEllipse(r.Center(), r.W * 0.5f, r.H * 0.5f, Color::Hex(0x68331C, 0.16f) * tint);
+    };
+    AnimationClip shadowAppear("Appear", 0.4f);
+    shadowAppear.Key(AnimProperty::Scale, 0, 0.6f, Ease::OutBack).Key(AnimProperty::Scale, 0.4f, 1.0f);
+    monsterShadow->GetAnimator().AddTriggeredState(shadowAppear);
+
+    egg = &monsterShadow->AddChild<SkeletonView>(SkeletonData::Load("Egg"), "Egg");
+    egg->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {10, 10});
+    egg->LocalScale = {EGG_SCALE, EGG_SCALE};
+
+    comboMessageBase = &stage->AddChild<View>("ComboMessageBase");
+    comboMessageBase->Place({0.5f, 0.0f}, {0.5f, 0.5f}, {0, 10}, {10, 10});
+
+    scoreText = &text(*stage, "ScoreText", 110, Color::Hex(0x68331C));
+    scoreText->Place({0.86f, 0.55f}, {0.5f, 0.5f}, {}, {260, 150});
+    monsterNameText = &text(*stage, "MonsterNameText", 46, Color::Hex(0x68331C));
+    monsterNameText->Place({0.15f, 0.5f}, {0.5f, 0.5f}, {}, {300, 120});
+    monsterNameText->Wrap = true;
+    monsterNameText->BestFit = true;
+    monsterNameText->MaxSize = 46;
+    monsterLevelText = &text(*stage, "MonsterLevelText", 54, Color::Hex(0x388E73));
+    monsterLevelText->Place({0.15f, 0.82f}, {0.5f, 0.5f}, {}, {300, 80});
+    messageText = &text(*stage, "MessageText", 58, Color::Hex(0xFF7A6B));
+    messageText->Place({0.5f, 1.0f}, {0.5f, 0.0f}, {0, 40}, {900, 200});
+    messageText->Wrap = true;
+    messageText->BestFit = true;
+    messageText->MaxSize = 64;
+    Animator& messageAnimator = messageText->GetAnimator();
+    messageAnimator.AddState(Clips::Hide("Idle"));
+    messageAnimator.AddTriggeredState(Clips::PopIn("Appear", 0.35f));
+    messageAnimator.Play("Idle");
+
+    poofParticle = &monsterShadow->AddChild<ParticleSystem>("PoofParticle", poofConfig(), random);
+    poofParticle->Origin = {0, -120};
+    sparkleParticle = &monsterShadow->AddChild<ParticleSystem>("SparkleParticle", sparkleConfig(), random);
+    sparkleParticle->Origin = {0, -160};
+    scoredParticle = &monsterShadow->AddChild<ParticleSystem>("ScoredParticle", scoredConfig(), random);
+    scoredParticle->Origin = {0, -110};
+    levelUpParticle = &monsterShadow->AddChild<ParticleSystem>("LevelUpParticle", levelUpConfig(), random);
+    levelUpParticle->Origin = {0, -60};
+
+    Animator& animator = GetAnimator();
+    animator.AddState(Clips::Still("Idle"));
+    AnimationClip wiggle("Wiggle", 0.25f);
+    wiggle.Key(AnimProperty::ScaleX, 0, 1, Ease::OutQuad).Key(AnimProperty::ScaleX, 0.08f, 1.06f, Ease::InOutSine);
+    wiggle.Key(AnimProperty::ScaleX, 0.25f, 1);
+    wiggle.Key(AnimProperty::ScaleY, 0, 1, Ease::OutQuad).Key(AnimProperty::ScaleY, 0.08f, 0.95f, Ease::InOutSine);
+    wiggle.Key(AnimProperty::ScaleY, 0.25f, 1);
+    animator.AddState(wiggle);
+    animator.AddExitTransition("Wiggle", "Idle");
+    animator.OnStateEnded.Connect([this](const std::string& state) {
+        if (state == "MoveToCenter") OnMoveToCenterCompleted();
+        else if (state == "Close") OnClosed();
+    });
+}
+
+// [SECTION] Play
+
+void MonsterDisplay::Setup(const std::string& key, const CourseParam& course) {
+    if (TheMonster) {
+        TheMonster->Destroy();
+        TheMonster = nullptr;
+    }
+    SetInteractable(false);
+    // Unity-style anchors (y up) 0.75 … 0.88 of the panel, here with y down.
+    AnchorMin = {0.1f, 1.0f - 0.88f};
+    AnchorMax = {0.9f, 1.0f - 0.75f};
+    OffsetMin = {};
+    OffsetMax = {};
+    messageText->GetAnimator().Play("Idle");
+    GetAnimator().Play("Idle", true);
+
+    egg->SetActive(true);
+    egg->GetSkeleton().SetSkin("V1");
+    egg->GetSkeleton().SetSlotsToSetupPose();
+    const Color accent = accentFor(key);
+    egg->GetSkeleton().SetSlotColor("spotsTop", accent);
+    egg->GetSkeleton().SetSlotColor("spotsBottom", accent);
+    egg->SetSorting(SORTING_LAYER_NAME, SORTING_ORDER);
+    egg->GetSkeleton().OnEvent = [this](const std::string& event, int) { onEggEvent(event); };
+    egg->GetSkeleton().SetAnimation(0, "Fall", false);
+    lastAppliedEggSkin.clear();
+
+    Score = 0;
+    scoreText->Text = "0";
+    monsterName = key;
+    MonsterManager& monsters = MonsterManager::Instance();
+    hatchThreshold = monsters.GetHatchThreshold(key);
+    hatching = false;
+    currentCourseParam = course;
+    currentTransformEntry.reset();
+    crackMessages = 0;
+    levelUpMessages = 0;
+    monsterNameText->Text = MonsterNameManager::Instance().GetString(key);
+    monsterLevelText->Text.clear();
+
+    poofParticle->Stop(true);
+    sparkleParticle->Stop(true);
+    scoredParticle->Stop(true);
+    levelUpParticle->Stop(true);
+    HighScore = store.GetHighScore(currentCourseParam);
+    SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Fall);
+}
+
+void MonsterDisplay::onEggEvent(const std::string& event) {
+    if (event == "OnLanded") {
+        SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Landing);
+    } else if (event == "OnLandSettled") {
+        egg->GetSkeleton().SetAnimation(0, "Idle", true);
+    } else if (event == "OnHatched") {
+        onHatched();
+    }
+}
+
+void MonsterDisplay::Wiggle() { GetAnimator().Play("Wiggle", true); }
+
+void MonsterDisplay::IncrementScore() {
+    const int oldScore = Score;
+    ++Score;
+    scoreText->Text = std::to_string(Score);
+    updateEggSkin();
+    SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Hit);
+    if (oldScore < hatchThreshold && Score >= hatchThreshold) {
+        startHatching();
+        return;
+    }
+    if (!TheMonster) return;
+    std::optional<TransformEntry> step =
+        MonsterManager::Instance().ApplyTransformToMonsterAnimaton(monsterName, TheMonster->GetSkeleton(), Score);
+    if (currentTransformEntry && step != currentTransformEntry) {
+        levelUpParticle->Play();
+        SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::PowerUp);
+        showMessage(ComboMessage::MessageType::LevelUp);
+    }
+    currentTransformEntry = step;
+}
+
+void MonsterDisplay::startHatching() {
+    const ParamTable& params = ParamTable::Instance();
+    if (params.OverwriteScoreOnHatch) {
+        Score = params.ScoreOnHatchToOverwrite;
+        scoreText->Text = std::to_string(Score);
+    }
+    hatching = true;
+    SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::EggCrack2);
+    showMessage(ComboMessage::MessageType::Crack);
+    egg->GetSkeleton().SetAnimation(0, "Hatch", false);
+}
+
+void MonsterDisplay::updateEggSkin() {
+    const int t = hatchThreshold;
+    std::string skin;
+    if (Score >= 3 * t / 4) skin = "V4";
+    else if (Score >= 2 * t / 4) skin = "V3";
+    else if (Score < t / 4) skin = "V1";
+    else skin = "V2";
+    if (skin != "V1" && skin != lastAppliedEggSkin) {
+        SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::EggCrack1);
+        showMessage(ComboMessage::MessageType::Crack);
+    }
+    lastAppliedEggSkin = skin;
+    egg->GetSkeleton().SetSkin(skin);
+}
+
+void MonsterDisplay::onHatched() {
+    poofParticle->Play();
+    createMonster();
+    if (OnMonsterHatchedHandler) OnMonsterHatchedHandler();
+    monsterShadow->GetAnimator().SetTrigger("Appear");
+    hatching = false;
+    SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Hatch);
+}
+
+void MonsterDisplay::createMonster() {
+    MonsterManager& monsters = MonsterManager::Instance();
+    std::unique_ptr<SkeletonView> view = monsters.CreateMonsterView(monsterName);
+    const float b = monsters.GetBaseScale(monsterName);
+    const float scale = MONSTER_SCALE_ON_QUESTION_PLATE * b * RIG_SCALE_PER_UNIT;
+    view->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10});
+    view->LocalScale = {scale, scale};
+    view->SetSorting(SORTING_LAYER_NAME, SORTING_ORDER);
+    view->GetSkeleton().OnEvent = [](const std::string& event, int) { Log::Info("monster event:" + event); };
+    monsters.ApplyTransformToMonsterAnimaton(monsterName, view->GetSkeleton(), Score);
+    TheMonster = &monsterShadow->Adopt(std::move(view));
+    // The particles stay in front of the monster.
+    for (ParticleSystem* p : {poofParticle, sparkleParticle, scoredParticle, levelUpParticle}) p->SetAsLastSibling();
+}
+
+void MonsterDisplay::showMessage(ComboMessage::MessageType type) {
+    if (type == ComboMessage::MessageType::Crack) ++crackMessages;
+    if (type == ComboMessage::MessageType::LevelUp) ++levelUpMessages;
+    ComboMessage& message = comboMessageBase->AddChild<ComboMessage>();
+    message.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {600, 110});
+    message.MessageText().FontSize = 70;
+    message.Show(type);
+}
+
+// [SECTION] Result
+
+void MonsterDisplay::MoveToCenterForDisplay() {
+    MonsterManager& monsters = MonsterManager::Instance();
+    const int level = monsters.GetMonsterLevel(currentCourseParam, Score);
+    MenuStringManager& strings = MenuStringManager::Instance();
+    if (level == MonsterManager::MAX_LEVEL) monsterLevelText->Text = strings.GetString("LEVEL") + " MAX";
+    else if (level == 0) monsterLevelText->Text.clear();
+    else monsterLevelText->Text = strings.GetString("LEVEL") + " " + std::to_string(level);
+    if (!TheMonster) monsterNameText->Text.clear();
+    else scaleMonster(SCALE_UP_TIME, true);
+
+    // The move is built now, from where the display sits to the middle of the screen.
+    const Vec2 here = CanvasPosition();
+    Vec2 centre{Engine::DESIGN_WIDTH * 0.5f, Engine::DESIGN_HEIGHT * 0.45f};
+    if (Engine* engine = GetEngine()) centre = {engine->CanvasSize().X * 0.5f, engine->CanvasSize().Y * 0.42f};
+    const Vec2 offset = centre - here;
+    AnimationClip move("MoveToCenter", 0.8f);
+    move.Key(AnimProperty::PositionX, 0, 0, Ease::InOutSine).Key(AnimProperty::PositionX, 0.8f, offset.X);
+    move.Key(AnimProperty::PositionY, 0, 0, Ease::InOutSine).Key(AnimProperty::PositionY, 0.8f, offset.Y);
+    move.Key(AnimProperty::Scale, 0, 1, Ease::InOutSine).Key(AnimProperty::Scale, 0.8f, 1.15f);
+    AnimationClip close("Close", 0.35f);
+    close.Key(AnimProperty::PositionX, 0, offset.X).Key(AnimProperty::PositionY, 0, offset.Y);
+    close.Key(AnimProperty::Scale, 0, 1.15f, Ease::InQuad).Key(AnimProperty::Scale, 0.35f, 0.8f);
+    close.Key(AnimProperty::Alpha, 0, 1, Ease::InQuad).Key(AnimProperty::Alpha, 0.35f, 0);
+    Animator& animator = GetAnimator();
+    animator.AddState(move);
+    animator.AddState(close);
+    SetDrawLayer("Dialogs", 10);
+    animator.Play("MoveToCenter", true);
+}
+
+void MonsterDisplay::scaleMonster(float seconds, bool eased) {
+    const Vec2 from = TheMonster->LocalScale;
+    const Vec2 to = from * (MONSTER_SCALE_ON_DISPLAY / MONSTER_SCALE_ON_QUESTION_PLATE);
+    Handle<SkeletonView> monster(TheMonster);
+    TheMonster->StartTween(
+        seconds,
+        [monster, from, to](float s) {
+            if (SkeletonView* m = monster.Get()) m->LocalScale = from + (to - from) * s;
+        },
+        {}, eased);
+}
+
+std::string MonsterDisplay::scoreBasedMessage() const {
+    const int t = hatchThreshold;
+    if (Score >= 3 * t / 4) return "SCORE_BASED_MESSAGE_03";
+    if (Score < t / 4) return "SCORE_BASED_MESSAGE_01";
+    return "SCORE_BASED_MESSAGE_02";
+}
+
+void MonsterDisplay::OnMoveToCenterCompleted() {
+    MenuStringManager& strings = MenuStringManager::Instance();
+    std::string message;
+    if (TheMonster) {
+        sparkleParticle->Play();
+        SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Twinkle);
+    } else {
+        message = strings.GetString(scoreBasedMessage());
+    }
+    if (OnMoveToCenterCompletedHandler) OnMoveToCenterCompletedHandler();
+    if (Score > HighScore) {
+        store.SetCardRecordRelatedDataUpdated();
+        store.SetHightScore(currentCourseParam, Score);
+        message = strings.GetString("HIGH_SCORE");
+        if (TheMonster && PlayConfettiParticles) PlayConfettiParticles();
+    }
+    SetInteractable(true);
+    if (!message.empty()) {
+        messageText->Text = message;
+        messageText->GetAnimator().SetTrigger("Appear");
+    }
+    Invoke(TheMonster ? ACQUIRED_MONSTER_DISPLAY_TIME : EGG_DISPLAY_TIME, [this] { CloseIfNotClosed(); });
+}
+
+void MonsterDisplay::OnClicked() {
+    Button::OnClicked();
+    Close();
+}
+
+void MonsterDisplay::CloseIfNotClosed() {
+    if (IsInteractable()) Close();
+}
+
+void MonsterDisplay::Close() {
+    SetInteractable(false);
+    GetAnimator().Play("Close", true);
+    sparkleParticle->Stop();
+    if (OnAcquiredMonsterDisplayedHandler) OnAcquiredMonsterDisplayedHandler();
+}
+
+void MonsterDisplay::OnClosed() {
+    if (TheMonster) {
+        TheMonster->Destroy();
+        TheMonster = nullptr;
+    }
+}
+
+}  // namespace hm

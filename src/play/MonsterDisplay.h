@@ -1,0 +1,123 @@
+#pragma once
+// The course's monster above the question area during a play: an egg that cracks as the score
+// grows, hatches at the threshold and then changes look at each level step; after the play it moves
+// to the centre, shows the level and a message, stores a new best score and closes on a tap or timer.
+//
+// [SECTION] Play        Setup, hits, hatching, level steps
+// [SECTION] Result      move to the centre, message, high score, closing
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Random.h"
+#include "engine/Button.h"
+#include "monsters/MonsterTransformTable.h"
+#include "play/ComboMessage.h"
+#include "progress/CourseParam.h"
+
+namespace hm {
+
+class Label;
+class ParticleSystem;
+class PlayRecordStore;
+class ShapeView;
+class SkeletonView;
+
+class MonsterDisplay final : public Button {
+public:
+    static constexpr const char* SORTING_LAYER_NAME = "DrawContents";
+    static constexpr int SORTING_ORDER = 3;
+    static constexpr float ACQUIRED_MONSTER_DISPLAY_TIME = 8.0f;
+    static constexpr float EGG_DISPLAY_TIME = 3.0f;
+    static constexpr float SCALE_UP_TIME = 1.0f;
+    static constexpr float MONSTER_SCALE_ON_QUESTION_PLATE = 40;
+    static constexpr float MONSTER_SCALE_ON_DISPLAY = 65;
+    // Canvas units per rig unit at a template scale of 1: a 300-unit rig at scale 40 stands about
+    // 210 canvas units tall above the plate.
+    static constexpr float RIG_SCALE_PER_UNIT = 0.0175f;
+    static constexpr float EGG_SCALE = 0.72f;
+
+    MonsterDisplay(PlayRecordStore& store, Random& random);
+
+    // [SECTION] Play
+    void Setup(const std::string& monsterKey, const CourseParam& course);
+    void IncrementScore();
+    void Wiggle();
+    bool isHatching() const { return hatching; }
+    bool hasEggHatched() const { return TheMonster != nullptr; }
+
+    int Score = 0;
+    int HighScore = 0;
+    std::function<void()> OnMonsterHatchedHandler;
+    std::function<void()> OnAcquiredMonsterDisplayedHandler;
+    std::function<void()> OnMoveToCenterCompletedHandler;
+    // The play panel's confetti, played at a new high score with a hatched monster.
+    std::function<void()> PlayConfettiParticles;
+
+    // [SECTION] Result
+    void MoveToCenterForDisplay();
+    void Close();
+    void CloseIfNotClosed();
+    void OnMoveToCenterCompleted();
+    void OnClosed();
+
+    // State for the panel, tools and tests.
+    const std::string& MonsterName() const { return monsterName; }
+    int HatchThreshold() const { return hatchThreshold; }
+    const std::optional<TransformEntry>& CurrentTransformEntry() const { return currentTransformEntry; }
+    const std::string& LastAppliedEggSkin() const { return lastAppliedEggSkin; }
+    SkeletonView& Egg() { return *egg; }
+    SkeletonView* TheMonster = nullptr;
+    ShapeView& MonsterShadow() { return *monsterShadow; }
+    View& ComboMessageBase() { return *comboMessageBase; }
+    Label& ScoreText() { return *scoreText; }
+    Label& MonsterNameText() { return *monsterNameText; }
+    Label& MonsterLevelText() { return *monsterLevelText; }
+    Label& MessageText() { return *messageText; }
+    ParticleSystem& PoofParticle() { return *poofParticle; }
+    ParticleSystem& SparkleParticle() { return *sparkleParticle; }
+    ParticleSystem& ScoredParticle() { return *scoredParticle; }
+    ParticleSystem& LevelUpParticle() { return *levelUpParticle; }
+    // Crack and level-up captions shown this play, in order.
+    int CrackMessagesShown() const { return crackMessages; }
+    int LevelUpMessagesShown() const { return levelUpMessages; }
+
+protected:
+    void OnClicked() override;
+
+private:
+    void onEggEvent(const std::string& event);
+    void updateEggSkin();
+    void startHatching();
+    void onHatched();
+    void createMonster();
+    void showMessage(ComboMessage::MessageType type);
+    void scaleMonster(float seconds, bool eased);
+    std::string scoreBasedMessage() const;
+
+    PlayRecordStore& store;
+    Random& random;
+    std::string monsterName;
+    int hatchThreshold = 20;
+    bool hatching = false;
+    CourseParam currentCourseParam;
+    std::optional<TransformEntry> currentTransformEntry;
+    std::string lastAppliedEggSkin;
+    SkeletonView* egg = nullptr;
+    ShapeView* monsterShadow = nullptr;
+    View* comboMessageBase = nullptr;
+    View* stage = nullptr;
+    Label* scoreText = nullptr;
+    Label* monsterNameText = nullptr;
+    Label* monsterLevelText = nullptr;
+    Label* messageText = nullptr;
+    ParticleSystem* poofParticle = nullptr;
+    ParticleSystem* sparkleParticle = nullptr;
+    ParticleSystem* scoredParticle = nullptr;
+    ParticleSystem* levelUpParticle = nullptr;
+    int crackMessages = 0;
+    int levelUpMessages = 0;
+};
+
+}  // namespace hm

@@ -1,0 +1,38 @@
+#pragma once
+// What a play reads and writes in the player's progress: the course record (one stored integer per
+// course that serves as best score and as cleared count), the card-data flag and the hint setting.
+// The settings store implements it; MemoryPlayRecordStore serves tools and tests until then.
+#include <map>
+#include <string>
+
+#include "progress/CourseParam.h"
+
+namespace hm {
+
+class PlayRecordStore {
+public:
+    virtual ~PlayRecordStore() = default;
+    virtual int GetHighScore(const CourseParam& course) = 0;
+    virtual void SetHightScore(const CourseParam& course, int score) = 0;
+    virtual void IncrementCourseClearedCount(const CourseParam& course) = 0;
+    virtual void SetCardRecordRelatedDataUpdated() = 0;
+    virtual bool IsHintDisplayOn() = 0;
+};
+
+class MemoryPlayRecordStore final : public PlayRecordStore {
+public:
+    int GetHighScore(const CourseParam& course) override;
+    void SetHightScore(const CourseParam& course, int score) override;
+    void IncrementCourseClearedCount(const CourseParam& course) override;
+    void SetCardRecordRelatedDataUpdated() override { CardRecordRelatedDataUpdated = true; }
+    bool IsHintDisplayOn() override { return HintDisplayOn; }
+
+    static std::string KeyOf(const CourseParam& course);
+    std::map<std::string, int> Records;
+    int HighScoreWrites = 0;
+    int ClearedCountWrites = 0;
+    bool CardRecordRelatedDataUpdated = false;
+    bool HintDisplayOn = true;
+};
+
+}  // namespace hm

@@ -1,0 +1,35 @@
+#pragma once
+// The monsters' display names in English and Japanese, by monster key ("Common/monster_names").
+#include <string>
+#include <vector>
+
+#include "text/Language.h"
+
+namespace hm {
+
+struct MonsterNameEntry {
+    std::string Key;
+    std::string en;
+    std::string jp;
+};
+
+class MonsterNameManager final {
+public:
+    static constexpr const char* RESOURCE_NAME = "Common/monster_names";
+    static MonsterNameManager& Instance();
+    // The last entry of the key wins (extra matches are logged); an unknown key logs and gives the key.
+    std::string GetString(const std::string& key);
+    void SetMonsterNameLanguage(Language language) { currentLanguage = language == Language::Jp ? Language::Jp : Language::En; }
+    Language GetCurrentLanguage() const { return currentLanguage; }
+    void Reload() { loaded = false; monsterNameTable.clear(); }
+    const std::vector<MonsterNameEntry>& Entries();
+
+private:
+    MonsterNameManager() = default;
+    void ensureLoaded();
+    std::vector<MonsterNameEntry> monsterNameTable;
+    bool loaded = false;
+    Language currentLanguage = Language::En;
+};
+
+}  // namespace hm
