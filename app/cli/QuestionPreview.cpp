@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/LayoutDump.h"
 
 #include "engine/Engine.h"
 #include "engine/shapes/ShapeView.h"
@@ -92,7 +91,7 @@ PreviewResult RenderQuestionPreview(HeadlessRunner& runner, const QuestionEntry&
             now = runner.Time();
             continue;
         }
-        runner.RunEngine(engine, now + dt);
+        runner.RunEngine(engine, now + 0.05);
         now = runner.Time();
     }
     result.BlanksSolved = solved();
@@ -104,7 +103,6 @@ PreviewResult RenderQuestionPreview(HeadlessRunner& runner, const QuestionEntry&
         drill.ShowHint();
         runner.RunEngine(engine, runner.Time() + HINT_OPEN_TIME);
     }
-    if (std::getenv("HM_PREVIEW_DUMP")) std::fprintf(stderr, "%s\n", LayoutDump::Dump(engine.Root()).c_str());
     result.Saved = runner.SavePng(out);
     return result;
 }
