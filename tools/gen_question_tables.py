@@ -22,9 +22,13 @@ OUT_DIR = os.path.join(HERE, "..", "data", "Questions")
 CHAR = 0.6
 SYMBOL_W = 0.9
 PAD_MIN = 0.3
-LINE_WIDTH = 0.06
+# Pen width in world units: about 0.7 % of a phone plate's width, a ruled line, not a bar.
+LINE_WIDTH = 0.025
 CARRY_ROW_H = 0.55
-CARRY_REL_SIZE = 0.9
+# A carry digit is a little under half a digit's height, written toward the top-right of its
+# column the way a child pencils it in a workbook.
+CARRY_REL_SIZE = 0.75
+CARRY_X_OFFSET = 0.22
 
 KEYPAD_SINGLE = "TEN_KEY"
 KEYPAD_MULTI = "TEN_KEY_MULTI_DIGIT"
@@ -77,7 +81,7 @@ class Layout:
         entry.update(fields)
         self.options.append(entry)
 
-    def carry(self, name, col, row, replace="", next_name="", x_offset=0.0, y_offset=0.0, rel=CARRY_REL_SIZE):
+    def carry(self, name, col, row, replace="", next_name="", x_offset=CARRY_X_OFFSET, y_offset=0.0, rel=CARRY_REL_SIZE):
         entry = {"Name": name, "X_Index": col, "Y_Index": row}
         if replace:
             entry["Replace"] = replace
