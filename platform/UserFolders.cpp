@@ -1,11 +1,11 @@
 #include "platform/UserFolders.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace hm {
 namespace {
@@ -20,7 +20,8 @@ std::filesystem::path homeFolder() {
 
 std::filesystem::path UserFolders::Data() {
     // A relative XDG path is invalid by the base-directory rules and must be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "hatchmath";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "hatchmath";
     return homeFolder() / ".local" / "share" / "hatchmath";
 }
 

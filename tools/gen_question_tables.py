@@ -22,9 +22,13 @@ OUT_DIR = os.path.join(HERE, "..", "data", "Questions")
 CHAR = 0.6
 SYMBOL_W = 0.9
 PAD_MIN = 0.3
-LINE_WIDTH = 0.06
+# Pen width in world units: about 0.7 % of a phone plate's width, a ruled line, not a bar.
+LINE_WIDTH = 0.025
 CARRY_ROW_H = 0.55
-CARRY_REL_SIZE = 0.9
+# A carry digit is a little under half a digit's height, written toward the top-right of its
+# column the way a child pencils it in a workbook.
+CARRY_REL_SIZE = 0.75
+CARRY_X_OFFSET = 0.22
 
 KEYPAD_SINGLE = "TEN_KEY"
 KEYPAD_MULTI = "TEN_KEY_MULTI_DIGIT"
@@ -77,7 +81,7 @@ class Layout:
         entry.update(fields)
         self.options.append(entry)
 
-    def carry(self, name, col, row, replace="", next_name="", x_offset=0.0, y_offset=0.0, rel=CARRY_REL_SIZE):
+    def carry(self, name, col, row, replace="", next_name="", x_offset=CARRY_X_OFFSET, y_offset=0.0, rel=CARRY_REL_SIZE):
         entry = {"Name": name, "X_Index": col, "Y_Index": row}
         if replace:
             entry["Replace"] = replace
@@ -412,7 +416,9 @@ def unit_two_lines(name, out_long):
     sign."""
     lay = Layout(name)
     lay.ys = [1.0, 0.3, 1.0]
-    lay.xs = [num_w(LONG_AMOUNT), SYMBOL_W, num_w(LONG_AMOUNT) * 0.6, UNIT_W] + ([OUT_W, UNIT_W] if out_long else [])
+    # The second amount shares its column with the first answer blank: a compromise width that
+    # keeps both readable without spreading the answer line.
+    lay.xs = [num_w(LONG_AMOUNT), SYMBOL_W, 3.3, UNIT_W] + ([OUT_W, UNIT_W] if out_long else [])
     lay.key(0, 0, "IN1")
     lay.key(1, 0, "SN1")
     lay.key(2, 0, "IN2")
@@ -423,9 +429,7 @@ def unit_two_lines(name, out_long):
         lay.key(4, 2, "OUT2")
         lay.key(5, 2, "UT2")
         lay.trigger("OUT2", ["IN1", "IN2"])
-        lay.option("OUT2", FitOption="SquareMinFit")
     lay.trigger("OUT1", ["IN1", "IN2"])
-    lay.option("OUT1", FitOption="SquareMinFit")
     return lay
 
 

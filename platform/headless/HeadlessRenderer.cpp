@@ -61,7 +61,8 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::Create(int w, int h, Kind pr
         const int gl = renderDriverIndex("opengl");
         self->window = SDL_CreateWindow("hatchmath", 0, 0, w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (self->window && gl >= 0)
-            self->renderer = SDL_CreateRenderer(self->window, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+            self->renderer =
+                SDL_CreateRenderer(self->window, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!self->renderer) {
             Log::Info(std::string("OpenGL is not available for headless drawing (") +
                       (gl < 0 ? "SDL has no opengl renderer" : SDL_GetError()) +

@@ -25,8 +25,8 @@ std::unique_ptr<HeadlessRunner> HeadlessRunner::Create(int width, int height, do
 
 void HeadlessRunner::Schedule(const ScriptedInput& input) {
     // Inputs already delivered stay in front; a new one goes after every pending one of its time.
-    auto at = std::upper_bound(script.begin() + static_cast<std::ptrdiff_t>(nextInput), script.end(), input.Time,
-                               [](double t, const ScriptedInput& s) { return t < s.Time; });
+    auto at = std::upper_bound(script.begin() + static_cast<std::ptrdiff_t>(nextInput), script.end(),
+                               input.Time, [](double t, const ScriptedInput& s) { return t < s.Time; });
     script.insert(at, input);
 }
 

@@ -8,9 +8,10 @@
 
 namespace hm {
 
-bool PngFile::WriteRgb(const std::filesystem::path& file, const std::vector<uint8_t>& rgb, int width, int height,
-                       std::string& error) {
-    if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3) {
+bool PngFile::WriteRgb(const std::filesystem::path& file, const std::vector<uint8_t>& rgb, int width,
+                       int height, std::string& error) {
+    if (width <= 0 || height <= 0 ||
+        rgb.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3) {
         error = "image of " + std::to_string(rgb.size()) + " bytes is not " + std::to_string(width) + "x" +
                 std::to_string(height) + " RGB";
         return false;

@@ -10,8 +10,8 @@ namespace hm {
 class PngFile final {
 public:
     // Writes rows top first. The file appears complete or not at all (written aside, then renamed).
-    static bool WriteRgb(const std::filesystem::path& file, const std::vector<uint8_t>& rgb, int width, int height,
-                         std::string& error);
+    static bool WriteRgb(const std::filesystem::path& file, const std::vector<uint8_t>& rgb, int width,
+                         int height, std::string& error);
 };
 
 }  // namespace hm

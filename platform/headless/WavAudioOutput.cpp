@@ -6,9 +6,13 @@
 
 namespace hm {
 
-void WavAudioOutput::Start(PullFn fn) { pull = std::move(fn); }
+void WavAudioOutput::Start(PullFn fn) {
+    pull = std::move(fn);
+}
 
-void WavAudioOutput::Stop() { pull = nullptr; }
+void WavAudioOutput::Stop() {
+    pull = nullptr;
+}
 
 void WavAudioOutput::Clear() {
     samples.clear();

@@ -8,7 +8,9 @@
 
 namespace hm {
 
-SdlAudioOutput::~SdlAudioOutput() { Stop(); }
+SdlAudioOutput::~SdlAudioOutput() {
+    Stop();
+}
 
 void SdlAudioOutput::callback(void* user, uint8_t* stream, int bytes) {
     auto* self = static_cast<SdlAudioOutput*>(user);

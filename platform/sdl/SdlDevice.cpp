@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <cmath>
-#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cmath>
+#include <ctime>
 
 #include "core/Log.h"
 #include "platform/UserFolders.h"
@@ -48,7 +48,9 @@ std::string SdlDevice::SystemLanguage() const {
     return result;
 }
 
-std::string SdlDevice::AppVersion() const { return HATCHMATH_VERSION; }
+std::string SdlDevice::AppVersion() const {
+    return HATCHMATH_VERSION;
+}
 
 LocalDateTime SdlDevice::Now() const {
     const std::time_t now = std::time(nullptr);

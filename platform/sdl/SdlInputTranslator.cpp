@@ -43,7 +43,8 @@ void SdlInputTranslator::Translate(const SDL_Event& e, const Engine& engine, std
             out.push_back(InputEvent::Move(canvas(mouseToPixels(e.motion.x, e.motion.y))));
             return;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld) return;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld)
+                return;
             mouseHeld = false;
             out.push_back(InputEvent::Up(canvas(mouseToPixels(e.button.x, e.button.y))));
             return;
@@ -75,7 +76,8 @@ void SdlInputTranslator::Translate(const SDL_Event& e, const Engine& engine, std
             out.push_back(InputEvent::Editing(e.edit.text, e.edit.start));
             return;
         case SDL_TEXTEDITING_EXT:
-            // Long compositions arrive here (with SDL_HINT_IME_SUPPORT_EXTENDED_TEXT); the text is ours to free.
+            // Long compositions arrive here (with SDL_HINT_IME_SUPPORT_EXTENDED_TEXT); the text is ours to
+            // free.
             out.push_back(InputEvent::Editing(e.editExt.text ? e.editExt.text : "", e.editExt.start));
             SDL_free(e.editExt.text);
             return;

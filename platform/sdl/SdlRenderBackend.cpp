@@ -61,7 +61,8 @@ SDL_Texture* SdlRenderBackend::textureFor(const Texture& tex) {
         up.Tex = nullptr;
     }
     if (!up.Tex) {
-        up.Tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex.Width, tex.Height);
+        up.Tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex.Width,
+                                   tex.Height);
         if (!up.Tex) {
             Log::Error(std::string("Cannot create texture: ") + SDL_GetError());
             textures.erase(tex.Id);
@@ -76,6 +77,15 @@ SDL_Texture* SdlRenderBackend::textureFor(const Texture& tex) {
     up.LastUsed = frameNumber;
     ++uploads;
     return up.Tex;
+}
+
+void SdlRenderBackend::ForgetTextures() {
+    for (auto& [id, up] : textures) SDL_DestroyTexture(up.Tex);
+    textures.clear();
+    if (frame) SDL_DestroyTexture(frame);
+    frame = nullptr;
+    frameWidth = frameHeight = 0;
+    frameDrawn = false;
 }
 
 void SdlRenderBackend::releaseIdleTextures() {
@@ -124,9 +134,9 @@ void SdlRenderBackend::Draw(const RenderList& list) {
         for (uint32_t& i : rebased) i -= *lo;
         const Vertex* v = vertices.data() + *lo;
         const int stride = static_cast<int>(sizeof(Vertex));
-        if (SDL_RenderGeometryRaw(renderer, tex, &v->X, stride, reinterpret_cast<const SDL_Color*>(&v->R), stride,
-                                  tex ? &v->U : nullptr, stride, static_cast<int>(*hi - *lo + 1), rebased.data(),
-                                  static_cast<int>(rebased.size()), 4) != 0)
+        if (SDL_RenderGeometryRaw(renderer, tex, &v->X, stride, reinterpret_cast<const SDL_Color*>(&v->R),
+                                  stride, tex ? &v->U : nullptr, stride, static_cast<int>(*hi - *lo + 1),
+                                  rebased.data(), static_cast<int>(rebased.size()), 4) != 0)
             Log::Error(std::string("Drawing a batch failed: ") + SDL_GetError());
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -148,7 +158,8 @@ bool SdlRenderBackend::ReadPixelsRGB(std::vector<uint8_t>& rgb, int& width, int&
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, frame);
     rgb.resize(static_cast<size_t>(frameWidth) * static_cast<size_t>(frameHeight) * 3);
-    const bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), frameWidth * 3) == 0;
+    const bool ok =
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), frameWidth * 3) == 0;
     SDL_SetRenderTarget(renderer, previous);
     if (!ok) {
         Log::Error(std::string("Reading the frame back failed: ") + SDL_GetError());

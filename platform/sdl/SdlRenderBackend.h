@@ -29,6 +29,11 @@ public:
     void Present() override;
     bool ReadPixelsRGB(std::vector<uint8_t>& rgb, int& width, int& height) override;
 
+    // The GPU lost its textures (SDL_RENDER_DEVICE_RESET) or the frame target (SDL_RENDER_TARGETS_RESET):
+    // everything is uploaded again on the next Draw.
+    void ForgetTextures();
+    void ForgetFrame() { frameDrawn = false; }
+
     size_t UploadedTextureCount() const { return textures.size(); }
     uint64_t TextureUploads() const { return uploads; }
 

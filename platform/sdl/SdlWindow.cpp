@@ -6,6 +6,38 @@
 #include "engine/Engine.h"
 
 namespace hm {
+namespace {
+
+// The window icon: an egg with spots, drawn here so the icon needs no file.
+void setEggIcon(SDL_Window* window) {
+    constexpr int SIZE = 64;
+    std::vector<uint32_t> pixels(SIZE * SIZE, 0);
+    auto inside = [](float x, float y, float cx, float cy, float rx, float ry) {
+        const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+        return dx * dx + dy * dy <= 1.0f;
+    };
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
+            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+            // Narrower at the top, as eggs are.
+            const float ry = fy < 36 ? 30.0f : 26.0f, rx = fy < 36 ? 22.0f + (fy - 6) * 0.2f : 28.0f;
+            if (!inside(fx, fy, 32, 36, rx + 2.5f, ry + 2.5f)) continue;
+            uint32_t argb = 0xFF68331C;  // outline: the letters' brown
+            if (inside(fx, fy, 32, 36, rx, ry)) {
+                argb = 0xFFFFF3D6;
+                if (inside(fx, fy, 22, 28, 5, 5) || inside(fx, fy, 40, 42, 6, 6) || inside(fx, fy, 30, 52, 4, 3))
+                    argb = 0xFFF2847A;
+            }
+            pixels[static_cast<size_t>(y * SIZE + x)] = argb;
+        }
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), SIZE, SIZE, 32, SIZE * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);  // SDL copies the pixels
+    SDL_FreeSurface(icon);
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height) {
     // Touch and mouse are told apart by the translator; SDL's copies of one as the other are off.
@@ -14,21 +46,25 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Cannot start SDL video: ") + SDL_GetError());
         return nullptr;
     }
+    // The GL driver stays loaded until the process ends: closing the window then does not unload
+    // Mesa, whose start-up globals would otherwise show as leaks of a library that is gone.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Log::Info(std::string("No OpenGL library: ") + SDL_GetError());
     std::unique_ptr<SdlWindow> self(new SdlWindow());
-    self->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
+    self->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     if (!self->window) {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    self->renderer = SDL_CreateRenderer(self->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                              SDL_RENDERER_TARGETTEXTURE);
+    SDL_SetWindowMinimumSize(self->window, MIN_WIDTH, MIN_HEIGHT);
+    setEggIcon(self->window);
+    self->renderer = SDL_CreateRenderer(
+        self->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!self->renderer) {
         Log::Info(std::string("No accelerated renderer (") + SDL_GetError() +
                   "); using SDL's software renderer, whose edges are not anti-aliased");
@@ -49,14 +85,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
 SdlWindow::~SdlWindow() {
     backend.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) {
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
+    // SDL video stays up with the GL driver (see Create) until the process ends.
+    if (window) SDL_DestroyWindow(window);
 }
 
 void SdlWindow::GetDrawableSize(int& width, int& height) const {
-    if (!renderer || SDL_GetRendererOutputSize(renderer, &width, &height) != 0) SDL_GL_GetDrawableSize(window, &width, &height);
+    if (!renderer || SDL_GetRendererOutputSize(renderer, &width, &height) != 0)
+        SDL_GL_GetDrawableSize(window, &width, &height);
 }
 
 void SdlWindow::updateSizes(Engine& engine) {
@@ -64,7 +99,8 @@ void SdlWindow::updateSizes(Engine& engine) {
     SDL_GetWindowSize(window, &ww, &wh);
     GetDrawableSize(dw, dh);
     input.SetSizes(ww, wh, dw, dh);
-    if (dw > 0 && dh > 0 && (dw != engine.TargetWidth() || dh != engine.TargetHeight())) engine.SetTargetSize(dw, dh);
+    if (dw > 0 && dh > 0 && (dw != engine.TargetWidth() || dh != engine.TargetHeight()))
+        engine.SetTargetSize(dw, dh);
 }
 
 bool SdlWindow::PollEvents(Engine& engine) {
@@ -73,13 +109,18 @@ bool SdlWindow::PollEvents(Engine& engine) {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) quitRequested = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSizes(engine);
+        if (e.type == SDL_RENDER_DEVICE_RESET) backend->ForgetTextures();
+        if (e.type == SDL_RENDER_TARGETS_RESET) backend->ForgetFrame();
         pending.clear();
         input.Translate(e, engine, pending);
         for (const InputEvent& ev : pending) engine.PushInput(ev);
     }
     const bool wantsText = engine.WantsTextInput();
     if (wantsText != textInputOn) {
-        if (wantsText) SDL_StartTextInput(); else SDL_StopTextInput();
+        if (wantsText)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
         textInputOn = wantsText;
     }
     return !quitRequested;

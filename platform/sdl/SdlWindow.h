@@ -19,6 +19,8 @@ class SdlWindow final {
 public:
     static constexpr int DEFAULT_WIDTH = 540;
     static constexpr int DEFAULT_HEIGHT = 960;
+    static constexpr int MIN_WIDTH = 270;  // below this the keypad's digits get too small to tap
+    static constexpr int MIN_HEIGHT = 480;
 
     // Nullptr, with the reason logged, when SDL has no display or renderer.
     static std::unique_ptr<SdlWindow> Create(const std::string& title, int width = DEFAULT_WIDTH,

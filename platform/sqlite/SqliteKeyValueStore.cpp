@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <limits>
-#include <unistd.h>
 
 #include "core/Log.h"
 #include "platform/UserFolders.h"
@@ -42,8 +42,10 @@ std::string singleText(sqlite3* db, const char* sql, int& code) {
     if (code == SQLITE_OK) {
         code = sqlite3_step(stmt);
         if (code == SQLITE_ROW) {
-            if (const unsigned char* text = sqlite3_column_text(stmt, 0)) result = reinterpret_cast<const char*>(text);
-            code = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK : SQLITE_CORRUPT;  // more than one row: problems
+            if (const unsigned char* text = sqlite3_column_text(stmt, 0))
+                result = reinterpret_cast<const char*>(text);
+            code = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK
+                                                     : SQLITE_CORRUPT;  // more than one row: problems
         }
     }
     sqlite3_finalize(stmt);
@@ -54,7 +56,9 @@ std::string singleText(sqlite3* db, const char* sql, int& code) {
 
 // [SECTION] Opening
 
-std::filesystem::path SqliteKeyValueStore::DefaultPath() { return UserFolders::Data() / FILE_NAME; }
+std::filesystem::path SqliteKeyValueStore::DefaultPath() {
+    return UserFolders::Data() / FILE_NAME;
+}
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path path) : file(std::move(path)) {
     std::string error;
@@ -62,15 +66,21 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path path) : file(std:
     if (result == OpenResult::BadFile) {
         std::string moveError;
         if (!moveAside(moveError)) {
-            Log::Error("Store file " + file.string() + " is unusable (" + error + ") and could not be moved aside (" +
-                       moveError + "); left it untouched");
+            Log::Error("Store file " + file.string() + " is unusable (" + error +
+                       ") and could not be moved aside (" + moveError + "); left it untouched");
         } else {
             Log::Error("Store file " + file.string() + " was unusable (" + error + "); moved it to " +
                        setAside.string() + " and started an empty store");
             result = openAt(file.string(), error);
             if (result != OpenResult::Ok)
-                Log::Error("A fresh store file at " + file.string() + " cannot be made either (" + error + ")");
+                Log::Error("A fresh store file at " + file.string() + " cannot be made either (" + error +
+                           ")");
         }
+    } else if (result == OpenResult::ReadOnly) {
+        Log::Error("Store file " + file.string() + " is read-only; its values are kept for this run only");
+        persistent = false;
+        if (openAt(":memory:", error, file.string()) == OpenResult::Ok) return;
+        Log::Error("Cannot copy the read-only store: " + error);
     } else if (result == OpenResult::Busy) {
         Log::Error("Store file " + file.string() + " is in use by another process (" + error + ")");
     } else if (result == OpenResult::NoFolder) {
@@ -84,9 +94,12 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path path) : file(std:
     if (openAt(":memory:", error) != OpenResult::Ok) Log::Error("In-memory store failed too: " + error);
 }
 
-SqliteKeyValueStore::~SqliteKeyValueStore() { closeDb(); }
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    closeDb();
+}
 
-SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openAt(const std::string& where, std::string& error) {
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openAt(const std::string& where, std::string& error,
+                                                            const std::string& copyFrom) {
     closeDb();
     const bool inMemory = where == ":memory:";
     if (!inMemory) {
@@ -94,7 +107,16 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openAt(const std::string& w
             return OpenResult::NoFolder;
         // Creating the file ourselves gives it (and SQLite's -wal and -shm, which copy its mode) 0600.
         int fd = ::open(where.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0) {
+            ::close(fd);
+            // The new name must survive a power cut as well as the first write does.
+            const std::string folder = file.parent_path().empty() ? "." : file.parent_path().string();
+            int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dir >= 0) {
+                ::fsync(dir);
+                ::close(dir);
+            }
+        }
     }
 
     int code = sqlite3_open_v2(where.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -107,6 +129,22 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openAt(const std::string& w
     if (code != SQLITE_OK) return fail("open");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    if (inMemory && !copyFrom.empty()) {
+        sqlite3* source = nullptr;
+        code = sqlite3_open_v2(copyFrom.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+        if (code == SQLITE_OK) {
+            sqlite3_backup* backup = sqlite3_backup_init(db, "main", source, "main");
+            code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(db);
+            if (backup) sqlite3_backup_finish(backup);
+            if (code == SQLITE_DONE) code = SQLITE_OK;
+        }
+        sqlite3_close_v2(source);
+        if (code != SQLITE_OK) {
+            error = std::string("copy: ") + sqlite3_errstr(code);
+            closeDb();
+            return OpenResult::BadFile;
+        }
+    }
 
     // Nothing is written before the file has shown itself sound and ours, so a file that is set aside
     // is exactly the file that was found. The first read of the header is where a file that is not a
@@ -118,9 +156,14 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openAt(const std::string& w
         closeDb();
         return OpenResult::BadFile;
     }
-    code = sqlite3_exec(db,
-                        "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
-                        nullptr, nullptr, nullptr);
+    // A sound file we may not write is not damage: it stays where it is, untouched.
+    if (!inMemory && sqlite3_db_readonly(db, "main") == 1) {
+        closeDb();
+        return OpenResult::ReadOnly;
+    }
+    code = sqlite3_exec(
+        db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
+        nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return fail("create table");
 
     // A table of the same name with other columns (some other program's file) fails here.
@@ -129,12 +172,14 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openAt(const std::string& w
         const char* sql;
     } statements[] = {
         {&selectStmt, "SELECT value FROM kv WHERE key = ?1"},
-        {&upsertStmt, "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+        {&upsertStmt,
+         "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
         {&deleteStmt, "DELETE FROM kv WHERE key = ?1"},
         {&deleteAllStmt, "DELETE FROM kv"},
     };
     for (const auto& s : statements)
-        if ((code = sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr)) != SQLITE_OK)
+        if ((code = sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr)) !=
+            SQLITE_OK)
             return fail("prepare");
 
     if (!inMemory) {
@@ -173,7 +218,8 @@ bool SqliteKeyValueStore::moveAside(std::string& error) {
     // pair can still be opened for inspection.
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         fs::path side = file.string() + suffix;
-        if (fs::exists(fs::symlink_status(side))) std::rename(side.c_str(), (target.string() + suffix).c_str());
+        if (fs::exists(fs::symlink_status(side)))
+            std::rename(side.c_str(), (target.string() + suffix).c_str());
     }
     setAside = target;
     return true;
@@ -194,7 +240,8 @@ sqlite3_stmt* SqliteKeyValueStore::lookup(const std::string& key) {
     sqlite3_bind_text(selectStmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     const int code = sqlite3_step(selectStmt);
     if (code == SQLITE_ROW) return selectStmt;
-    if (code != SQLITE_DONE) Log::Error("Store read failed for key: " + key + " (" + sqlite3_errmsg(db) + ")");
+    if (code != SQLITE_DONE)
+        Log::Error("Store read failed for key: " + key + " (" + sqlite3_errmsg(db) + ")");
     sqlite3_reset(selectStmt);
     return nullptr;
 }

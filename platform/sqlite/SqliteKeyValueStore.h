@@ -20,7 +20,8 @@ public:
 
     // Opens or creates the store at `file`, creating its folder (0700) when missing. When the file is
     // corrupt or cannot be opened it is set aside and a fresh one is made; when even that fails (or
-    // another process holds the file locked) the store lives in memory for this run.
+    // another process holds the file locked) the store lives in memory for this run. A sound file
+    // that cannot be written is left alone and its contents are copied into memory for the run.
     explicit SqliteKeyValueStore(std::filesystem::path file);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -44,8 +45,9 @@ public:
     std::string IntegrityCheck();
 
 private:
-    enum class OpenResult { Ok, BadFile, Busy, NoFolder };
-    OpenResult openAt(const std::string& where, std::string& error);
+    enum class OpenResult { Ok, BadFile, Busy, ReadOnly, NoFolder };
+    // `copyFrom` (in-memory stores only): a store file whose contents the memory store starts with.
+    OpenResult openAt(const std::string& where, std::string& error, const std::string& copyFrom = {});
     void closeDb();
     bool moveAside(std::string& error);
     bool finishWrite(sqlite3_stmt* stmt, const std::string& key, const char* what);

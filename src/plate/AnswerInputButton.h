@@ -37,6 +37,7 @@ private:
     std::string answerLabel;
     ShapeView* background = nullptr;
     bool shown = true;
+    bool pressedLook = false;
 };
 
 }  // namespace hm

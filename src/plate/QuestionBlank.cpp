@@ -21,22 +21,26 @@ QuestionBlank::QuestionBlank(std::string name) : LetterWithYomigana(std::move(na
     // the reveal.
     BlankBox = &AddChild<ShapeView>("BlankBox");
     BlankBox->Stretch(10, 10, 10, 10);
-    BlankBox->Fill = false;
-    BlankBox->OutlineWidth = 3;
-    BlankBox->OutlineColor = Color::Hex(0x68331C, 0.35f);
-    BlankBox->Radii = CornerRadii::All(8);
+    BlankBox->FillColor = Color::Hex(0xEAF6F1);
+    BlankBox->OutlineWidth = 4;
+    BlankBox->OutlineColor = Color::Hex(0x388E73, 0.45f);
+    BlankBox->Radii = CornerRadii::All(22);
     BlankBox->SetSiblingIndex(0);
     FocusGauge = &AddChild<ShapeView>("FocusGauge");
-    FocusGauge->Stretch(-6, -6, -6, -6);
+    FocusGauge->Stretch(2, 2, 2, 2);
     FocusGauge->Fill = false;
-    FocusGauge->OutlineWidth = 6;
+    FocusGauge->OutlineWidth = 8;
     FocusGauge->OutlineColor = Color::Hex(0x388E73);
-    FocusGauge->Radii = CornerRadii::All(12);
+    FocusGauge->Radii = CornerRadii::All(28);
     FocusGauge->SetSiblingIndex(1);
+    // The ring breathes while the blank waits, so the eye finds it without it shouting.
+    FocusGauge->GetAnimator().AddState(Clips::PulseAlpha("Pulse", 0.8f, 1.0f, 1.0f));
+    FocusGauge->GetAnimator().Play("Pulse", true);
     InputText = &AddChild<Label>("InputText");
     InputText->Stretch();
     InputText->BestFit = true;
     InputText->MaxSize = 400;
+    InputText->TextColor = Color::Hex(0x388E73);
     LetterText->SetActive(false);
 
     Animator& animator = GetAnimator();

@@ -60,6 +60,8 @@ void QuestionPlate::Setup(const QuestionEntry& question_entry) {
     plateWidth = size.X;
     plateHeight = size.Y;
     calcLoad = question_entry.CalcLoad;
+    // A gentle shake: the swing follows the plate's size, so it reads the same on every screen.
+    if (plateWidth > 0) GetAnimator().AddState(Clips::Shake(SHAKE_RELATIVE_AMPLITUDE * plateWidth));
     PlateLayout layout = PlateLayout::Build(question_entry, plateWidth, plateHeight, fitDirection);
     UnitLengthX = layout.Grid.UnitLengthX();
     UnitLengthY = layout.Grid.UnitLengthY();

@@ -37,6 +37,7 @@ public:
     // Line widths in the question formats are world units, as pen widths are.
     static constexpr float CANVAS_PER_WORLD = 1920.0f / 10.0f;
     static constexpr float SHAKE_AMPLITUDE = 24.0f;
+    static constexpr float SHAKE_RELATIVE_AMPLITUDE = 0.03f;
     static constexpr float DEFAULT_SHAKE_COMPLETION_DELAY = 0.5f;
 
     explicit QuestionPlate(Random& random, std::string name = "QuestionPlate");

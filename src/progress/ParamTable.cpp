@@ -1,6 +1,9 @@
 #include "progress/ParamTable.h"
 
 #include <array>
+#include <cmath>
+
+#include "core/Log.h"
 
 namespace hm {
 namespace {
@@ -66,6 +69,42 @@ void ParamTable::ResetOverrides() {
     HatchThresholdToOverwrite = 5;
     OverwriteScoreOnHatch = false;
     ScoreOnHatchToOverwrite = 0;
+    IsForcePhoneMode = false;
+    isTablet = false;
+}
+
+void ParamTable::Start(const Device& device) {
+    if (IsReleaseMode) {
+        // A score override on hatching is left as configured: it only ever shortens a test run.
+        IsForcePhoneMode = false;
+        IsForceChangePlayTime = false;
+        SkipCountDown = false;
+        OverwriteHatchThreshold = false;
+        IsForceMonsterLevel = false;
+        ForcedPlayTime = 5;
+    }
+    setupScreenLayout(device);
+    BannerBarHeight = 0.125f;
+}
+
+void ParamTable::setupScreenLayout(const Device& device) {
+    const float width = static_cast<float>(device.ScreenWidthPixels());
+    const float height = static_cast<float>(device.ScreenHeightPixels());
+    const float hRatio = width > 0 ? height * 9.0f / width : 0.0f;
+    Log::Info("h_ratio:" + std::to_string(hRatio));
+    // Tall, narrow screens are phones whatever density they report.
+    if (hRatio > TALL_PHONE_H_RATIO) {
+        isTablet = false;
+        return;
+    }
+    float dpi = device.Dpi();
+    Log::Info("dpi:" + std::to_string(dpi));
+    // Some devices report nothing useful; a middling density keeps the diagonal plausible.
+    if (!std::isfinite(dpi) || dpi < MIN_SANE_DPI || dpi > MAX_SANE_DPI) dpi = FALLBACK_DPI;
+    const float inches = std::sqrt(width * width + height * height) / dpi;
+    Log::Info("inch:" + std::to_string(inches));
+    isTablet = inches > TABLET_MIN_DIAGONAL_INCHES;
+    if (!IsReleaseMode && IsForcePhoneMode) isTablet = false;
 }
 
 }  // namespace hm

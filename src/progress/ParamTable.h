@@ -4,6 +4,7 @@
 #include <string>
 
 #include "progress/Grade.h"
+#include "engine/platform/Device.h"
 #include "text/Language.h"
 
 namespace hm {
@@ -36,13 +37,30 @@ public:
     bool OverwriteScoreOnHatch = false;
     int ScoreOnHatchToOverwrite = 0;
 
+    bool IsForcePhoneMode = false;
+
     // Every override back to its default (tests call this between cases).
     void ResetOverrides();
+
+    // The start-up step: a release run switches the developer overrides off, then the screen
+    // decides phone or tablet (setupScreenLayout). Runs once; later screen changes do not re-class.
+    void Start(const Device& device);
+    void setupScreenLayout(const Device& device);
+    // Phone unless the screen test found a tablet.
+    bool IsTabletLayout() const { return isTablet; }
+    float BannerBarHeight = 0.1f;
+
+    static constexpr float TALL_PHONE_H_RATIO = 17.9f;
+    static constexpr float TABLET_MIN_DIAGONAL_INCHES = 7.0f;
+    static constexpr float FALLBACK_DPI = 150.0f;
+    static constexpr float MIN_SANE_DPI = 25.0f;
+    static constexpr float MAX_SANE_DPI = 1500.0f;
 
 private:
     // The run parameters and the start-up step (release switch, device class) live here as fields
     // of the one instance; the conversions above stay pure so data loaders can use them freely.
     ParamTable() = default;
+    bool isTablet = false;
 };
 
 }  // namespace hm

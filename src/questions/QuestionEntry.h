@@ -1,10 +1,11 @@
 #pragma once
 // One question layout of "Questions/question_formats" and, with the same fields, one question of a
-// play's list. The layout records are plain values: a list entry copies the lists of its format
-// entry, and every reader treats the records as read-only.
+// play's list. A list entry's layout lists hold the same records as its format entry (LayoutList
+// shares them), and every reader treats the records as read-only.
 #include <string>
 #include <vector>
 
+#include "questions/LayoutList.h"
 #include "questions/QuestionParams.h"
 
 namespace hm {
@@ -68,16 +69,16 @@ struct ShapeFormat {
 
 struct QuestionEntry {
     std::string FormatName;
-    std::vector<Spacing> X_Spacings;
-    std::vector<Spacing> Y_Spacings;
-    std::vector<TextFormat> TextFormats;
-    std::vector<TriggerLink> TriggerLinks;
-    std::vector<KeyLink> AppearTimingLinks;
-    std::vector<KeyLink> DisappearTimingLinks;
-    std::vector<FormatOption> FormatOptions;
-    std::vector<KeyLink> UnitLinks;
-    std::vector<CarryFormat> CarryFormats;
-    std::vector<ShapeFormat> ShapeFormats;
+    LayoutList<Spacing> X_Spacings;
+    LayoutList<Spacing> Y_Spacings;
+    LayoutList<TextFormat> TextFormats;
+    LayoutList<TriggerLink> TriggerLinks;
+    LayoutList<KeyLink> AppearTimingLinks;
+    LayoutList<KeyLink> DisappearTimingLinks;
+    LayoutList<FormatOption> FormatOptions;
+    LayoutList<KeyLink> UnitLinks;
+    LayoutList<CarryFormat> CarryFormats;
+    LayoutList<ShapeFormat> ShapeFormats;
     // In a play's list these come from the type table; the layout table's values are ignored.
     std::string AnswerInputType;
     float PlayTime = 0.0f;  // carried, never read

@@ -222,20 +222,25 @@ void QuestionGenerator::initNumberLists() {
 }
 
 QuestionParams QuestionGenerator::createDictionary() {
-    // The map's contents do not depend on insertion order, so the families go in in the map's own
-    // (alphabetical) order: then nearly every key sorts after the last one and the end hint makes its
-    // insertion constant-time. Building the map was the largest cost of a play's 500-question list.
-    // The working lists are emptied at the start of every call, so their texts can move into the map.
-    QuestionParams params;
+    // Families and, within a family, indices are visited in the map's own (text) order — "IN1",
+    // "IN10", "IN11", "IN2" — so every key is appended at the end and the build is linear. The
+    // working lists are emptied at the start of every call, so their texts can move into the map.
     const std::pair<const char*, std::vector<std::string>*> families[] = {
         {"ANS", &anss}, {"CARRY", &carries}, {"HINT", &hints}, {"IN", &ins},
         {"OUT", &outs}, {"SN", &signs},      {"UT", &units}};
-    std::string key;
+    QuestionParams params;
+    size_t total = 0;
+    for (const auto& family : families) total += family.second->size();
+    params.reserve(total);
     for (const auto& [prefix, list] : families) {
-        for (size_t i = 0; i < list->size(); ++i) {
-            key.assign(prefix);
-            key += std::to_string(i + 1);
-            params.emplace_hint(params.end(), key, std::move((*list)[i]));
+        const int n = static_cast<int>(list->size());
+        assert(n < 100 && "two-digit indices at most");
+        auto append = [&, prefix = prefix, list = list](int index) {
+            params.AppendInOrder(prefix + std::to_string(index), std::move((*list)[static_cast<size_t>(index - 1)]));
+        };
+        for (int lead = 1; lead <= 9 && lead <= n; ++lead) {
+            append(lead);
+            for (int ones = 0; ones <= 9 && lead * 10 + ones <= n; ++ones) append(lead * 10 + ones);
         }
     }
     return params;
@@ -243,13 +248,22 @@ QuestionParams QuestionGenerator::createDictionary() {
 
 void QuestionGenerator::addToCarries(int carry_num) { carries.push_back(std::to_string(carry_num)); }
 
-int QuestionGenerator::extractDigit(int input_digit, int digit_to_extract) {
-    const std::string digits = std::to_string(input_digit);
-    if (digit_to_extract <= 0 || digit_to_extract > static_cast<int>(digits.size())) return 0;
-    return digits[digits.size() - static_cast<size_t>(digit_to_extract)] - '0';
+// Both count on the decimal text of the number (a "-" counts as a character), computed without
+// building the text: column routines call them for every digit of every question.
+int QuestionGenerator::getNumDigit(int input_digit) {
+    int count = input_digit < 0 ? 2 : 1;
+    for (long long v = input_digit < 0 ? -static_cast<long long>(input_digit) : input_digit; v >= 10; v /= 10)
+        ++count;
+    return count;
 }
 
-int QuestionGenerator::getNumDigit(int input_digit) { return static_cast<int>(std::to_string(input_digit).size()); }
+int QuestionGenerator::extractDigit(int input_digit, int digit_to_extract) {
+    assert(input_digit >= 0 && "digits are taken of whole numbers only");
+    if (digit_to_extract <= 0 || digit_to_extract > getNumDigit(input_digit)) return 0;
+    int v = input_digit;
+    for (int k = 1; k < digit_to_extract; ++k) v /= 10;
+    return v % 10;
+}
 
 void QuestionGenerator::addTenKeyAnss() {
     for (int d = 0; d <= 9; ++d) anss.push_back(std::to_string(d));
@@ -295,7 +309,12 @@ std::string QuestionGenerator::getUnitCalculationFormatName(bool is_in1_short, b
 
 std::string QuestionGenerator::MenuHint(const std::string& scope, const std::string& key,
                                         const std::vector<std::string>& args) {
-    return scope + ":" + MenuStringManager::Instance().GetString(key, args);
+    std::string hint;
+    hint.reserve(scope.size() + 96);
+    hint += scope;
+    hint += ':';
+    MenuStringManager::Instance().AppendString(hint, key, args);
+    return hint;
 }
 
 void QuestionGenerator::addAnswerChoices(const std::string& answer, const std::function<std::string()>& candidate) {

@@ -1,5 +1,6 @@
 #include "questions/QuestionLoader.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/Log.h"
@@ -15,6 +16,17 @@ constexpr int NUM_RECENT_ENTRIES_TO_CHECK = 3;
 
 void logNoEntry(const std::string& key) { Log::Error("No entry found for :" + key); }
 
+// Whether the repeat test looks at a key: it contains "IN" or "OUT". Keys are a few characters long
+// and this runs for every key of three maps per draw, so one pass beats two substring searches.
+bool isComparedKey(const std::string& key) {
+    const size_t n = key.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        if (key[i] == 'I' && key[i + 1] == 'N') return true;
+        if (key[i] == 'O' && i + 2 < n && key[i + 1] == 'U' && key[i + 2] == 'T') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 QuestionLoader::QuestionLoader(Random& random) : random(random) {}
@@ -25,6 +37,7 @@ void QuestionLoader::LoadSingleQuestionList(const CourseParam& param) {
     const std::vector<CourseTypeEntry>& types = param.CourseEntry.Types;
     if (types.empty()) {
         ActiveEntries.clear();
+        builtEntries = 0;
         throw DataError("course \"" + param.CourseEntry.CourseTitleKey + "\": no question types");
     }
     // The entries of the previous list are overwritten in place rather than freed and made again:
@@ -32,7 +45,17 @@ void QuestionLoader::LoadSingleQuestionList(const CourseParam& param) {
     // cheap. builtEntries is the length of the new list while it grows.
     ActiveEntries.resize(NUM_MAX_QUESTIONS);
     builtEntries = 0;
+    try {
+        fillEntries(types);
+    } catch (...) {
+        // Never leave a half-built list behind, with old questions after the new ones.
+        ActiveEntries.clear();
+        builtEntries = 0;
+        throw;
+    }
+}
 
+void QuestionLoader::fillEntries(const std::vector<CourseTypeEntry>& types) {
     for (int i = 0; i < NUM_MAX_QUESTIONS; ++i) {
         const std::string type = getRandomCourseType(types);
         std::string formatName = getQuestionFormatName(type);
@@ -45,12 +68,9 @@ void QuestionLoader::LoadSingleQuestionList(const CourseParam& param) {
         if (formatName == DYNAMIC_FORMAT) formatName = reportedFormat;
 
         const QuestionEntry* format = getQuestionFormatEntry(formatName);
-        if (format == nullptr) {
-            ActiveEntries.clear();
-            builtEntries = 0;
+        if (format == nullptr)
             throw DataError(std::string(QuestionFormatTables::FORMAT_TABLE) + ": no layout \"" + formatName +
                             "\" for question type \"" + type + "\"");
-        }
         QuestionEntry& entry = ActiveEntries[static_cast<size_t>(i)];
         entry.FormatName = format->FormatName;
         entry.X_Spacings = format->X_Spacings;
@@ -131,11 +151,8 @@ bool QuestionLoader::isSameParamInRecentEntries(const QuestionParams& params, in
     if (num_last_entries <= 0) return false;
     // A draw without numbers (a type the generator does not know) matches any earlier empty draw,
     // and redrawing can never change it: accept it instead of redrawing forever.
-    bool hasComparedKey = false;
-    for (const auto& kv : params)
-        hasComparedKey = hasComparedKey || kv.first.find("OUT") != std::string::npos ||
-                         kv.first.find("IN") != std::string::npos;
-    if (!hasComparedKey) return false;
+    if (std::none_of(params.begin(), params.end(), [](const auto& kv) { return isComparedKey(kv.first); }))
+        return false;
     const int count = builtEntries;
     for (int i = count - 1; i >= 0 && i >= count - num_last_entries; --i)
         if (isParamEqual(ActiveEntries[static_cast<size_t>(i)].QuestionParams, params)) return true;
@@ -148,7 +165,7 @@ bool QuestionLoader::isParamEqual(const QuestionParams& old_params, const Questi
     // the same order, so one pass over both finds every key.
     auto it = new_params.begin();
     for (const auto& [key, value] : old_params) {
-        if (key.find("OUT") == std::string::npos && key.find("IN") == std::string::npos) continue;
+        if (!isComparedKey(key)) continue;
         while (it != new_params.end() && it->first < key) ++it;
         if (it == new_params.end() || it->first != key || it->second != value) return false;
     }

@@ -34,6 +34,7 @@ public:
     std::vector<QuestionEntry> ActiveEntries;
 
 private:
+    void fillEntries(const std::vector<CourseTypeEntry>& types);
     std::string getRandomCourseType(const std::vector<CourseTypeEntry>& types);
     std::string getQuestionFormatName(const std::string& question_type) const;
     std::string getAnswerInputType(const std::string& question_type) const;

@@ -1,10 +1,103 @@
 #pragma once
-#include <map>
+// Parameter key ("IN1", "OUT2", "HINT1", …) to text, made per question by QuestionGenerator.
+//
+// A play builds 500 of these at once, each with up to ~50 keys, so the map is a sorted vector rather
+// than a node-based tree: one allocation per map instead of one per key, and a cheap copy into the
+// play's list. It keeps the std::map interface the rest of the game uses (ordered by key, unique keys).
+#include <algorithm>
+#include <cassert>
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace hm {
 
-// Parameter key ("IN1", "OUT2", "HINT1", …) to text, made per question by QuestionGenerator.
-using QuestionParams = std::map<std::string, std::string>;
+class QuestionParams final {
+public:
+    using key_type = std::string;
+    using mapped_type = std::string;
+    using value_type = std::pair<std::string, std::string>;
+    using container = std::vector<value_type>;
+    using iterator = container::iterator;
+    using const_iterator = container::const_iterator;
+    using size_type = container::size_type;
+
+    QuestionParams() = default;
+    QuestionParams(std::initializer_list<value_type> items) {
+        for (const auto& item : items) insert_or_assign(item.first, item.second);
+    }
+
+    iterator begin() { return items.begin(); }
+    iterator end() { return items.end(); }
+    const_iterator begin() const { return items.begin(); }
+    const_iterator end() const { return items.end(); }
+    size_type size() const { return items.size(); }
+    bool empty() const { return items.empty(); }
+    void clear() { items.clear(); }
+    void reserve(size_type n) { items.reserve(n); }
+
+    iterator lower_bound(const std::string& key) {
+        return std::lower_bound(items.begin(), items.end(), key, keyLess);
+    }
+    const_iterator lower_bound(const std::string& key) const {
+        return std::lower_bound(items.begin(), items.end(), key, keyLess);
+    }
+    iterator find(const std::string& key) {
+        auto it = lower_bound(key);
+        return it != items.end() && it->first == key ? it : items.end();
+    }
+    const_iterator find(const std::string& key) const {
+        auto it = lower_bound(key);
+        return it != items.end() && it->first == key ? it : items.end();
+    }
+    size_type count(const std::string& key) const { return find(key) != end() ? 1 : 0; }
+    bool contains(const std::string& key) const { return find(key) != end(); }
+
+    const std::string& at(const std::string& key) const {
+        auto it = find(key);
+        if (it == end()) throw std::out_of_range("QuestionParams: no key " + key);
+        return it->second;
+    }
+    std::string& at(const std::string& key) {
+        auto it = find(key);
+        if (it == end()) throw std::out_of_range("QuestionParams: no key " + key);
+        return it->second;
+    }
+    std::string& operator[](const std::string& key) { return emplace(key, std::string()).first->second; }
+
+    // Inserts unless the key exists, like std::map::emplace.
+    std::pair<iterator, bool> emplace(std::string key, std::string value) {
+        auto it = lower_bound(key);
+        if (it != items.end() && it->first == key) return {it, false};
+        return {items.emplace(it, std::move(key), std::move(value)), true};
+    }
+    std::pair<iterator, bool> insert(value_type item) { return emplace(std::move(item.first), std::move(item.second)); }
+    std::pair<iterator, bool> insert_or_assign(const std::string& key, std::string value) {
+        auto [it, inserted] = emplace(key, std::string());
+        it->second = std::move(value);
+        return {it, inserted};
+    }
+    size_type erase(const std::string& key) {
+        auto it = find(key);
+        if (it == end()) return 0;
+        items.erase(it);
+        return 1;
+    }
+
+    // Appends a key that sorts after every key already present (asserted in debug builds). The
+    // generator emits its keys in order, which makes building a map linear.
+    void AppendInOrder(std::string key, std::string value) {
+        assert(items.empty() || items.back().first < key);
+        items.emplace_back(std::move(key), std::move(value));
+    }
+
+    bool operator==(const QuestionParams& other) const { return items == other.items; }
+
+private:
+    static bool keyLess(const value_type& item, const std::string& key) { return item.first < key; }
+    container items;
+};
 
 }  // namespace hm

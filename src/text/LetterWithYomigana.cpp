@@ -97,9 +97,12 @@ void LetterWithYomigana::AddDiagonalLine() {
     strikeLine = &AddChild<LineView>("DiagonalLine");
     strikeLine->Stretch();
     // Local space is y-down with the pivot at the centre: top-right is (+w/2, −h/2).
-    strikeLine->Line.SetPositions({{size.X / 2, -size.Y / 2}, {-size.X / 2, size.Y / 2}});
-    strikeLine->Line.WidthMultiplier = STRIKE_WIDTH * std::min(size.X, size.Y) * 0.1f;
-    strikeLine->Line.StartColor = strikeLine->Line.EndColor = LetterText->TextColor;
+    // A thin coral stroke that stays inside the digit's cell: the old digit must still be readable
+    // under it, as a pencil stroke leaves it in a workbook.
+    const float hx = size.X * 0.36f, hy = size.Y * 0.36f;
+    strikeLine->Line.SetPositions({{hx, -hy}, {-hx, hy}});
+    strikeLine->Line.WidthMultiplier = STRIKE_WIDTH * std::min(size.X, size.Y) * 0.05f;
+    strikeLine->Line.StartColor = strikeLine->Line.EndColor = Color::Hex(STRIKE_COLOR);
     strikeLine->Line.DrawGradually(STRIKE_DURATION);
 }
 

@@ -84,15 +84,7 @@ std::string MenuStringManager::GetString(const std::string& rawKey) {
         }
     }
 
-    ensureLoaded();
-    const std::string* found = nullptr;
-    if (auto it = entriesByKey.find(lookupKey); it != entriesByKey.end()) {
-        for (size_t index : it->second) {
-            if (found) Log::Error("Multiple keys found:" + lookupKey);
-            const MenuStringEntry& entry = menuStringTable[index];
-            found = currentLanguage == Language::Jp ? &entry.jp : &entry.en;
-        }
-    }
+    const std::string* found = findText(lookupKey);
     // A missing text shows the key as it was asked for, so the gap is visible on screen.
     std::string text = found ? *found : key;
     if (!digits.empty()) text += " " + digits;
@@ -103,13 +95,45 @@ std::string MenuStringManager::GetString(const std::string& rawKey) {
     return text;
 }
 
+const std::string* MenuStringManager::findText(const std::string& key) {
+    ensureLoaded();
+    const std::string* found = nullptr;
+    if (auto it = entriesByKey.find(key); it != entriesByKey.end()) {
+        for (size_t index : it->second) {
+            if (found) Log::Error("Multiple keys found:" + key);
+            const MenuStringEntry& entry = menuStringTable[index];
+            found = currentLanguage == Language::Jp ? &entry.jp : &entry.en;
+        }
+    }
+    return found;
+}
+
 std::string MenuStringManager::GetString(const std::string& key, const std::vector<std::string>& args) {
-    return Format(GetString(key), args);
+    std::string out;
+    AppendString(out, key, args);
+    return out;
+}
+
+void MenuStringManager::AppendString(std::string& out, const std::string& key, const std::vector<std::string>& args) {
+    // Hint keys are plain keys: format straight from the table's text, without the copies the
+    // general lookup makes. A play's list formats a few thousand of them at once.
+    const bool plain = key.find(NAME_MARK) == std::string::npos && !(key.size() > 2 && key[0] == 'P' && key[1] == '_');
+    if (plain && !key.empty()) {
+        const std::string* found = findText(key);
+        appendFormatted(out, found ? *found : key, args);
+    } else {
+        appendFormatted(out, GetString(key), args);
+    }
 }
 
 std::string MenuStringManager::Format(const std::string& text, const std::vector<std::string>& args) {
     std::string out;
-    out.reserve(text.size() + 16);
+    appendFormatted(out, text, args);
+    return out;
+}
+
+void MenuStringManager::appendFormatted(std::string& out, const std::string& text, const std::vector<std::string>& args) {
+    out.reserve(out.size() + text.size() + 16);
     size_t i = 0;
     while (i < text.size()) {
         const size_t open = text.find('{', i);
@@ -135,7 +159,6 @@ std::string MenuStringManager::Format(const std::string& text, const std::vector
         i = open + 1;
     }
     if (i < text.size()) out.append(text, i, std::string::npos);
-    return out;
 }
 
 }  // namespace hm

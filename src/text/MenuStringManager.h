@@ -29,6 +29,8 @@ public:
     std::string GetString(const std::string& key);
     // GetString, then "{0}", "{1}", … replaced by args in order.
     std::string GetString(const std::string& key, const std::vector<std::string>& args);
+    // GetString(key, args) appended to out.
+    void AppendString(std::string& out, const std::string& key, const std::vector<std::string>& args);
 
     static Language StringToLanguage(const std::string& language);
     void SetMenuLanguage(Language language) { currentLanguage = language; }
@@ -47,6 +49,9 @@ public:
     static constexpr const char* RESOURCE_NAME = "UiMenu/menu_strings";
 
 private:
+    // The current language's text of the last entry with exactly this key, or nullptr.
+    const std::string* findText(const std::string& key);
+    static void appendFormatted(std::string& out, const std::string& text, const std::vector<std::string>& args);
     MenuStringManager() = default;
     void ensureLoaded();
 

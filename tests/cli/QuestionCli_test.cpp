@@ -99,6 +99,17 @@ TEST(QuestionCliCommands, SameSeedSameQuestionsAndDynamicTypesReportTheirLayout)
     EXPECT_EQ(nlohmann::json::parse(fixed.lines[0])["format"], "");
 }
 
+TEST(QuestionCliCommands, LanguageOptionChangesTheHintTexts) {
+    const CliRun en = runCli("questions --type SubractFrom10 --seed 5 --lang en");
+    const CliRun jp = runCli("questions --type SubractFrom10 --seed 5 --lang jp");
+    ASSERT_EQ(en.lines.size(), 1u);
+    ASSERT_EQ(jp.lines.size(), 1u);
+    const auto enParams = nlohmann::json::parse(en.lines[0])["params"];
+    const auto jpParams = nlohmann::json::parse(jp.lines[0])["params"];
+    EXPECT_EQ(enParams["OUT1"], jpParams["OUT1"]);  // the same question …
+    EXPECT_NE(enParams["HINT1"], jpParams["HINT1"]);  // … explained in the other language
+}
+
 TEST(QuestionCliCommands, ValidateDataFailsOnBrokenData) {
     const std::string dir = std::string(HATCHMATH_TEST_DIR) + "/cli/fixtures/broken_data";
     const CliRun run = runCli("validate-data", "HATCHMATH_DATA_DIR='" + dir + "'");

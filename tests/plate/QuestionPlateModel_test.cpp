@@ -316,7 +316,7 @@ TEST(BorrowChains, AChainThatLoopsBackStops) {
     params["IN3"] = "0";
     params["CARRY3"] = "9";
     QuestionEntry entry = columnSubtraction(params);
-    entry.CarryFormats[2].Next = "CARRY2";  // bad data: 9 → 9 → back to the first
+    entry.CarryFormats.Mutable()[2].Next = "CARRY2";  // bad data: 9 → 9 → back to the first
     Plate plate(entry);
     EXPECT_EQ(Kinds(plate.model.TriggerCarry(plate.Element("CARRY2"))),
               (std::vector<K>{K::ShowElement, K::StrikeThrough, K::ShowElement, K::StrikeThrough}));

@@ -24,7 +24,8 @@ struct Quad {
 };
 
 // Two triangles; the left edge may carry another alpha so an edge fringe can be built.
-void addQuad(RenderList& list, const Quad& q, std::optional<uint8_t> leftAlpha = std::nullopt, float u0 = 0, float u1 = 1) {
+void addQuad(RenderList& list, const Quad& q, std::optional<uint8_t> leftAlpha = std::nullopt, float u0 = 0,
+             float u1 = 1) {
     const uint8_t la = leftAlpha.value_or(q.A);
     const Vertex v[4] = {{q.X0, q.Y0, u0, 0, q.R, q.G, q.B, la},
                          {q.X1, q.Y0, u1, 0, q.R, q.G, q.B, q.A},
@@ -84,8 +85,8 @@ TEST_F(HeadlessDraw, ClearSolidAndAlphaBlendedTriangles) {
     list.ClearR = 10, list.ClearG = 20, list.ClearB = 30;
     list.SetState(nullptr, BlendMode::Alpha, {});
     addQuad(list, {0, 0, 32, 32, 255, 0, 0, 255});
-    addQuad(list, {32, 0, 64, 32, 0, 0, 255, 128});   // half blue over the clear colour
-    addQuad(list, {0, 0, 8, 8, 0, 255, 0, 255});      // drawn later: on top of the red
+    addQuad(list, {32, 0, 64, 32, 0, 0, 255, 128});  // half blue over the clear colour
+    addQuad(list, {0, 0, 8, 8, 0, 255, 0, 255});     // drawn later: on top of the red
     draw();
     EXPECT_THAT(at(20, 20), IsColour(Rgb{255, 0, 0}, 0));
     EXPECT_THAT(at(4, 4), IsColour(Rgb{0, 255, 0}, 0));
@@ -164,6 +165,24 @@ TEST_F(HeadlessDraw, TexturesUploadOnceAndAgainWhenTheirVersionChanges) {
     EXPECT_THAT(at(2, 10), IsColour(Rgb{0, 255, 0}, 0));
     EXPECT_EQ(target->Backend().TextureUploads(), 2u);
     EXPECT_EQ(target->Backend().UploadedTextureCount(), 1u);
+}
+
+TEST_F(HeadlessDraw, AfterADeviceResetTexturesAreUploadedAgain) {
+    Texture tex;
+    tex.Id = Texture::NewId();
+    tex.Width = tex.Height = 1;
+    tex.Pixels = {0, 0, 255, 255};
+    list.SetState(&tex, BlendMode::Alpha, {});
+    addQuad(list, {0, 0, 64, 64, 255, 255, 255, 255});
+    draw();
+    target->Backend().ForgetTextures();
+    EXPECT_EQ(target->Backend().UploadedTextureCount(), 0u);
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    EXPECT_FALSE(target->Backend().ReadPixelsRGB(rgb, w, h)) << "the frame went with the device";
+    draw();
+    EXPECT_EQ(target->Backend().TextureUploads(), 2u);
+    EXPECT_THAT(at(30, 30), IsColour(Rgb{0, 0, 255}, 0));
 }
 
 TEST_F(HeadlessDraw, BadTextureIsSkippedWithAnError) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
 #include <fstream>
 #include <memory>
-#include <sys/stat.h>
 
 #include "TempFolder.h"
 #include "core/Log.h"
@@ -23,7 +23,9 @@ struct StoreFactory {
     std::function<std::unique_ptr<KeyValueStore>(const std::filesystem::path&)> Make;
 };
 
-void PrintTo(const StoreFactory& f, std::ostream* os) { *os << f.Name; }
+void PrintTo(const StoreFactory& f, std::ostream* os) {
+    *os << f.Name;
+}
 
 class KeyValueStoreSemantics : public ::testing::TestWithParam<StoreFactory> {
 protected:
@@ -37,7 +39,11 @@ TEST_P(KeyValueStoreSemantics, TextAndIntRoundTripWithPresence) {
     const struct {
         std::string key;
         std::string value;
-    } texts[] = {{"LANGUAGE", "JAPANESE"}, {"PLAYER1_NAME", "はなこ"}, {"EMPTY", ""}, {"NUL", withNul}, {"", "empty key"}};
+    } texts[] = {{"LANGUAGE", "JAPANESE"},
+                 {"PLAYER1_NAME", "はなこ"},
+                 {"EMPTY", ""},
+                 {"NUL", withNul},
+                 {"", "empty key"}};
     const struct {
         std::string key;
         int32_t value;
@@ -84,10 +90,12 @@ TEST_P(KeyValueStoreSemantics, OverwriteDeleteAndDeleteAll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, KeyValueStoreSemantics,
-    ::testing::Values(StoreFactory{"Memory", [](const std::filesystem::path&) -> std::unique_ptr<KeyValueStore> {
+    ::testing::Values(StoreFactory{"Memory",
+                                   [](const std::filesystem::path&) -> std::unique_ptr<KeyValueStore> {
                                        return std::make_unique<MemoryKeyValueStore>();
                                    }},
-                      StoreFactory{"Sqlite", [](const std::filesystem::path& p) -> std::unique_ptr<KeyValueStore> {
+                      StoreFactory{"Sqlite",
+                                   [](const std::filesystem::path& p) -> std::unique_ptr<KeyValueStore> {
                                        return std::make_unique<SqliteKeyValueStore>(p);
                                    }}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -121,7 +129,8 @@ TEST(SqliteKeyValueStore, IntegerOutside32BitsReadsAsAbsent) {
     { SqliteKeyValueStore store(path); }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO kv VALUES ('BIG', 4294967296)", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO kv VALUES ('BIG', 4294967296)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(db);
     SqliteKeyValueStore store(path);
     EXPECT_TRUE(store.HasKey("BIG"));
@@ -153,7 +162,9 @@ struct BadFile {
     std::function<void(const std::filesystem::path&)> Make;
 };
 
-void PrintTo(const BadFile& f, std::ostream* os) { *os << f.Name; }
+void PrintTo(const BadFile& f, std::ostream* os) {
+    *os << f.Name;
+}
 
 class SqliteBadFile : public ::testing::TestWithParam<BadFile> {};
 
@@ -182,19 +193,23 @@ TEST_P(SqliteBadFile, IsMovedAsideAndAnEmptyStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SqliteBadFile,
-    ::testing::Values(
-        BadFile{"NotADatabase", [](const auto& p) { writeBytes(p, "these are not the bytes of a database\n"); }},
-        BadFile{"DamagedPages",
-                [](const auto& p) {
-                    {
-                        SqliteKeyValueStore store(p);
-                        for (int i = 0; i < 400; ++i) store.SetString("KEY" + std::to_string(i), std::string(50, 'x'));
-                    }
-                    // Page 2 onwards hold the table's b-tree; scribble over them, keep the header.
-                    writeBytes(p, std::string(8192, '\x5a'), 4096);
-                }},
-        BadFile{"ForeignTable", [](const auto& p) { execSql(p, "CREATE TABLE kv (a, b, c)"); }},
-        BadFile{"Folder", [](const auto& p) { std::filesystem::create_directory(p); }}),
+    ::testing::Values(BadFile{"NotADatabase",
+                              [](const auto& p) {
+                                  writeBytes(p, "these are not the bytes of a database\n");
+                              }},
+                      BadFile{"DamagedPages",
+                              [](const auto& p) {
+                                  {
+                                      SqliteKeyValueStore store(p);
+                                      for (int i = 0; i < 400; ++i)
+                                          store.SetString("KEY" + std::to_string(i), std::string(50, 'x'));
+                                  }
+                                  // Page 2 onwards hold the table's b-tree; scribble over them, keep the
+                                  // header.
+                                  writeBytes(p, std::string(8192, '\x5a'), 4096);
+                              }},
+                      BadFile{"ForeignTable", [](const auto& p) { execSql(p, "CREATE TABLE kv (a, b, c)"); }},
+                      BadFile{"Folder", [](const auto& p) { std::filesystem::create_directory(p); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SqliteKeyValueStore, TwoBadFilesInOneSecondGetTwoNames) {
@@ -219,8 +234,9 @@ TEST(SqliteKeyValueStore, FileLockedByAnotherProcessIsLeftAloneAndRunStaysInMemo
     const auto path = folder / "settings.db";
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-                                   "INSERT INTO kv VALUES ('KEEP', 'me'); BEGIN EXCLUSIVE;",
+    ASSERT_EQ(sqlite3_exec(holder,
+                           "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                           "INSERT INTO kv VALUES ('KEEP', 'me'); BEGIN EXCLUSIVE;",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     LogCapture log;
@@ -237,6 +253,43 @@ TEST(SqliteKeyValueStore, FileLockedByAnotherProcessIsLeftAloneAndRunStaysInMemo
     SqliteKeyValueStore store(path);
     EXPECT_EQ(store.GetString("KEEP"), "me");
     EXPECT_FALSE(store.HasKey("RUN_ONLY"));
+}
+
+// Root may write any file, so the file is made immutable instead of read-only when tests run as root.
+bool makeUnwritable(const std::filesystem::path& p) {
+    if (geteuid() != 0) return chmod(p.c_str(), 0400) == 0;
+    return std::system(("chattr +i '" + p.string() + "' 2>/dev/null").c_str()) == 0;
+}
+
+void makeWritable(const std::filesystem::path& p) {
+    if (geteuid() == 0) std::system(("chattr -i '" + p.string() + "' 2>/dev/null").c_str());
+    chmod(p.c_str(), 0600);
+}
+
+TEST(SqliteKeyValueStore, ReadOnlyFileIsLeftAloneAndItsValuesServeTheRun) {
+    TempFolder folder;
+    const auto path = folder / "settings.db";
+    {
+        SqliteKeyValueStore store(path);
+        store.SetString("LANGUAGE", "JAPANESE");
+        store.SetInt("APP_START_COUNTER", 4);
+    }
+    const std::string before = readAll(path);
+    if (!makeUnwritable(path)) GTEST_SKIP() << "this file system cannot make the file unwritable";
+    {
+        LogCapture log;
+        SqliteKeyValueStore store(path);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_TRUE(store.SetAsidePath().empty());
+        EXPECT_EQ(log.CountErrorsStartingWith("Store file " + path.string() + " is read-only"), 1);
+        EXPECT_EQ(store.GetString("LANGUAGE"), "JAPANESE");
+        store.SetInt("APP_START_COUNTER", 5);
+        EXPECT_EQ(store.GetInt("APP_START_COUNTER"), 5);
+    }
+    makeWritable(path);
+    EXPECT_TRUE(readAll(path) == before);
+    SqliteKeyValueStore again(path);
+    EXPECT_EQ(again.GetInt("APP_START_COUNTER"), 4);
 }
 
 TEST(SqliteKeyValueStore, UnusableFolderFallsBackToMemory) {
@@ -257,10 +310,16 @@ class ScopedEnv final {
 public:
     ScopedEnv(const char* name, const char* value) : name(name) {
         if (const char* old = std::getenv(name)) previous = old;
-        if (value) setenv(name, value, 1); else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (previous) setenv(name, previous->c_str(), 1); else unsetenv(name);
+        if (previous)
+            setenv(name, previous->c_str(), 1);
+        else
+            unsetenv(name);
     }
 
 private:
@@ -290,7 +349,8 @@ TEST(SqliteKeyValueStore, DefaultPathFollowsXdgAndFoldersArePrivate) {
     ScopedEnv home("HOME", folder.Path().c_str());
     for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/path"}) {
         ScopedEnv env("XDG_DATA_HOME", xdg);
-        EXPECT_EQ(SqliteKeyValueStore::DefaultPath(), folder / ".local" / "share" / "hatchmath" / "settings.db")
+        EXPECT_EQ(SqliteKeyValueStore::DefaultPath(),
+                  folder / ".local" / "share" / "hatchmath" / "settings.db")
             << (xdg ? xdg : "(unset)");
     }
 }

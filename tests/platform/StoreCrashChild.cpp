@@ -1,9 +1,9 @@
 // Writes to the store in a loop until it is killed. After every write that returned it reports the
 // write's number on stdout, so the parent knows which writes the store acknowledged.
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "platform/sqlite/SqliteKeyValueStore.h"
 

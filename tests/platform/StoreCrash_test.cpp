@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 #include <set>
@@ -23,7 +23,8 @@ namespace {
 
 // Starts the writer, lets it acknowledge `acksBeforeKill` writes, waits a moment so the kill lands at
 // a different point of a write each time, kills it with SIGKILL and gives every acknowledged number.
-std::vector<int> runAndKill(const std::filesystem::path& store, int round, int acksBeforeKill, int extraMicros) {
+std::vector<int> runAndKill(const std::filesystem::path& store, int round, int acksBeforeKill,
+                            int extraMicros) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return {};
     posix_spawn_file_actions_t actions;

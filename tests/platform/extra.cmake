@@ -5,3 +5,9 @@ target_compile_options(hatchmath_store_crash_child PRIVATE ${HATCHMATH_WARNINGS}
 add_dependencies(hatchmath_tests hatchmath_store_crash_child)
 target_compile_definitions(hatchmath_tests PRIVATE
   HATCHMATH_STORE_CRASH_CHILD="$<TARGET_FILE:hatchmath_store_crash_child>")
+
+# The game executable is started by a smoke test (offscreen video, no audio device).
+if(TARGET hatchmath)
+  add_dependencies(hatchmath_tests hatchmath)
+  target_compile_definitions(hatchmath_tests PRIVATE HATCHMATH_GAME_PATH="$<TARGET_FILE:hatchmath>")
+endif()

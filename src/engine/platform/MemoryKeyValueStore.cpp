@@ -2,7 +2,9 @@
 
 namespace hm {
 
-bool MemoryKeyValueStore::HasKey(const std::string& key) { return values.contains(key); }
+bool MemoryKeyValueStore::HasKey(const std::string& key) {
+    return values.contains(key);
+}
 
 std::optional<std::string> MemoryKeyValueStore::GetString(const std::string& key) {
     auto it = values.find(key);
@@ -18,9 +20,17 @@ std::optional<int32_t> MemoryKeyValueStore::GetInt(const std::string& key) {
     return std::nullopt;
 }
 
-void MemoryKeyValueStore::SetString(const std::string& key, const std::string& value) { values[key] = value; }
-void MemoryKeyValueStore::SetInt(const std::string& key, int32_t value) { values[key] = value; }
-void MemoryKeyValueStore::DeleteKey(const std::string& key) { values.erase(key); }
-void MemoryKeyValueStore::DeleteAll() { values.clear(); }
+void MemoryKeyValueStore::SetString(const std::string& key, const std::string& value) {
+    values[key] = value;
+}
+void MemoryKeyValueStore::SetInt(const std::string& key, int32_t value) {
+    values[key] = value;
+}
+void MemoryKeyValueStore::DeleteKey(const std::string& key) {
+    values.erase(key);
+}
+void MemoryKeyValueStore::DeleteAll() {
+    values.clear();
+}
 
 }  // namespace hm

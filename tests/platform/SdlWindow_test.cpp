@@ -1,0 +1,83 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/TextEntry.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace hm {
+namespace {
+
+// The window's loop glue on SDL's offscreen driver: sizes reach the engine, input is delivered,
+// text input follows the focus, and quitting ends the loop.
+class WindowLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        window = SdlWindow::Create("test");
+        ASSERT_NE(window, nullptr);
+    }
+    std::unique_ptr<SdlWindow> window;
+    Engine engine{10, 10};
+};
+
+TEST_F(WindowLoop, SizesFollowTheWindowAndFramesReachIt) {
+    EXPECT_TRUE(window->PollEvents(engine));
+    EXPECT_EQ(engine.TargetWidth(), SdlWindow::DEFAULT_WIDTH);
+    EXPECT_EQ(engine.TargetHeight(), SdlWindow::DEFAULT_HEIGHT);
+    SDL_SetWindowSize(window->NativeWindow(), 600, 800);
+    EXPECT_TRUE(window->PollEvents(engine));
+    EXPECT_EQ(engine.TargetWidth(), 600);
+    EXPECT_EQ(engine.TargetHeight(), 800);
+
+    engine.Tick(0.016f);
+    window->DrawAndPresent(engine);
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    ASSERT_TRUE(window->Backend().ReadPixelsRGB(rgb, w, h));
+    EXPECT_EQ(w, 600);
+    EXPECT_EQ(h, 800);
+    EXPECT_EQ(rgb[0], engine.GetRenderList().ClearR);
+
+    SdlDevice device(window->NativeWindow(), [this] { window->RequestQuit(); });
+    EXPECT_EQ(device.ScreenWidthPixels(), 600);
+    EXPECT_EQ(device.ScreenHeightPixels(), 800);
+    EXPECT_GT(device.Dpi(), 0.0f);
+    device.Quit();
+    EXPECT_FALSE(window->PollEvents(engine));
+}
+
+TEST_F(WindowLoop, InputIsDeliveredAndQuitEventEndsTheLoop) {
+    window->PollEvents(engine);
+    int backs = 0;
+    engine.OnBack.Connect([&] { ++backs; });
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(window->PollEvents(engine));
+    engine.Tick(0.016f);
+    EXPECT_EQ(backs, 1);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window->PollEvents(engine));
+}
+
+TEST_F(WindowLoop, TextInputIsOnOnlyWhileAnEntryHasTheFocus) {
+    window->PollEvents(engine);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    auto& entry = engine.Root().AddChild<TextEntry>();
+    engine.SetFocus(&entry);
+    ASSERT_TRUE(engine.WantsTextInput());
+    window->PollEvents(engine);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    engine.SetFocus(nullptr);
+    window->PollEvents(engine);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+}  // namespace
+}  // namespace hm
