@@ -310,6 +310,10 @@ void QuestionPanel::quitCourse() {
 
 // [SECTION] Questions
 
+namespace {
+constexpr float PLATE_MARGIN = 30;
+}  // namespace
+
 void QuestionPanel::OnPlayStarted() {
     AddNextQuestion();
     BgmManager::Instance().PlayBgm(Bgm::GamePlaying);
@@ -319,8 +323,11 @@ void QuestionPanel::AddNextQuestion() {
     const QuestionEntry& entry = Loader.GetCurrentQuestion();
     QuestionPlate& plate = questionPlateBase->AddChild<QuestionPlate>(random);
     // The plate lays itself out in its rectangle at Setup, so it is placed first; its appear
-    // animation brings it in where it stands.
-    plate.Stretch(30, 30, 30, 30);
+    // animation brings it in where it stands. Its grid is a square as wide as the plate, so the
+    // plate is the largest square the frame holds: a wider plate would run off the card.
+    const Vec2 frame = questionPlateBase->Size();
+    const float side = std::min(frame.X, frame.Y) - 2 * PLATE_MARGIN;
+    plate.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {side, side});
     plate.OnPlateShownHandler.Connect(plate, [this] { onQuestionPlateShown(); });
     plateHiddenConnection = plate.OnPlateHiddenHandler.Connect(plate, [this] { onQuestionPlateHidden(); });
     plate.OnHintMessageShown = [this] { EnableHint(); };
