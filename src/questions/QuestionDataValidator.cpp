@@ -439,8 +439,6 @@ void QuestionDataValidator::checkHintTexts(Problems& out) const {
     std::map<std::string, const MenuStringEntry*> texts;
     for (const MenuStringEntry& e : MenuStringManager::Instance().Entries()) texts.emplace(e.Key, &e);
     for (const HintKeyEntry& hint : HintKeyCatalog::All()) {
-        std::set<int> expected;
-        for (int i = 0; i < hint.ArgCount; ++i) expected.insert(i);
         auto found = texts.find(hint.Key);
         for (const char* lang : {"en", "jp"}) {
             const std::string at = "menu strings: " + hint.Key + ": ";
@@ -453,8 +451,10 @@ void QuestionDataValidator::checkHintTexts(Problems& out) const {
                 out.Add(at + "no " + lang + " text");
                 continue;
             }
+            // A placeholder without an argument would show as "{n}" to the child. A text may leave an
+            // argument out: a teacher's explanation need not recite every number it is given.
             const std::set<int> used = placeholdersOf(text);
-            if (used != expected)
+            if (!used.empty() && *used.rbegin() >= hint.ArgCount)
                 out.Add(at + lang + " text uses placeholders " + listed(used) + " but the hint has " +
                         std::to_string(hint.ArgCount) + " argument" + (hint.ArgCount == 1 ? "" : "s"));
         }
