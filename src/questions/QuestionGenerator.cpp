@@ -308,7 +308,7 @@ std::string QuestionGenerator::getUnitCalculationFormatName(bool is_in1_short, b
 }
 
 std::string QuestionGenerator::MenuHint(const std::string& scope, const std::string& key,
-                                        const std::vector<std::string>& args) {
+                                        std::span<const std::string> args) {
     std::string hint;
     hint.reserve(scope.size() + 96);
     hint += scope;

@@ -12,7 +12,9 @@
 //   [SECTION] Column addition and subtraction (QuestionGeneratorColumn.cpp)
 //   [SECTION] Multiplication and division (QuestionGeneratorMulDiv.cpp)
 //   [SECTION] Decimals, fractions, units and comparisons (QuestionGeneratorDecimalsUnits.cpp)
+#include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,11 @@ public:
 
     // scope ("G" or "O<n>") + ":" + the menu string of `key` formatted with args.
     static std::string MenuHint(const std::string& scope, const std::string& key,
-                                const std::vector<std::string>& args = {});
+                                std::span<const std::string> args = {});
+    static std::string MenuHint(const std::string& scope, const std::string& key,
+                                const std::vector<std::string>& args) {
+        return MenuHint(scope, key, std::span<const std::string>(args));
+    }
 
 private:
     friend struct QuestionGeneratorAccess;    // test access to the working lists
@@ -70,7 +76,9 @@ private:
     // Appends scope + ":" + the menu text of key formatted with args (ints written in decimal).
     template <typename... Args>
     static void addHint(const std::string& scope, const std::string& key, const Args&... args) {
-        hints.push_back(MenuHint(scope, key, {text(args)...}));
+        // On the stack: a play's list formats thousands of hints at once.
+        const std::array<std::string, sizeof...(Args)> texts{text(args)...};
+        hints.push_back(MenuHint(scope, key, texts));
     }
     static std::string columnScope(int blank) {
         // Appended rather than "O" + text: GCC 12 reports a false -Wrestrict on the temporary.

@@ -1,6 +1,7 @@
 #pragma once
 // Every text the game shows outside the plate's own digits, in English and Japanese, by key.
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,7 +31,7 @@ public:
     // GetString, then "{0}", "{1}", … replaced by args in order.
     std::string GetString(const std::string& key, const std::vector<std::string>& args);
     // GetString(key, args) appended to out.
-    void AppendString(std::string& out, const std::string& key, const std::vector<std::string>& args);
+    void AppendString(std::string& out, const std::string& key, std::span<const std::string> args);
 
     static Language StringToLanguage(const std::string& language);
     void SetMenuLanguage(Language language) { currentLanguage = language; }
@@ -51,7 +52,7 @@ public:
 private:
     // The current language's text of the last entry with exactly this key, or nullptr.
     const std::string* findText(const std::string& key);
-    static void appendFormatted(std::string& out, const std::string& text, const std::vector<std::string>& args);
+    static void appendFormatted(std::string& out, const std::string& text, std::span<const std::string> args);
     MenuStringManager() = default;
     void ensureLoaded();
 
