@@ -29,6 +29,10 @@ CARRY_ROW_H = 0.55
 # column the way a child pencils it in a workbook.
 CARRY_REL_SIZE = 0.75
 CARRY_X_OFFSET = 0.22
+# The carry row of a sum under partial products: the marks keep the size of the top carries (the
+# relative size shrinks as the row grows) and sit in its upper part, well above the sum's rule.
+SUM_CARRY_ROW_H = 0.75
+SUM_CARRY_Y_OFFSET = -0.2
 
 KEYPAD_SINGLE = "TEN_KEY"
 KEYPAD_MULTI = "TEN_KEY_MULTI_DIGIT"
@@ -144,6 +148,17 @@ class Layout:
 SYMBOL_CODES = {"+": "PL", "-": "MN", "x": "ML", "/": "DV"}
 
 
+# A blank on a line is a rounded square a little wider than its digits ("12" at the row's digit size
+# is 1.0 wide), never narrower than a one-digit cell, with air on both sides so it does not touch the
+# "=" beside it.
+HORIZONTAL_BLANK_PAD = 0.25
+HORIZONTAL_BLANK_GAP = 0.1
+
+
+def horizontal_blank_w(chars):
+    return round(max(1.0, 0.5 * chars + HORIZONTAL_BLANK_PAD), 3)
+
+
 def horizontal(name, terms, ops, out_chars, answer_first=False):
     """terms: list of (key, chars); ops: symbol codes between them. The blank is OUT1 after "=".
 
@@ -156,13 +171,17 @@ def horizontal(name, terms, ops, out_chars, answer_first=False):
             cells.append((ops[i - 1], SYMBOL_W))
         cells.append((key, num_w(chars)))
     cells.append(("EQ", SYMBOL_W))
-    cells.append(("OUT1", num_w(out_chars)))
+    cells.append(("OUT1", horizontal_blank_w(out_chars)))
     if answer_first:
         # a + □ = b: swap the blank with the last term.
         cells[-1], cells[-3] = cells[-3], cells[-1]
+    out = [k for k, _ in cells].index("OUT1")
+    gap = (None, HORIZONTAL_BLANK_GAP)
+    cells = cells[:out] + [gap, cells[out], gap] + cells[out + 1:]
     for col, (key, w) in enumerate(cells):
         lay.xs.append(w)
-        lay.key(col, 0, key)
+        if key:
+            lay.key(col, 0, key)
     lay.trigger("OUT1", [k for k, _ in terms])
     return lay
 
@@ -274,8 +293,10 @@ def column_mul_2(name, n):
     shifted one column left), then their sum T."""
     digits = n + 2
     lay = Layout(name)
-    # rows: 0 carries of the multiplications, 1 x, 2 y, 3 P1, 4 P2, 5 carries of the sum, 6 T
-    column_frame(lay, digits, [CARRY_ROW_H, 1.0, 1.0, 1.0, 1.0, CARRY_ROW_H, 1.0])
+    # rows: 0 carries of the multiplications, 1 x, 2 y, 3 P1, 4 P2, 5 carries of the sum, 6 T.
+    # The sum's carries sit between P2 and the rule: their row is taller than the top one and they
+    # are written high in it, so they clear the rule instead of resting on it.
+    column_frame(lay, digits, [CARRY_ROW_H, 1.0, 1.0, 1.0, 1.0, SUM_CARRY_ROW_H, 1.0])
     for k in range(1, n + 1):
         lay.key(digit_col(k, digits), 1, "IN%d" % k)
     lay.key(0, 2, "ML")
@@ -300,7 +321,8 @@ def column_mul_2(name, n):
         lay.disappear.append({"Target": "CARRY%d" % k, "LinkedKey": "OUT%d" % p2[0]})
         lay.disappear.append({"Target": "CARRY%d" % (n + k), "LinkedKey": "OUT%d" % tt[0]})
     for t in range(1, n + 1):
-        lay.carry("CARRY%d" % (2 * n + t), digit_col(t + 2, digits), 5)
+        lay.carry("CARRY%d" % (2 * n + t), digit_col(t + 2, digits), 5, y_offset=SUM_CARRY_Y_OFFSET,
+                  rel=round(CARRY_REL_SIZE * CARRY_ROW_H / SUM_CARRY_ROW_H, 3))
     # Later rows wait for the row above them.
     for b in p2:
         lay.appear.append({"Target": "OUT%d" % b, "LinkedKey": "OUT%d" % p1[-1]})
@@ -387,56 +409,92 @@ def fraction(name, kind):
 
 
 # [SECTION] Amounts in two units and comparisons.
+#
+# The plate sets an amount ("4m20cm") at the row's digit size with its units at 0.7 of it on the
+# same baseline, and a unit on its own ("cm") against the left edge of its cell, next to the blank
+# it belongs to. Half-width digits are half as wide as the row is high, so in row heights:
+DIGIT_W = 0.5
+UNIT_LETTER_W = 0.35
 
-SHORT_AMOUNT = 4  # "900m", "90cm"
-LONG_AMOUNT = 7  # "9km900m", "9Kg900g"
-UNIT_W = num_w(2)
-OUT_W = num_w(3)
+
+def amount_w(digits, letters):
+    return round(DIGIT_W * digits + UNIT_LETTER_W * letters, 3)
+
+
+# The widest amounts any unit pair makes: "9km900m" and "9Kg900g" (long), "900m" and "900g" (short).
+# The everyday "4m20cm" and "90cm" are a little narrower.
+LONG_AMOUNT_W = amount_w(4, 3)
+SHORT_AMOUNT_W = amount_w(3, 1)
+LONG_IN_W = 3.1
+SHORT_IN_W = 1.9
+# Blanks are rounded squares like a digit cell: the large unit's part has one or two digits ("10"
+# after a carry), the small unit's part up to three ("900" grams), so its blank is a little wider.
+OUT_LARGE_W = 1.1
+OUT_SMALL_W = 1.4
+OUT_EITHER_W = 1.2  # the only blank of a short answer: either part, one to three digits
+UNIT_W = 0.8  # two unit letters and a little air before the next blank
+# Air between "=" and the blank after it; the symbol's own cell leaves only 0.2 beside its glyph.
+BLANK_GAP = 0.1
 
 
 def unit_one_line(name, in1_long, in2_long, out_long):
     lay = Layout(name)
     lay.ys = [1.0]
-    cells = [("IN1", num_w(LONG_AMOUNT if in1_long else SHORT_AMOUNT)), ("SN1", SYMBOL_W),
-             ("IN2", num_w(LONG_AMOUNT if in2_long else SHORT_AMOUNT)), ("EQ", SYMBOL_W), ("OUT1", OUT_W),
-             ("UT1", UNIT_W)]
+    cells = [("IN1", LONG_IN_W if in1_long else SHORT_IN_W), ("SN1", SYMBOL_W),
+             ("IN2", LONG_IN_W if in2_long else SHORT_IN_W), ("EQ", SYMBOL_W), (None, BLANK_GAP)]
     if out_long:
-        cells += [("OUT2", OUT_W), ("UT2", UNIT_W)]
+        cells += [("OUT1", OUT_LARGE_W), ("UT1", UNIT_W), ("OUT2", OUT_SMALL_W), ("UT2", UNIT_W)]
+    else:
+        cells += [("OUT1", OUT_SMALL_W), ("UT1", UNIT_W)]
     for col, (key, w) in enumerate(cells):
         lay.xs.append(w)
-        lay.key(col, 0, key)
+        if key:
+            lay.key(col, 0, key)
     lay.trigger("OUT1", ["IN1", "IN2"])
     if out_long:
         lay.trigger("OUT2", ["IN1", "IN2"])
     return lay
 
 
-def unit_two_lines(name, out_long):
-    """Both amounts long: the sum on the first line, "= answer" on the second, starting under the
-    sign."""
+def unit_two_lines(name, out_long, in1_long=True):
+    """A long second amount: the sum on the first line, "= answer" on the second, "=" under the sign.
+
+    Columns are shared by the two lines, and the answer line has four cells where the first line has
+    the second amount, so that amount sits in the first unit's cell and runs over its edges: the
+    plate draws it at full size centred on the cell. The cell is picked so its centre leaves the
+    widest amount clear of the sign and the everyday one as far from it as the first amount is."""
     lay = Layout(name)
-    lay.ys = [1.0, 0.3, 1.0]
-    # The second amount shares its column with the first answer blank: a compromise width that
-    # keeps both readable without spreading the answer line.
-    lay.xs = [num_w(LONG_AMOUNT), SYMBOL_W, 3.3, UNIT_W] + ([OUT_W, UNIT_W] if out_long else [])
+    lay.ys = [1.0, 0.35, 1.0]
+    answer = [(None, BLANK_GAP)]
+    if out_long:
+        answer += [("OUT1", OUT_LARGE_W), ("UT1", UNIT_W), ("OUT2", OUT_SMALL_W), ("UT2", UNIT_W)]
+    else:
+        answer += [("OUT1", OUT_EITHER_W), ("UT1", UNIT_W)]
+    centre = BLANK_GAP + answer[1][1] + UNIT_W / 2
+    assert centre >= LONG_AMOUNT_W / 2, name
+    reach = centre + LONG_AMOUNT_W / 2
+    room = sum(w for _, w in answer)
+    if reach > room:
+        answer.append((None, round(reach - room, 3)))
+    lay.xs = [LONG_IN_W if in1_long else SHORT_IN_W, SYMBOL_W] + [w for _, w in answer]
     lay.key(0, 0, "IN1")
     lay.key(1, 0, "SN1")
-    lay.key(2, 0, "IN2")
+    lay.key(4, 0, "IN2")
     lay.key(1, 2, "EQ")
-    lay.key(2, 2, "OUT1")
-    lay.key(3, 2, "UT1")
-    if out_long:
-        lay.key(4, 2, "OUT2")
-        lay.key(5, 2, "UT2")
-        lay.trigger("OUT2", ["IN1", "IN2"])
+    for col, (key, _) in enumerate(answer):
+        if key:
+            lay.key(2 + col, 2, key)
     lay.trigger("OUT1", ["IN1", "IN2"])
+    if out_long:
+        lay.trigger("OUT2", ["IN1", "IN2"])
     return lay
 
 
 def comparison(name):
     lay = Layout(name)
     lay.ys = [1.0]
-    w = num_w(6)
+    # An amount or a sum of six characters ("180+10") at the row's digit size.
+    w = LONG_IN_W
     lay.xs = [w, 1.2, w]
     lay.key(0, 0, "IN1")
     lay.key(1, 0, "OUT1")
@@ -494,7 +552,11 @@ def all_layouts():
                 continue
             for out in ("Short", "Long"):
                 name = "Unit_%s_IN_PLMN_%s_IN_EQ_%s_OUT" % (in1, in2, out)
-                lays.append(unit_one_line(name, in1 == "Long", in2 == "Long", out == "Long"))
+                if in2 == "Long":
+                    # Only a long second amount can share the answer line's cells (unit_two_lines).
+                    lays.append(unit_two_lines(name, out == "Long", in1_long=False))
+                else:
+                    lays.append(unit_one_line(name, in1 == "Long", False, out == "Long"))
     return lays
 
 

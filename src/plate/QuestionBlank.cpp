@@ -1,5 +1,7 @@
 #include "plate/QuestionBlank.h"
 
+#include <algorithm>
+
 #include "engine/Animator.h"
 #include "engine/Clips.h"
 #include "engine/shapes/ShapeView.h"
@@ -60,6 +62,18 @@ void QuestionBlank::Setup(const std::string& correct_answer, int x_index, int y_
     Id = blank_id;
     SetDrawLayer(DRAW_LAYER, DRAW_ORDER);
     FocusGauge->SetActive(false);
+}
+
+void QuestionBlank::ShapeBoxToSize() {
+    const float side = std::min(BaseSize.X, BaseSize.Y);
+    if (side <= 0) return;
+    // The proportions of the box in a 110-unit digit cell: 10 in from the edge, corners of 22.
+    const float inset = side * 0.09f;
+    BlankBox->Stretch(inset, inset, inset, inset);
+    BlankBox->Radii = CornerRadii::All(side * 0.2f);
+    const float ring = side * 0.02f;
+    FocusGauge->Stretch(ring, ring, ring, ring);
+    FocusGauge->Radii = CornerRadii::All(side * 0.25f);
 }
 
 void QuestionBlank::StartEmphasizing() {

@@ -28,6 +28,9 @@ public:
     void ScaleUp();
     void ScaleDown();
     void RevealText();
+    // Insets and rounds the box by its own size (call after SetBaseSize), so a blank in a small cell
+    // stays a rounded square instead of turning into a pill.
+    void ShapeBoxToSize();
 
     bool IsTapInteractable() const { return tapInteractable; }
     bool HasRevealedText() const { return hasRevealedText; }

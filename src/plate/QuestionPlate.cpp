@@ -98,7 +98,10 @@ void QuestionPlate::Setup(const QuestionEntry& question_entry) {
         letter->FitOptionFormat = e.Fit;
         letter->SetPosition(e.Position.X, e.Position.Y);
         letter->SetBaseSize(e.Size.Width, e.Size.Height);
+        if (auto* blank = dynamic_cast<QuestionBlank*>(letter)) blank->ShapeBoxToSize();
         letter->AddYomigana();
+        // Amounts ("4m20cm") and units print their letters smaller, as a workbook does.
+        if (e.Kind == PlateElementKind::Number || e.Kind == PlateElementKind::Symbol) letter->TypesetUnits();
         letter->SetTextColor(Color::Hex(e.Color == PlateTextColor::Answered ? ANSWERED_LETTER_COLOR
                                                                            : DEFAULT_LETTER_COLOR));
         if (e.Particle != PlateParticle::None) {

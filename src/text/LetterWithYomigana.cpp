@@ -6,7 +6,9 @@
 #include "engine/Clips.h"
 #include "engine/lines/LineView.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
+#include "text/AmountTextLayout.h"
 #include "text/YomiganaLayout.h"
 
 namespace hm {
@@ -64,6 +66,21 @@ void LetterWithYomigana::AddYomigana() {
         label.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {glyph.CenterX, -glyph.CenterY}, {glyph.Side, glyph.Side});
         yomiganaLetters.push_back(&label);
     }
+}
+
+void LetterWithYomigana::TypesetUnits() {
+    if (!amountRuns.empty() || !AmountTextLayout::HasUnits(Letter)) return;
+    const AmountText amount = AmountTextLayout::Layout(Font::Default(), Letter, BaseSize.X, BaseSize.Y);
+    for (size_t i = 0; i < amount.Runs.size(); ++i) {
+        const AmountRun& run = amount.Runs[i];
+        Label& label = AddChild<Label>("AmountRun_" + std::to_string(i), run.Text);
+        label.FontSize = run.Size;
+        label.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {run.CenterX, -run.CenterY}, {run.Width, run.Height});
+        label.TextColor = LetterText->TextColor;
+        amountRuns.push_back(&label);
+    }
+    // The whole text stays in LetterText (read by the answering steps and the hints), just not drawn.
+    LetterText->SetActive(false);
 }
 
 void LetterWithYomigana::Hide() {

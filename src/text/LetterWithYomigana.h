@@ -42,6 +42,10 @@ public:
     void SetBaseSize(float w, float h);
     void SetTextColor(const Color& color);
     void AddYomigana();
+    // Draws the letter as an amount with units (digits full size, units smaller on the same
+    // baseline, AmountTextLayout) in place of the one label; call after SetBaseSize. A text without
+    // unit letters is left as it is.
+    void TypesetUnits();
 
     void Hide();
     void Appear();
@@ -69,6 +73,7 @@ public:
     FitOption FitOptionFormat = FitOption::Flexible;
 
     const std::vector<Label*>& YomiganaLetters() const { return yomiganaLetters; }
+    const std::vector<Label*>& AmountRuns() const { return amountRuns; }
     LineView* StrikeLine() const { return strikeLine; }
 
 protected:
@@ -78,6 +83,7 @@ protected:
 
 private:
     std::vector<Label*> yomiganaLetters;
+    std::vector<Label*> amountRuns;
     LineView* strikeLine = nullptr;
 };
 

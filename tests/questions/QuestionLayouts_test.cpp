@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "core/Log.h"
+#include "engine/text/Font.h"
 #include "plate/PlateLayout.h"
 #include "questions/QuestionFormatTables.h"
 #include "questions/QuestionLoader.h"
+#include "text/AmountTextLayout.h"
 
 namespace hm {
 namespace {
@@ -19,6 +21,18 @@ constexpr int QUESTIONS_PER_TYPE = 25;
 bool drawsSomething(const PlateElement& e) {
     if (e.Kind != PlateElementKind::PlainLetter) return true;
     return std::any_of(e.Letter.begin(), e.Letter.end(), [](char c) { return c != ' '; });
+}
+
+// What is drawn: an amount with units is set at its row's digit size and may run over its cell
+// (the two-line unit layouts count on it), so its box is the typeset one; everything else fits its cell.
+PlateElement drawnBox(const PlateElement& e) {
+    if ((e.Kind != PlateElementKind::Number && e.Kind != PlateElementKind::Symbol) || !AmountTextLayout::HasUnits(e.Letter))
+        return e;
+    const AmountText amount = AmountTextLayout::Layout(Font::Default(), e.Letter, e.Size.Width, e.Size.Height);
+    PlateElement box = e;
+    box.Position.X = e.Position.X + amount.Left + amount.Width / 2;
+    box.Size.Width = amount.Width;
+    return box;
 }
 
 float overlapArea(const PlateElement& a, const PlateElement& b) {
@@ -47,12 +61,12 @@ TEST(QuestionLayouts, EveryTypeLaysOutCleanly) {
             ASSERT_TRUE(log.Errors().empty()) << where << ": " << log.Errors().front();
             ASSERT_GT(layout.QuestionBlanks.size(), 0u) << where;
             for (size_t i = 0; i < layout.Elements.size(); ++i) {
-                const PlateElement& a = layout.Elements[i];
+                const PlateElement a = drawnBox(layout.Elements[i]);
                 if (!drawsSomething(a)) continue;
                 ASSERT_LE(std::abs(a.Position.X) + a.Size.Width / 2, PLATE / 2 + 1) << where << ": " << describe(a);
                 ASSERT_LE(std::abs(a.Position.Y) + a.Size.Height / 2, PLATE / 2 + 1) << where << ": " << describe(a);
                 for (size_t j = i + 1; j < layout.Elements.size(); ++j) {
-                    const PlateElement& b = layout.Elements[j];
+                    const PlateElement b = drawnBox(layout.Elements[j]);
                     // Two sets of multiplication carries share their places; one leaves as the other comes.
                     if (!drawsSomething(b) || (a.Kind == PlateElementKind::CarryMark && b.Kind == PlateElementKind::CarryMark))
                         continue;
