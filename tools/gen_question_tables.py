@@ -151,7 +151,7 @@ SYMBOL_CODES = {"+": "PL", "-": "MN", "x": "ML", "/": "DV"}
 # A blank on a line is a rounded square a little wider than its digits ("12" at the row's digit size
 # is 1.0 wide), never narrower than a one-digit cell, with air on both sides so it does not touch the
 # "=" beside it.
-HORIZONTAL_BLANK_PAD = 0.25
+HORIZONTAL_BLANK_PAD = 0.2
 HORIZONTAL_BLANK_GAP = 0.1
 
 
@@ -189,11 +189,14 @@ def horizontal(name, terms, ops, out_chars, answer_first=False):
 def horizontal_remainder(name):
     lay = Layout(name)
     lay.ys = [1.0]
-    cells = [("[IN1]", num_w(2)), ("[DV]", SYMBOL_W), ("[IN2]", num_w(1)), ("[EQ]", SYMBOL_W),
-             ("[OUT1]", num_w(1)), ("あ", 0.8), ("ま", 0.8), ("り", 0.8), ("[OUT2]", num_w(1))]
+    gap = (" ", HORIZONTAL_BLANK_GAP)
+    blank = horizontal_blank_w(1)
+    cells = [("[IN1]", num_w(2)), ("[DV]", SYMBOL_W), ("[IN2]", num_w(1)), ("[EQ]", SYMBOL_W), gap,
+             ("[OUT1]", blank), gap, ("あ", 0.8), ("ま", 0.8), ("り", 0.8), gap, ("[OUT2]", blank), gap]
     for col, (text, w) in enumerate(cells):
         lay.xs.append(w)
-        lay.put(col, 0, text)
+        if text != " ":
+            lay.put(col, 0, text)
     lay.trigger("OUT1", ["IN1", "IN2"])
     lay.trigger("OUT2", ["IN1", "IN2", "OUT1"])
     return lay
@@ -508,7 +511,8 @@ def comparison(name):
 
 def all_layouts():
     lays = []
-    for suffix, chars, out in (("S", 2, 2), ("M", 3, 3), ("L", 4, 5)):
+    # _L: three-digit numbers with a four-digit answer (990 x 9, 99 x 90).
+    for suffix, chars, out in (("S", 2, 2), ("M", 3, 3), ("L", 3, 4)):
         for op_name, code in (("Add", "PL"), ("Sub", "MN"), ("Mul", "ML")):
             lays.append(horizontal("%s_2Terms_%s" % (op_name, suffix), [("IN1", chars), ("IN2", chars)], [code], out))
     lays.append(horizontal("Div_2Terms_S", [("IN1", 2), ("IN2", 1)], ["DV"], 1))
@@ -518,7 +522,11 @@ def all_layouts():
     for name, ops in (("Add_3Terms_S", ["PL", "PL2"]), ("Sub_3Terms_S", ["MN", "MN2"]),
                       ("AddSub_3Terms_S", ["PL", "MN"]), ("SubAdd_3Terms_S", ["MN", "PL"]),
                       ("Mul_3Terms_S", ["ML", "ML2"])):
-        lays.append(horizontal(name, three, ops, 3 if name.startswith("Mul") else 2))
+        if name.startswith("Mul"):
+            # One-digit factors, a product up to 729.
+            lays.append(horizontal(name, [("IN1", 1), ("IN2", 1), ("IN3", 1)], ops, 3))
+        else:
+            lays.append(horizontal(name, three, ops, 2))
 
     lays.append(column_add("Column_Add_2Plus1", 2, 1, 2))
     lays.append(column_add("Column_Add_2Plus2", 2, 2, 2))
