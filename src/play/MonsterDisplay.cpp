@@ -192,7 +192,7 @@ void MonsterDisplay::Setup(const std::string& key, const CourseParam& course) {
         TheMonster = nullptr;
     }
     SetInteractable(false);
-    // Unity-style anchors (y up) 0.75 … 0.88 of the panel, here with y down.
+    // Anchors 0.75 … 0.88 of the panel counted from the bottom (y up), here with y down.
     AnchorMin = {0.1f, 1.0f - 0.88f};
     AnchorMax = {0.9f, 1.0f - 0.75f};
     OffsetMin = {};
