@@ -30,6 +30,8 @@
 #include "play/PlayRecordStore.h"
 #include "play/QuestionPanel.h"
 #include "shell/SoundEffectManager.h"
+#include "text/MenuStringManager.h"
+#include "text/MonsterNameManager.h"
 
 namespace hm {
 namespace {
@@ -80,6 +82,11 @@ int run(const Options& options) {
     // Opened before anything else runs, so a damaged file is set aside (and logged) at start-up; the
     // settings store is its only user once it exists.
     SqliteKeyValueStore settingsFile(SqliteKeyValueStore::DefaultPath());
+
+    // Until the language setting exists, the menus speak the device's language.
+    const Language language = MenuStringManager::StringToLanguage(device.SystemLanguage());
+    MenuStringManager::Instance().SetMenuLanguage(language);
+    MonsterNameManager::Instance().SetMonsterNameLanguage(language);
 
     int width = 0, height = 0;
     window->GetDrawableSize(width, height);
