@@ -7,14 +7,12 @@
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
 #include "shell/SoundEffectManager.h"
+#include "engine/Palette.h"
 
 namespace hm {
 namespace {
 
-const Color KEY_FACE = Color::Hex(0xFFD66B);
-const Color KEY_FACE_PRESSED = Color::Hex(0xF2C24F);
-const Color KEY_EDGE = Color::Hex(0xE8B640);
-const Color KEY_CAPTION = Color::Hex(0x68331C);
+using namespace palette;
 // A disabled key is the same key in shade: everything multiplied by this grey.
 const Color DISABLED_MULTIPLY{0.7f, 0.7f, 0.7f, 1.0f};
 // The raised edge under the face, as a fraction of the key's height; a pressed key sinks onto it.
@@ -34,7 +32,7 @@ AnswerInputButton::AnswerInputButton(std::string name, AnswerKeyType type) : But
         const CornerRadii radii = CornerRadii::All(std::min(r.W, r.H) * 0.22f);
         sb.FillRoundedRect(r.X, r.Y + depth * 0.6f, r.W, r.H - depth * 0.6f, radii, Color::Hex(0x68331C, 0.10f) * tint);
         sb.FillRoundedRect(r.X, r.Y + depth, r.W, r.H - depth, radii, KEY_EDGE * tint);
-        sb.FillRoundedRect(r.X, r.Y + sink, r.W, r.H - depth, radii, (pressedLook ? KEY_FACE_PRESSED : KEY_FACE) * tint);
+        sb.FillRoundedRect(r.X, r.Y + sink, r.W, r.H - depth, radii, (pressedLook ? KEY_PRESSED : KEY_FACE) * tint);
         // A soft highlight along the top keeps the face from looking flat.
         sb.FillRoundedRect(r.X + r.W * 0.08f, r.Y + sink + r.H * 0.06f, r.W * 0.84f, r.H * 0.12f,
                            CornerRadii::All(r.H * 0.06f), Color::Hex(0xFFFFFF, 0.25f) * tint);
@@ -43,7 +41,7 @@ AnswerInputButton::AnswerInputButton(std::string name, AnswerKeyType type) : But
     Caption->Stretch(GAP + 10, GAP + 10, GAP + 10, GAP + 10);
     Caption->BestFit = true;
     Caption->MaxSize = 150;
-    Caption->TextColor = KEY_CAPTION;
+    Caption->TextColor = BROWN;
     GetAnimator().AddState(Clips::PopIn("Appear", 0.25f));
     GetAnimator().AddState(Clips::Disappear("Disappear", 0.2f));
     OnClick.Connect(*this, [this] { onClicked(); });

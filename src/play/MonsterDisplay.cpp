@@ -16,17 +16,13 @@
 #include "shell/SoundEffectManager.h"
 #include "text/MenuStringManager.h"
 #include "text/MonsterNameManager.h"
+#include "engine/Palette.h"
 
 namespace hm {
 namespace {
 
 // [SECTION] Looks
-const Color CORAL = Color::Hex(0xFF7A6B);
-const Color SKY = Color::Hex(0x5DB7E8);
-const Color LEAF = Color::Hex(0x8CCB5E);
-const Color GRAPE = Color::Hex(0xA88BE0);
-const Color GOLD = Color::Hex(0xFFCF40);
-const Color CREAM = Color::Hex(0xFFF3B0);
+using namespace palette;
 
 // The egg's spots take an accent colour fixed by the monster key, so a course keeps its egg.
 Color accentFor(const std::string& key) {
@@ -64,7 +60,7 @@ ParticleConfig sparkleConfig() {
     c.SpinMax = 2;
     c.Shape = ParticleShape::Sparkle;
     c.SizeOverLife = Curve{{0, 0}, {0.3f, 1}, {1, 0}};
-    c.ColorOverLife = Gradient{{0, GOLD}, {1, CREAM.WithAlpha(0.2f)}};
+    c.ColorOverLife = Gradient{{0, GOLD}, {1, BALL_CORE.WithAlpha(0.2f)}};
     return c;
 }
 
@@ -81,7 +77,7 @@ ParticleConfig scoredConfig() {
     c.Shape = ParticleShape::Star;
     c.Blend = BlendMode::Additive;
     c.SizeOverLife = Curve{{0, 1}, {1, 0.2f}};
-    c.ColorOverLife = Gradient{{0, CREAM}, {1, Color::Hex(0xFFB23F, 0)}};
+    c.ColorOverLife = Gradient{{0, BALL_CORE}, {1, Color::Hex(0xFFB23F, 0)}};
     return c;
 }
 
@@ -141,16 +137,16 @@ MonsterDisplay::MonsterDisplay(PlayRecordStore& recordStore, Random& rng)
     // Beside the egg's crown, clear of the timer bar above the display.
     comboMessageBase->Place({0.5f, 0.38f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
 
-    scoreText = &text(*stage, "ScoreText", 110, Color::Hex(0x68331C));
+    scoreText = &text(*stage, "ScoreText", 110, BROWN);
     scoreText->Place({0.86f, 0.55f}, {0.5f, 0.5f}, {}, {260, 150});
-    monsterNameText = &text(*stage, "MonsterNameText", 46, Color::Hex(0x68331C));
+    monsterNameText = &text(*stage, "MonsterNameText", 46, BROWN);
     monsterNameText->Place({0.15f, 0.5f}, {0.5f, 0.5f}, {}, {300, 120});
     monsterNameText->Wrap = true;
     monsterNameText->BestFit = true;
     monsterNameText->MaxSize = 46;
-    monsterLevelText = &text(*stage, "MonsterLevelText", 54, Color::Hex(0x388E73));
+    monsterLevelText = &text(*stage, "MonsterLevelText", 54, GREEN);
     monsterLevelText->Place({0.15f, 0.82f}, {0.5f, 0.5f}, {}, {300, 80});
-    messageText = &text(*stage, "MessageText", 58, Color::Hex(0xFF7A6B));
+    messageText = &text(*stage, "MessageText", 58, CORAL);
     messageText->Place({0.5f, 1.0f}, {0.5f, 0.0f}, {0, 40}, {900, 200});
     messageText->Wrap = true;
     messageText->BestFit = true;

@@ -21,14 +21,12 @@
 #include "progress/ParamTable.h"
 #include "shell/SoundEffectManager.h"
 #include "text/MenuStringManager.h"
+#include "engine/Palette.h"
 
 namespace hm {
 namespace {
 
-const Color PAPER = Color::Hex(0xFFF6E5);
-const Color BROWN = Color::Hex(0x68331C);
-const Color KEY_FACE = Color::Hex(0xFFD66B);
-const Color KEY_EDGE = Color::Hex(0xE8B640);
+using namespace palette;
 
 // Frame and keypad areas as fractions of the panel (y down), below the monster display.
 constexpr float PLATE_TOP = 0.265f;

@@ -24,6 +24,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "engine/text/ReadingLayout.h"
+#include "engine/Palette.h"
 
 namespace hm {
 namespace {
@@ -31,18 +32,7 @@ namespace {
 // [SECTION] palette and helpers
 
 constexpr float PI = std::numbers::pi_v<float>;
-const Color PAPER = Color::Hex(0xFFF6E5);
-const Color GRID = Color::Hex(0xF2E8D6);  // paper 5 % darker
-const Color BROWN = Color::Hex(0x68331C);
-const Color GREEN = Color::Hex(0x388E73);
-const Color BLANK_FILL = Color::Hex(0xEAF6F1);
-const Color KEY_FACE = Color::Hex(0xFFD66B);
-const Color KEY_EDGE = Color::Hex(0xE8B640);
-const Color KEY_PRESSED = Color::Hex(0xF2C24F);
-const Color CORAL = Color::Hex(0xFF7A6B);
-const Color SKY = Color::Hex(0x5DB7E8);
-const Color LEAF = Color::Hex(0x8CCB5E);
-const Color GRAPE = Color::Hex(0xA88BE0);
+using namespace palette;
 
 template <typename T = View, typename... Args>
 T& placed(View& parent, Vec2 topLeft, Vec2 size, std::string name, Args&&... args) {

@@ -4,15 +4,12 @@
 #include <map>
 
 #include "core/Log.h"
+#include "engine/Palette.h"
 
 namespace hm {
 namespace {
 
-const Color BALL_CORE = Color::Hex(0xFFF3B0);
-const Color BALL_RIM = Color::Hex(0xFFB23F);
-const Color KEY_FACE = Color::Hex(0xFFD66B);
-const Color CORAL = Color::Hex(0xFF7A6B);
-const Color GREEN = Color::Hex(0x388E73);
+using namespace palette;
 
 ParticleConfig blankReveal() {
     ParticleConfig c;
