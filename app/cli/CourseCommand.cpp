@@ -17,8 +17,10 @@ int course(const Args& args) {
     size_t start = 0;
     while (true) {
         const size_t comma = list->find(',', start);
-        const std::string type = list->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (!QuestionGenerator::IsKnownType(type)) return BadArguments("course: unknown type \"" + type + "\"");
+        const std::string type =
+            list->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!QuestionGenerator::IsKnownType(type))
+            return BadArguments("course: unknown type \"" + type + "\"");
         param.CourseEntry.Types.push_back({type});
         if (comma == std::string::npos) break;
         start = comma + 1;

@@ -53,7 +53,8 @@ int play(const Args& args) {
     uint64_t seed = 1;
     if (p.Has("seed") && !ParseUInt64(p.ValueOr("seed", ""), seed)) return BadArguments("play: bad --seed");
     double accuracy = 1, delay = 0.5, every = 0;
-    if (!parseNumber(p.ValueOr("accuracy", "1"), 0, 1, accuracy)) return BadArguments("play: --accuracy takes 0 … 1");
+    if (!parseNumber(p.ValueOr("accuracy", "1"), 0, 1, accuracy))
+        return BadArguments("play: --accuracy takes 0 … 1");
     if (!parseNumber(p.ValueOr("answer-delay", "0.5"), 0, 60, delay))
         return BadArguments("play: --answer-delay takes seconds (0 to 60)");
     if (p.Has("screenshot-every") && !parseNumber(p.ValueOr("screenshot-every", ""), 0.05, 600, every))

@@ -36,7 +36,8 @@ inline bool ApplyLanguageOption(const ArgParser& parser, const char* command) {
 }
 
 // Rejects options outside `known`; false after the error line.
-inline bool CheckKnownOptions(const ArgParser& parser, const std::vector<std::string>& known, const char* command) {
+inline bool CheckKnownOptions(const ArgParser& parser, const std::vector<std::string>& known,
+                              const char* command) {
     const auto unknown = parser.Unknown(known);
     if (!unknown.empty()) {
         BadArguments(std::string(command) + ": unknown option --" + unknown.front());

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <set>
 
-
 #include "engine/Engine.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"

@@ -12,7 +12,8 @@ int questions(const Args& args) {
     if (!CheckKnownOptions(parser, {"type", "count", "seed", "lang"}, "questions")) return EXIT_BAD_ARGUMENTS;
     const std::string* type = parser.Value("type");
     if (type == nullptr || type->empty()) return BadArguments("questions: --type T is required");
-    if (!QuestionGenerator::IsKnownType(*type)) return BadArguments("questions: unknown type \"" + *type + "\"");
+    if (!QuestionGenerator::IsKnownType(*type))
+        return BadArguments("questions: unknown type \"" + *type + "\"");
     int count = 1;
     if (const std::string* c = parser.Value("count"); c && !ParsePositiveInt(*c, count))
         return BadArguments("questions: --count wants a positive whole number, not \"" + *c + "\"");
@@ -34,7 +35,8 @@ int questions(const Args& args) {
     return EXIT_OK;
 }
 
-const CommandRegistration reg("questions", "questions --type T [--count N] [--seed S] [--lang en|jp]", questions);
+const CommandRegistration reg("questions", "questions --type T [--count N] [--seed S] [--lang en|jp]",
+                              questions);
 
 }  // namespace
 }  // namespace hm::cli

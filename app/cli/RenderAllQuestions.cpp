@@ -17,7 +17,8 @@ namespace {
 
 int renderAllQuestions(const Args& args) {
     ArgParser p(args);
-    if (!CheckKnownOptions(p, {"all-questions", "out-dir", "seed", "lang"}, "render")) return EXIT_BAD_ARGUMENTS;
+    if (!CheckKnownOptions(p, {"all-questions", "out-dir", "seed", "lang"}, "render"))
+        return EXIT_BAD_ARGUMENTS;
     const std::string* dir = p.Value("out-dir");
     if (!dir || dir->empty()) return BadArguments("render: --out-dir DIR is required");
     uint64_t seed = 1;
@@ -68,7 +69,8 @@ int renderAllQuestions(const Args& args) {
     return failures == 0 ? EXIT_OK : EXIT_FAILURE_FOUND;
 }
 
-const RenderTargetRegistration target("all-questions", "--all-questions --out-dir DIR [--seed S]", renderAllQuestions);
+const RenderTargetRegistration target("all-questions", "--all-questions --out-dir DIR [--seed S]",
+                                      renderAllQuestions);
 
 }  // namespace
 }  // namespace hm::cli

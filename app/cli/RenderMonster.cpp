@@ -39,12 +39,14 @@ int renderMonster(const Args& args) {
     if (!out || out->empty()) return BadArguments("render: --out FILE is required");
     int level = 1;
     const std::string levelText = p.ValueOr("level", "1");
-    if (levelText != "0" && !ParsePositiveInt(levelText, level)) return BadArguments("render: --level takes 0 … 99");
+    if (levelText != "0" && !ParsePositiveInt(levelText, level))
+        return BadArguments("render: --level takes 0 … 99");
     if (levelText == "0") level = 0;
     char* end = nullptr;
     const std::string timeText = p.ValueOr("time", "0.3");
     const double time = std::strtod(timeText.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(time) || time < 0 || time > 600) return BadArguments("render: bad --time");
+    if (*end != '\0' || !std::isfinite(time) || time < 0 || time > 600)
+        return BadArguments("render: bad --time");
     int size = 720;
     if (p.Has("size") && (!ParsePositiveInt(p.ValueOr("size", ""), size) || size > 2048))
         return BadArguments("render: bad --size");
@@ -98,8 +100,9 @@ int renderMonster(const Args& args) {
             params.IsForceMonsterLevel = true;
             // 99 ("MAX") wears the last step.
             const MonsterTransformEntry* entry = monsters->FindEntry(key);
-            params.ForcedMonsterLevel =
-                level == MonsterManager::MAX_LEVEL && entry ? static_cast<int>(entry->TransformEntries.size()) : level;
+            params.ForcedMonsterLevel = level == MonsterManager::MAX_LEVEL && entry
+                                            ? static_cast<int>(entry->TransformEntries.size())
+                                            : level;
             monsters->ApplyTransformToMonsterAnimaton(key, view->GetSkeleton(), 0);
             params.IsForceMonsterLevel = wasForced;
             params.ForcedMonsterLevel = wasLevel;
@@ -111,21 +114,24 @@ int renderMonster(const Args& args) {
         name.Place({0, 0}, {0.5f, 0.5f}, {cx, canvas.Y * 0.91f}, {cell * 0.95f, canvas.Y * 0.1f});
         name.BestFit = true;
         name.MaxSize = 64;
-        name.Text = MonsterNameManager::Instance().GetString(key) + (level > 0 ? "  Lv " + std::to_string(level) : "");
+        name.Text = MonsterNameManager::Instance().GetString(key) +
+                    (level > 0 ? "  Lv " + std::to_string(level) : "");
     }
     const float dt = 1.0f / 60.0f;
     const long frames = std::max(1L, std::lround(time * 60.0));
     for (long f = 0; f < frames; ++f) engine.Tick(dt);
     renderer->Backend().Draw(engine.GetRenderList());
     if (!renderer->SavePng(*out)) return EXIT_FAILURE_FOUND;
-    Log::Info("render: monster " + p.ValueOr("monster", "") + " level " + std::to_string(level) + " -> " + *out);
+    Log::Info("render: monster " + p.ValueOr("monster", "") + " level " + std::to_string(level) + " -> " +
+              *out);
     return EXIT_OK;
 }
 
-const RenderTargetRegistration target("monster",
-                                      "--monster KEY[,KEY...] --out FILE [--level L (0: egg)] [--egg-skin V1..V4] "
-                                      "[--time SECONDS] [--size PIXELS]",
-                                      renderMonster);
+const RenderTargetRegistration target(
+    "monster",
+    "--monster KEY[,KEY...] --out FILE [--level L (0: egg)] [--egg-skin V1..V4] "
+    "[--time SECONDS] [--size PIXELS]",
+    renderMonster);
 
 }  // namespace
 }  // namespace hm::cli

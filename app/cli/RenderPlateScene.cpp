@@ -22,9 +22,18 @@ QuestionEntry subtraction305Minus127() {
         if (format.FormatName == "Column_Sub_3Minus3") entry = format;
     }
     entry.AnswerInputType = "TEN_KEY";
-    entry.QuestionParams = {{"IN1", "5"},    {"IN2", "0"},    {"IN3", "3"},    {"IN4", "7"},
-                            {"IN5", "2"},    {"IN6", "1"},    {"OUT1", "8"},   {"OUT2", "7"},
-                            {"OUT3", "1"},   {"CARRY1", "5"}, {"CARRY2", "9"}, {"CARRY3", "2"},
+    entry.QuestionParams = {{"IN1", "5"},
+                            {"IN2", "0"},
+                            {"IN3", "3"},
+                            {"IN4", "7"},
+                            {"IN5", "2"},
+                            {"IN6", "1"},
+                            {"OUT1", "8"},
+                            {"OUT2", "7"},
+                            {"OUT3", "1"},
+                            {"CARRY1", "5"},
+                            {"CARRY2", "9"},
+                            {"CARRY3", "2"},
                             {"HINT1", "O2:9 - 2 = 7"}};
     return entry;
 }
@@ -48,7 +57,8 @@ const SceneRegistration plate("plate", [](Engine& engine, Random& random) -> std
     auto& keypad = engine.Root().AddChild<AnswerInputPlate>(random);
     keypad.Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -60}, {760, 640});
     keypad.Setup(entry, questionPlate.GetCurrentBlankKey());
-    if (AnswerInputGroup* group = keypad.Group()) group->SetInputText(questionPlate.GetAnswerInputTextOfCurrentBlank());
+    if (AnswerInputGroup* group = keypad.Group())
+        group->SetInputText(questionPlate.GetAnswerInputTextOfCurrentBlank());
     keypad.Appear();
 
     Handle<QuestionPlate> handle(questionPlate);

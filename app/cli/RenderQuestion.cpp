@@ -15,9 +15,11 @@ namespace {
 
 int renderQuestion(const Args& args) {
     ArgParser p(args);
-    if (!CheckKnownOptions(p, {"question", "seed", "solve", "hint", "out", "lang"}, "render")) return EXIT_BAD_ARGUMENTS;
+    if (!CheckKnownOptions(p, {"question", "seed", "solve", "hint", "out", "lang"}, "render"))
+        return EXIT_BAD_ARGUMENTS;
     const std::string type = p.ValueOr("question", "");
-    if (!QuestionGenerator::IsKnownType(type)) return BadArguments("render: unknown question type \"" + type + "\"");
+    if (!QuestionGenerator::IsKnownType(type))
+        return BadArguments("render: unknown question type \"" + type + "\"");
     const std::string* out = p.Value("out");
     if (!out || out->empty()) return BadArguments("render: --out FILE is required");
     uint64_t seed = 1;
@@ -51,7 +53,8 @@ int renderQuestion(const Args& args) {
     return result.Error.empty() ? EXIT_OK : EXIT_FAILURE_FOUND;
 }
 
-const RenderTargetRegistration target("question", "--question TYPE --out FILE [--seed S] [--solve K] [--hint]",
+const RenderTargetRegistration target("question",
+                                      "--question TYPE --out FILE [--seed S] [--solve K] [--hint]",
                                       renderQuestion);
 
 }  // namespace

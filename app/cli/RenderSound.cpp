@@ -39,7 +39,8 @@ int renderSound(const Args& args) {
         std::fprintf(stderr, "hatchmath-cli: %s\n", error.c_str());
         return EXIT_FAILURE_FOUND;
     }
-    std::printf("%s: %.3f s, %d Hz mono\n", out->c_str(), static_cast<double>(clip->Seconds()), clip->SampleRate);
+    std::printf("%s: %.3f s, %d Hz mono\n", out->c_str(), static_cast<double>(clip->Seconds()),
+                clip->SampleRate);
     return EXIT_OK;
 }
 

@@ -40,7 +40,8 @@ const SceneRegistration rigs("rigs", [](Engine& engine, Random&) -> std::shared_
     hatching.SetAnimation(0, "Hatch", false);
     const char* steps[] = {"default", "Rich", "Max"};
     for (int i = 0; i < 3; ++i) {
-        Skeleton& slime = place(root, "Slime", 450.0f + 235.0f * static_cast<float>(i), 1000, 0.75f).GetSkeleton();
+        Skeleton& slime =
+            place(root, "Slime", 450.0f + 235.0f * static_cast<float>(i), 1000, 0.75f).GetSkeleton();
         slime.SetSkin(steps[i]);
         slime.SetSlotsToSetupPose();
     }

@@ -50,7 +50,9 @@ ArgParser::ArgParser(const Args& args) {
     }
 }
 
-bool ArgParser::Has(const std::string& name) const { return Value(name) != nullptr; }
+bool ArgParser::Has(const std::string& name) const {
+    return Value(name) != nullptr;
+}
 
 const std::string* ArgParser::Value(const std::string& name) const {
     for (const auto& [n, v] : options)

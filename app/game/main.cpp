@@ -41,7 +41,8 @@ constexpr double MAX_FRAME_DT = 0.1;
 constexpr double MIN_FRAME_SECONDS = 1.0 / 240.0;
 
 struct Options {
-    std::string Types = "AdditionLessThan5,AdditionLessThan10,SubtractionLessThan5,SubtractionLessThan10,AddUpTo10";
+    std::string Types =
+        "AdditionLessThan5,AdditionLessThan10,SubtractionLessThan5,SubtractionLessThan10,AddUpTo10";
     std::string Monster = "SLIME";
     int PlayTime = 60;
     uint64_t Seed = 0;
@@ -60,15 +61,24 @@ bool parseOptions(int argc, char** argv, Options& o) {
             return true;
         };
         std::string v;
-        if (a == "--types" && value(v)) o.Types = v;
-        else if (a == "--monster" && value(v)) o.Monster = v;
-        else if (a == "--play-time" && value(v)) o.PlayTime = std::max(1, std::atoi(v.c_str()));
-        else if (a == "--seed" && value(v)) o.Seed = std::strtoull(v.c_str(), nullptr, 10);
-        else if (a == "--width" && value(v)) o.Width = std::max(200, std::atoi(v.c_str()));
-        else if (a == "--height" && value(v)) o.Height = std::max(300, std::atoi(v.c_str()));
-        else if (a == "--quit-after" && value(v)) o.QuitAfter = std::atof(v.c_str());
-        else if (a == "--screenshot" && value(v)) o.Screenshot = v;
-        else return false;
+        if (a == "--types" && value(v))
+            o.Types = v;
+        else if (a == "--monster" && value(v))
+            o.Monster = v;
+        else if (a == "--play-time" && value(v))
+            o.PlayTime = std::max(1, std::atoi(v.c_str()));
+        else if (a == "--seed" && value(v))
+            o.Seed = std::strtoull(v.c_str(), nullptr, 10);
+        else if (a == "--width" && value(v))
+            o.Width = std::max(200, std::atoi(v.c_str()));
+        else if (a == "--height" && value(v))
+            o.Height = std::max(300, std::atoi(v.c_str()));
+        else if (a == "--quit-after" && value(v))
+            o.QuitAfter = std::atof(v.c_str());
+        else if (a == "--screenshot" && value(v))
+            o.Screenshot = v;
+        else
+            return false;
     }
     return true;
 }
@@ -101,7 +111,8 @@ int run(const Options& options) {
     BgmManager::Instance().SetOutput(&mixer, &bank);
 
     using Clock = std::chrono::steady_clock;
-    Random random(options.Seed ? options.Seed : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
+    Random random(options.Seed ? options.Seed
+                               : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
     MemoryPlayRecordStore store;
     CourseParam course;
     std::stringstream types(options.Types);

@@ -22,7 +22,8 @@ const SoundBank& bank() {
 
 void BM_MixerOneSecond(benchmark::State& state) {
     const int effects = static_cast<int>(state.range(0));
-    const std::vector<std::string> names = {"Correct1", "Hit", "Swoosh", "Twinkle", "PowerUp", "Hatch", "Correct4", "TimesUp"};
+    const std::vector<std::string> names = {"Correct1", "Hit",   "Swoosh",   "Twinkle",
+                                            "PowerUp",  "Hatch", "Correct4", "TimesUp"};
     Mixer mixer;
     mixer.SetMusicVolume(0.3f);
     mixer.PlayMusic(bank().Music("GamePlaying"));
@@ -31,7 +32,8 @@ void BM_MixerOneSecond(benchmark::State& state) {
     size_t next = 0;
     for (auto _ : state) {
         for (int done = 0; done < Mixer::SAMPLE_RATE; done += BLOCK) {
-            while (mixer.ActiveEffectCount() < effects) mixer.PlayEffect(bank().Effect(names[next++ % names.size()]));
+            while (mixer.ActiveEffectCount() < effects)
+                mixer.PlayEffect(bank().Effect(names[next++ % names.size()]));
             mixer.Pull(out.data(), BLOCK);
             benchmark::DoNotOptimize(out.data());
         }

@@ -23,7 +23,8 @@ void buildScene(Engine& engine, int panels) {
         if (p == 0) panel.SetDrawLayer("Dialogs");
         for (int i = 0; i < 100; ++i) {
             View& cell = (i % 4 == 0) ? static_cast<View&>(panel.AddChild<Button>()) : panel.AddChild<Box>();
-            cell.Place({0, 0}, {0.5f, 0.5f}, {static_cast<float>(i % 10) * 100 + 50, static_cast<float>(i / 10) * 150 + 50},
+            cell.Place({0, 0}, {0.5f, 0.5f},
+                       {static_cast<float>(i % 10) * 100 + 50, static_cast<float>(i / 10) * 150 + 50},
                        {90, 90});
             if (i % 10 == 0) {
                 cell.GetAnimator().AddState(Clips::Wiggle());

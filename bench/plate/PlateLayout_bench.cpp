@@ -15,10 +15,11 @@ QuestionEntry subtraction(const std::string& formatName) {
         if (format.FormatName == formatName) entry = format;
     }
     // 3005 − 1278 = 1727: a borrow through two zeros.
-    entry.QuestionParams = {{"IN1", "5"},    {"IN2", "0"},    {"IN3", "0"},    {"IN4", "3"},    {"IN5", "8"},
-                            {"IN6", "7"},    {"IN7", "2"},    {"IN8", "1"},    {"OUT1", "7"},   {"OUT2", "2"},
-                            {"OUT3", "7"},   {"OUT4", "1"},   {"CARRY1", "5"}, {"CARRY2", "9"}, {"CARRY3", "9"},
-                            {"CARRY4", "2"}, {"HINT1", "O1:a"}, {"HINT2", "O2:b"}};
+    entry.QuestionParams = {{"IN1", "5"},      {"IN2", "0"},     {"IN3", "0"},    {"IN4", "3"},
+                            {"IN5", "8"},      {"IN6", "7"},     {"IN7", "2"},    {"IN8", "1"},
+                            {"OUT1", "7"},     {"OUT2", "2"},    {"OUT3", "7"},   {"OUT4", "1"},
+                            {"CARRY1", "5"},   {"CARRY2", "9"},  {"CARRY3", "9"}, {"CARRY4", "2"},
+                            {"HINT1", "O1:a"}, {"HINT2", "O2:b"}};
     return entry;
 }
 
@@ -38,7 +39,8 @@ void BM_AnswerEveryBlank(benchmark::State& state) {
         QuestionPlateModel model(entry, layout);
         while (true) {
             for (const PlateEvent& e : model.TriggerCurrentBlank()) {
-                if (e.Kind == PlateEventKind::LaunchBall) benchmark::DoNotOptimize(model.OnBallArrived(e.BallId));
+                if (e.Kind == PlateEventKind::LaunchBall)
+                    benchmark::DoNotOptimize(model.OnBallArrived(e.BallId));
             }
             benchmark::DoNotOptimize(model.ShowHint());
             if (model.IsCurrentBlankTheLast()) break;

@@ -16,14 +16,32 @@ namespace {
 // First grade: the sums and differences within 20, and the four mental-arithmetic types without
 // carrying (two-digit plus or minus one-digit, whole tens plus or minus whole tens).
 const char* const FIRST_GRADE_TYPES[] = {
-    "AdditionLessThan5", "AdditionLessThan10", "AddUpTo10", "AdditionOn10th", "SubtractionLessThan5",
-    "SubtractionLessThan10", "SubractFrom10", "SubtractionOn10th", "ThreeNumberAdditionLessThan10",
-    "ThreeNumberSubtractionLessThan10", "ThreeNumberAdditionAndSubtractionLessThan10",
-    "ThreeNumberSubtractionAdditionLessThan10", "ThreeNumberAdditionWith10", "ThreeNumberSubtractionFrom10",
-    "CarryUpTo10thAddingLessThan5", "CarryUpTo10thAddingLessThan10", "ThreeNumberAdditionWithCarryUpTo10th",
-    "CarryDownFrom10thSubtractingLessThan5", "CarryDownFrom10thSubtractingLessThan10",
-    "ThreeNumberSubtractionWithCarryDownFrom10th", "AddingZero", "SubtractingZero", "2DigitPlus1Digit",
-    "2Digit10sPlus2Digit10s", "2DigitMinus1Digit", "2Digit10sMinus2Digit10s",
+    "AdditionLessThan5",
+    "AdditionLessThan10",
+    "AddUpTo10",
+    "AdditionOn10th",
+    "SubtractionLessThan5",
+    "SubtractionLessThan10",
+    "SubractFrom10",
+    "SubtractionOn10th",
+    "ThreeNumberAdditionLessThan10",
+    "ThreeNumberSubtractionLessThan10",
+    "ThreeNumberAdditionAndSubtractionLessThan10",
+    "ThreeNumberSubtractionAdditionLessThan10",
+    "ThreeNumberAdditionWith10",
+    "ThreeNumberSubtractionFrom10",
+    "CarryUpTo10thAddingLessThan5",
+    "CarryUpTo10thAddingLessThan10",
+    "ThreeNumberAdditionWithCarryUpTo10th",
+    "CarryDownFrom10thSubtractingLessThan5",
+    "CarryDownFrom10thSubtractingLessThan10",
+    "ThreeNumberSubtractionWithCarryDownFrom10th",
+    "AddingZero",
+    "SubtractingZero",
+    "2DigitPlus1Digit",
+    "2Digit10sPlus2Digit10s",
+    "2DigitMinus1Digit",
+    "2Digit10sMinus2Digit10s",
 };
 
 void buildList(benchmark::State& state, const CourseParam& course) {
@@ -83,7 +101,9 @@ void BM_Generate500(benchmark::State& state, const char* type) {
 BENCHMARK_CAPTURE(BM_Generate500, Column3DigitTimes2DigitWCarryUp, "Column3DigitTimes2DigitWCarryUp")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.1);
-BENCHMARK_CAPTURE(BM_Generate500, AdditionLessThan5, "AdditionLessThan5")->Unit(benchmark::kMillisecond)->MinTime(0.1);
+BENCHMARK_CAPTURE(BM_Generate500, AdditionLessThan5, "AdditionLessThan5")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.1);
 
 // The generator's share of the mixed course: the same draws without the list around them.
 void BM_Generate500FirstGradeMixed(benchmark::State& state) {

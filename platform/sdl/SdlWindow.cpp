@@ -25,7 +25,8 @@ void setEggIcon(SDL_Window* window) {
             uint32_t argb = 0xFF68331C;  // outline: the letters' brown
             if (inside(fx, fy, 32, 36, rx, ry)) {
                 argb = 0xFFFFF3D6;
-                if (inside(fx, fy, 22, 28, 5, 5) || inside(fx, fy, 40, 42, 6, 6) || inside(fx, fy, 30, 52, 4, 3))
+                if (inside(fx, fy, 22, 28, 5, 5) || inside(fx, fy, 40, 42, 6, 6) ||
+                    inside(fx, fy, 30, 52, 4, 3))
                     argb = 0xFFF2847A;
             }
             pixels[static_cast<size_t>(y * SIZE + x)] = argb;

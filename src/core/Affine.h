@@ -17,8 +17,8 @@ struct Affine {
     float Scale() const { return std::sqrt(std::fabs(A * D - B * C)); }
     float Determinant() const { return A * D - B * C; }
     Affine operator*(const Affine& o) const {  // this ∘ o: apply o first
-        return {A * o.A + C * o.B, B * o.A + D * o.B, A * o.C + C * o.D, B * o.C + D * o.D,
-                A * o.Tx + C * o.Ty + Tx, B * o.Tx + D * o.Ty + Ty};
+        return {A * o.A + C * o.B, B * o.A + D * o.B,        A * o.C + C * o.D,
+                B * o.C + D * o.D, A * o.Tx + C * o.Ty + Tx, B * o.Tx + D * o.Ty + Ty};
     }
     // The inverse map; a degenerate map (zero scale) inverts to the identity so a hit test on a view
     // scaled to nothing simply misses instead of producing NaNs.

@@ -19,18 +19,27 @@ public:
     static float Apply(Ease e, float t) {
         float c = Clamp01(t);
         switch (e) {
-            case Ease::Linear: return c;
-            case Ease::Smooth: return SmoothStep(c);
-            case Ease::InOutSine: return InOutSine(c);
-            case Ease::OutQuad: return 1.0f - (1.0f - c) * (1.0f - c);
-            case Ease::InQuad: return c * c;
-            case Ease::OutCubic: { float u = 1.0f - c; return 1.0f - u * u * u; }
+            case Ease::Linear:
+                return c;
+            case Ease::Smooth:
+                return SmoothStep(c);
+            case Ease::InOutSine:
+                return InOutSine(c);
+            case Ease::OutQuad:
+                return 1.0f - (1.0f - c) * (1.0f - c);
+            case Ease::InQuad:
+                return c * c;
+            case Ease::OutCubic: {
+                float u = 1.0f - c;
+                return 1.0f - u * u * u;
+            }
             case Ease::OutBack: {
                 const float k = 1.70158f;
                 float u = c - 1.0f;
                 return 1.0f + (k + 1.0f) * u * u * u + k * u * u;
             }
-            case Ease::Step: return c >= 1.0f ? 1.0f : 0.0f;
+            case Ease::Step:
+                return c >= 1.0f ? 1.0f : 0.0f;
         }
         return c;
     }

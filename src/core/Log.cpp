@@ -9,8 +9,8 @@ bool quietInfo = false;
 
 void defaultSink(LogLevel level, std::string_view message) {
     if (level == LogLevel::Info && quietInfo) return;
-    std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(message.size()),
-                 message.data());
+    std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
+                 static_cast<int>(message.size()), message.data());
 }
 
 Log::Sink& currentSink() {
@@ -20,8 +20,12 @@ Log::Sink& currentSink() {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { currentSink()(LogLevel::Info, message); }
-void Log::Error(std::string_view message) { currentSink()(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    currentSink()(LogLevel::Info, message);
+}
+void Log::Error(std::string_view message) {
+    currentSink()(LogLevel::Error, message);
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(currentSink());
@@ -29,7 +33,9 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-void Log::SetQuiet(bool quiet) { quietInfo = quiet; }
+void Log::SetQuiet(bool quiet) {
+    quietInfo = quiet;
+}
 
 LogCapture::LogCapture() {
     previous = Log::SetSink([this](LogLevel level, std::string_view message) {
@@ -37,7 +43,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous));
+}
 
 bool LogCapture::HasError(std::string_view text) const {
     for (const auto& e : errors)

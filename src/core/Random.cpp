@@ -13,11 +13,15 @@ uint64_t splitmix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
-Random::Random(uint64_t seed) { Seed(seed); }
+Random::Random(uint64_t seed) {
+    Seed(seed);
+}
 
 void Random::Seed(uint64_t seed) {
     for (auto& s : state) s = splitmix(seed);
@@ -59,7 +63,8 @@ bool Random::Chance(double probability) {
 }
 
 Random& Random::Shared() {
-    static Random instance(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static Random instance(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return instance;
 }
 

@@ -9,7 +9,9 @@ namespace hm {
 struct Rect {
     float X = 0, Y = 0, W = 0, H = 0;
 
-    static constexpr Rect FromMinMax(Vec2 min, Vec2 max) { return {min.X, min.Y, max.X - min.X, max.Y - min.Y}; }
+    static constexpr Rect FromMinMax(Vec2 min, Vec2 max) {
+        return {min.X, min.Y, max.X - min.X, max.Y - min.Y};
+    }
     constexpr Vec2 Min() const { return {X, Y}; }
     constexpr Vec2 Max() const { return {X + W, Y + H}; }
     constexpr Vec2 Size() const { return {W, H}; }

@@ -31,7 +31,9 @@ fs::path Resources::DataDir() {
     return fs::path(HATCHMATH_SOURCE_DATA_DIR);
 }
 
-void Resources::SetDataDir(const fs::path& dir) { overrideDir() = dir; }
+void Resources::SetDataDir(const fs::path& dir) {
+    overrideDir() = dir;
+}
 
 fs::path Resources::PathOf(const std::string& resourceName, const std::string& extension) {
     return DataDir() / (resourceName + extension);
@@ -55,9 +57,8 @@ fs::path Resources::FontPath() {
     std::error_code ec;
     if (const char* env = std::getenv("HATCHMATH_FONT"); env && *env) return fs::path(env);
     const char* name = "MTLmr3m.ttf";
-    for (const fs::path& candidate :
-         {DataDir() / "fonts" / name, fs::path(HATCHMATH_BUILD_FONT_DIR) / name,
-          fs::path("/usr/share/fonts/truetype/motoya-l-maruberi") / name}) {
+    for (const fs::path& candidate : {DataDir() / "fonts" / name, fs::path(HATCHMATH_BUILD_FONT_DIR) / name,
+                                      fs::path("/usr/share/fonts/truetype/motoya-l-maruberi") / name}) {
         if (fs::is_regular_file(candidate, ec)) return candidate;
     }
     throw DataError(std::string("font ") + name + " not found; install fonts-motoya-l-maruberi");
@@ -78,8 +79,8 @@ std::string JsonField::RequireString(const nlohmann::json& object, const std::st
     return v.get<std::string>();
 }
 
-std::string JsonField::String(const nlohmann::json& object, const std::string& key, const std::string& context,
-                              const std::string& fallback) {
+std::string JsonField::String(const nlohmann::json& object, const std::string& key,
+                              const std::string& context, const std::string& fallback) {
     if (!object.is_object()) throw DataError(context + ": expected an object");
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return fallback;
@@ -87,7 +88,8 @@ std::string JsonField::String(const nlohmann::json& object, const std::string& k
     return it->get<std::string>();
 }
 
-int JsonField::Int(const nlohmann::json& object, const std::string& key, const std::string& context, int fallback) {
+int JsonField::Int(const nlohmann::json& object, const std::string& key, const std::string& context,
+                   int fallback) {
     if (!object.is_object()) throw DataError(context + ": expected an object");
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return fallback;

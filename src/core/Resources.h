@@ -21,7 +21,8 @@ public:
     // Overrides discovery (tests point this at fixtures); an empty path restores discovery.
     static void SetDataDir(const std::filesystem::path& dir);
 
-    static std::filesystem::path PathOf(const std::string& resourceName, const std::string& extension = ".json");
+    static std::filesystem::path PathOf(const std::string& resourceName,
+                                        const std::string& extension = ".json");
     static nlohmann::json LoadJson(const std::string& resourceName);
     static std::string LoadText(const std::string& resourceName, const std::string& extension);
 
@@ -34,11 +35,12 @@ class JsonField final {
 public:
     static const nlohmann::json& Require(const nlohmann::json& object, const std::string& key,
                                          const std::string& context);
-    static std::string String(const nlohmann::json& object, const std::string& key, const std::string& context,
-                              const std::string& fallback);
+    static std::string String(const nlohmann::json& object, const std::string& key,
+                              const std::string& context, const std::string& fallback);
     static std::string RequireString(const nlohmann::json& object, const std::string& key,
                                      const std::string& context);
-    static int Int(const nlohmann::json& object, const std::string& key, const std::string& context, int fallback);
+    static int Int(const nlohmann::json& object, const std::string& key, const std::string& context,
+                   int fallback);
     static float Float(const nlohmann::json& object, const std::string& key, const std::string& context,
                        float fallback);
     static bool Bool(const nlohmann::json& object, const std::string& key, const std::string& context,

@@ -86,7 +86,9 @@ std::vector<std::string> SplitCharacters(std::string_view s) {
     return out;
 }
 
-size_t Length(std::string_view s) { return Decode(s).size(); }
+size_t Length(std::string_view s) {
+    return Decode(s).size();
+}
 
 bool IsValid(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
@@ -98,7 +100,9 @@ bool IsValid(std::string_view s) {
     return true;
 }
 
-bool IsKanji(char32_t cp) { return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) || cp == 0x3005; }
+bool IsKanji(char32_t cp) {
+    return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) || cp == 0x3005;
+}
 
 bool IsWideCharacter(char32_t cp) {
     return IsKanji(cp) || (cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0xFF00 && cp <= 0xFFEF);

@@ -18,7 +18,8 @@ float AnimationTrack::Evaluate(float time) const {
 }
 
 AnimationClip& AnimationClip::Key(AnimProperty property, float t, float value, Ease toNext) {
-    auto track = std::find_if(Tracks.begin(), Tracks.end(), [&](auto& tr) { return tr.Property == property; });
+    auto track =
+        std::find_if(Tracks.begin(), Tracks.end(), [&](auto& tr) { return tr.Property == property; });
     if (track == Tracks.end()) {
         Tracks.push_back({property, {}});
         track = Tracks.end() - 1;
@@ -47,16 +48,37 @@ AnimatedProperties AnimationClip::Sample(float t) const {
     for (auto& tr : Tracks) {
         float v = tr.Evaluate(t);
         switch (tr.Property) {
-            case AnimProperty::PositionX: p.PositionOffset.X = v; break;
-            case AnimProperty::PositionY: p.PositionOffset.Y = v; break;
-            case AnimProperty::Scale: p.Scale.X *= v; p.Scale.Y *= v; break;
-            case AnimProperty::ScaleX: p.Scale.X *= v; break;
-            case AnimProperty::ScaleY: p.Scale.Y *= v; break;
-            case AnimProperty::Rotation: p.Rotation = v; break;
-            case AnimProperty::Alpha: p.Alpha = v; break;
-            case AnimProperty::TintR: p.Tint.R = v; break;
-            case AnimProperty::TintG: p.Tint.G = v; break;
-            case AnimProperty::TintB: p.Tint.B = v; break;
+            case AnimProperty::PositionX:
+                p.PositionOffset.X = v;
+                break;
+            case AnimProperty::PositionY:
+                p.PositionOffset.Y = v;
+                break;
+            case AnimProperty::Scale:
+                p.Scale.X *= v;
+                p.Scale.Y *= v;
+                break;
+            case AnimProperty::ScaleX:
+                p.Scale.X *= v;
+                break;
+            case AnimProperty::ScaleY:
+                p.Scale.Y *= v;
+                break;
+            case AnimProperty::Rotation:
+                p.Rotation = v;
+                break;
+            case AnimProperty::Alpha:
+                p.Alpha = v;
+                break;
+            case AnimProperty::TintR:
+                p.Tint.R = v;
+                break;
+            case AnimProperty::TintG:
+                p.Tint.G = v;
+                break;
+            case AnimProperty::TintB:
+                p.Tint.B = v;
+                break;
         }
     }
     return p;

@@ -13,10 +13,10 @@ namespace hm {
 enum class AnimProperty {
     PositionX,  // canvas units, added to the view's position
     PositionY,
-    Scale,      // both axes
-    ScaleX,     // multiplies on top of Scale
+    Scale,   // both axes
+    ScaleX,  // multiplies on top of Scale
     ScaleY,
-    Rotation,   // degrees
+    Rotation,  // degrees
     Alpha,
     TintR,
     TintG,

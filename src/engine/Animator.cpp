@@ -23,7 +23,9 @@ AnimationClip& Animator::AddTriggeredState(AnimationClip clip) {
     return added;
 }
 
-bool Animator::HasState(const std::string& state) const { return states.count(state) != 0; }
+bool Animator::HasState(const std::string& state) const {
+    return states.count(state) != 0;
+}
 
 const AnimationClip* Animator::FindState(const std::string& state) const {
     auto it = states.find(state);
@@ -59,7 +61,8 @@ void Animator::enter(const std::string& state) {
     OnStateStarted.Emit(name);
 }
 
-void Animator::AddTriggerTransition(const std::string& from, const std::string& trigger, const std::string& to) {
+void Animator::AddTriggerTransition(const std::string& from, const std::string& trigger,
+                                    const std::string& to) {
     Transition t;
     t.From = from;
     t.To = to;
@@ -85,13 +88,19 @@ void Animator::AddExitTransition(const std::string& from, const std::string& to)
     transitions.push_back(std::move(t));
 }
 
-void Animator::SetTrigger(const std::string& trigger) { triggers[trigger] = true; }
-void Animator::ResetTrigger(const std::string& trigger) { triggers[trigger] = false; }
+void Animator::SetTrigger(const std::string& trigger) {
+    triggers[trigger] = true;
+}
+void Animator::ResetTrigger(const std::string& trigger) {
+    triggers[trigger] = false;
+}
 bool Animator::IsTriggerSet(const std::string& trigger) const {
     auto it = triggers.find(trigger);
     return it != triggers.end() && it->second;
 }
-void Animator::SetBool(const std::string& name, bool value) { bools[name] = value; }
+void Animator::SetBool(const std::string& name, bool value) {
+    bools[name] = value;
+}
 bool Animator::GetBool(const std::string& name) const {
     auto it = bools.find(name);
     return it != bools.end() && it->second;
@@ -125,7 +134,8 @@ void Animator::applyPose() {
     v->Anim = it == states.end() ? AnimatedProperties{} : it->second.Sample(time);
 }
 
-bool Animator::fireEvents(const AnimationClip& clip, float from, float to, bool includeFrom, uint64_t serial) {
+bool Animator::fireEvents(const AnimationClip& clip, float from, float to, bool includeFrom,
+                          uint64_t serial) {
     for (size_t i = 0; i < clip.Events.size(); ++i) {
         const AnimationEvent& e = clip.Events[i];
         bool after = includeFrom ? e.Time >= from : e.Time > from;

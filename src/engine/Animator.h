@@ -48,7 +48,8 @@ public:
 
     // "*" as `from` means any state.
     void AddTriggerTransition(const std::string& from, const std::string& trigger, const std::string& to);
-    void AddBoolTransition(const std::string& from, const std::string& boolName, bool value, const std::string& to);
+    void AddBoolTransition(const std::string& from, const std::string& boolName, bool value,
+                           const std::string& to);
     // Taken when `from` ends (non-looping states only).
     void AddExitTransition(const std::string& from, const std::string& to);
 
@@ -95,7 +96,8 @@ private:
     uint64_t playSerial = 0;
     // Handlers may delete the owner view, and this animator with it, outright: code after an
     // Emit checks this token (a local copy) before touching a member.
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);  // changes whenever a state is entered, so handlers that switch state are noticed
+    std::shared_ptr<bool> alive = std::make_shared<bool>(
+        true);  // changes whenever a state is entered, so handlers that switch state are noticed
 };
 
 }  // namespace hm

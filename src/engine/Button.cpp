@@ -2,7 +2,9 @@
 
 namespace hm {
 
-Button::Button(std::string name) : View(std::move(name)) { RaycastTarget = true; }
+Button::Button(std::string name) : View(std::move(name)) {
+    RaycastTarget = true;
+}
 
 void Button::SetInteractable(bool value) {
     if (interactable == value) return;

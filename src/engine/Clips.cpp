@@ -39,7 +39,8 @@ AnimationClip Clips::Hide(std::string name) {
     return c;
 }
 
-AnimationClip Clips::Slide(std::string name, Vec2 from, Vec2 to, float d, Ease ease, float alphaFrom, float alphaTo) {
+AnimationClip Clips::Slide(std::string name, Vec2 from, Vec2 to, float d, Ease ease, float alphaFrom,
+                           float alphaTo) {
     AnimationClip c(std::move(name), d);
     c.Key(AnimProperty::PositionX, 0, from.X, ease).Key(AnimProperty::PositionX, d, to.X);
     c.Key(AnimProperty::PositionY, 0, from.Y, ease).Key(AnimProperty::PositionY, d, to.Y);
@@ -98,6 +99,8 @@ AnimationClip Clips::ShrinkAndSwell(std::string name, float d) {
     return c;
 }
 
-AnimationClip Clips::Still(std::string name) { return AnimationClip(std::move(name), 1, true); }
+AnimationClip Clips::Still(std::string name) {
+    return AnimationClip(std::move(name), 1, true);
+}
 
 }  // namespace hm

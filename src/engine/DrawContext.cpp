@@ -8,7 +8,9 @@ namespace hm {
 namespace {
 
 // Rounds to nearest; every vertex goes through here, so no libm call.
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -20,8 +22,8 @@ Vertex DrawContext::MakeVertex(Vec2 p, Vec2 uv, const Color& c) {
 }
 
 void DrawContext::Emit(const Vec2* positions, const Vec2* uvs, const Color* colors, const Color& color,
-                       uint32_t vertexCount, const uint32_t* indices, uint32_t indexCount, const Texture* texture,
-                       BlendMode blend) const {
+                       uint32_t vertexCount, const uint32_t* indices, uint32_t indexCount,
+                       const Texture* texture, BlendMode blend) const {
     if (vertexCount == 0 || indexCount == 0) return;
     // Fully transparent geometry still costs the backend; skip it when the whole call is invisible.
     if (tint.A <= 0.0f || (!colors && color.A <= 0.0f)) return;
@@ -51,6 +53,8 @@ DrawContext DrawContext::WithLocal(const Affine& local) const {
     return DrawContext(*list, transform * local, tint, clip);
 }
 
-DrawContext DrawContext::WithTint(const Color& extra) const { return DrawContext(*list, transform, tint * extra, clip); }
+DrawContext DrawContext::WithTint(const Color& extra) const {
+    return DrawContext(*list, transform, tint * extra, clip);
+}
 
 }  // namespace hm

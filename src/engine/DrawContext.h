@@ -39,9 +39,9 @@ public:
     // Triangles in local space: `positions` (and `uvs`, may be null) per vertex, one colour per
     // vertex (`colors`) or one for all (`color`, when `colors` is null); indices relative to the
     // first vertex. Colours are tinted; positions are transformed.
-    void Emit(const Vec2* positions, const Vec2* uvs, const Color* colors, const Color& color, uint32_t vertexCount,
-              const uint32_t* indices, uint32_t indexCount, const Texture* texture = nullptr,
-              BlendMode blend = BlendMode::Alpha) const;
+    void Emit(const Vec2* positions, const Vec2* uvs, const Color* colors, const Color& color,
+              uint32_t vertexCount, const uint32_t* indices, uint32_t indexCount,
+              const Texture* texture = nullptr, BlendMode blend = BlendMode::Alpha) const;
     // A solid or textured rectangle in local space (two triangles).
     void FillRect(const Rect& r, const Color& c, const Texture* texture = nullptr,
                   BlendMode blend = BlendMode::Alpha) const;

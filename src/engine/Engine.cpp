@@ -26,7 +26,8 @@ void gather(View& v, std::vector<Handle<View>>& out) {
 
 }  // namespace
 
-const std::array<const char*, 5> Engine::LAYERS = {"MainPanel", "CourseSelectPanel", "", "DrawContents", "Dialogs"};
+const std::array<const char*, 5> Engine::LAYERS = {"MainPanel", "CourseSelectPanel", "", "DrawContents",
+                                                   "Dialogs"};
 
 Engine::Engine(int w, int h) : root(std::make_unique<View>("Root")) {
     root->engine = this;
@@ -50,7 +51,8 @@ void Engine::SetTargetSize(int w, int h) {
     // The largest scale that shows the whole design; the canvas then grows along the other axis.
     canvasScale = std::min(static_cast<float>(targetWidth) / DESIGN_WIDTH,
                            static_cast<float>(targetHeight) / DESIGN_HEIGHT);
-    canvasSize = {static_cast<float>(targetWidth) / canvasScale, static_cast<float>(targetHeight) / canvasScale};
+    canvasSize = {static_cast<float>(targetWidth) / canvasScale,
+                  static_cast<float>(targetHeight) / canvasScale};
     root->OffsetMin = {0, 0};
     root->OffsetMax = canvasSize;
     camera.SetCanvasSize(canvasSize);
@@ -156,7 +158,8 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
     };
     uint32_t seq = 0;
     std::vector<Frame> stack;
-    stack.push_back({root.get(), CanvasToPixelsTransform(), Color::White(), {}, {}, false, true, DEFAULT_LAYER, 0, {}});
+    stack.push_back(
+        {root.get(), CanvasToPixelsTransform(), Color::White(), {}, {}, false, true, DEFAULT_LAYER, 0, {}});
     while (!stack.empty()) {
         Frame f = stack.back();
         stack.pop_back();
@@ -186,8 +189,8 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
             }
             Rect px = Rect::FromMinMax(mn, mx);
             if (childClipped) {
-                Rect prev{static_cast<float>(f.Clip.X), static_cast<float>(f.Clip.Y), static_cast<float>(f.Clip.W),
-                          static_cast<float>(f.Clip.H)};
+                Rect prev{static_cast<float>(f.Clip.X), static_cast<float>(f.Clip.Y),
+                          static_cast<float>(f.Clip.W), static_cast<float>(f.Clip.H)};
                 px = px.Intersect(prev);
             }
             int x0 = static_cast<int>(std::floor(px.X)), y0 = static_cast<int>(std::floor(px.Y));
@@ -200,13 +203,14 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
                 y1 = -1;
             }
             childClip = {x0, y0, x1 - x0, y1 - y0};
-            childClipCanvas = {px.X / canvasScale, px.Y / canvasScale, px.W / canvasScale, px.H / canvasScale};
+            childClipCanvas = {px.X / canvasScale, px.Y / canvasScale, px.W / canvasScale,
+                               px.H / canvasScale};
             childClipped = true;
         }
         // Reverse push so children pop in tree order.
         for (size_t i = v.children.size(); i-- > 0;) {
-            stack.push_back({v.children[i].get(), toPixels, tint, childClip, childClipCanvas, childClipped, hittable,
-                             layer, order, local});
+            stack.push_back({v.children[i].get(), toPixels, tint, childClip, childClipCanvas, childClipped,
+                             hittable, layer, order, local});
         }
     }
     auto before = [](const DrawItem& a, const DrawItem& b) {
@@ -280,9 +284,15 @@ PointerEvent makeEvent(View& v, Vec2 canvas, Vec2 delta, Vec2 press, int id) {
 
 void Engine::dispatch(const InputEvent& e) {
     switch (e.Type) {
-        case InputType::PointerDown: pointerDown(e); break;
-        case InputType::PointerMove: pointerMove(e); break;
-        case InputType::PointerUp: pointerUp(e); break;
+        case InputType::PointerDown:
+            pointerDown(e);
+            break;
+        case InputType::PointerMove:
+            pointerMove(e);
+            break;
+        case InputType::PointerUp:
+            pointerUp(e);
+            break;
         case InputType::PointerCancel:
             pointer.Pressed = false;
             cancelCapture();
@@ -337,7 +347,8 @@ void Engine::pointerMove(const InputEvent& e) {
     }
     if (!dragHandedOver && Distance(e.Position, pressPosition) > DRAG_THRESHOLD) {
         for (View* a = c->Parent(); a; a = a->Parent()) {
-            PointerEvent pe = makeEvent(*a, e.Position, e.Position - pressPosition, pressPosition, e.PointerId);
+            PointerEvent pe =
+                makeEvent(*a, e.Position, e.Position - pressPosition, pressPosition, e.PointerId);
             if (a->WantsDrag(pe)) {
                 Handle<View> newOwner(a);
                 dragHandedOver = true;

@@ -93,12 +93,12 @@ public:
         Affine LocalToPixels;
         Color Tint;
         ClipRect Clip;
-        Rect ClipCanvas;     // the clip in canvas units (hit tests)
+        Rect ClipCanvas;  // the clip in canvas units (hit tests)
         bool Clipped;
-        bool Hittable;       // no ancestor (nor itself) has InputEnabled off
+        bool Hittable;  // no ancestor (nor itself) has InputEnabled off
         int Layer;
         int Order;
-        uint32_t Sequence;   // tree order
+        uint32_t Sequence;  // tree order
     };
     // Active views in draw order, back to front.
     std::vector<DrawItem> CollectDrawOrder();

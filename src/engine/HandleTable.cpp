@@ -46,6 +46,8 @@ void* HandleTable::Lookup(HandleId id) {
     return slot.Generation == id.Generation ? slot.Object : nullptr;
 }
 
-size_t HandleTable::LiveCount() { return slots().size() - freeList().size(); }
+size_t HandleTable::LiveCount() {
+    return slots().size() - freeList().size();
+}
 
 }  // namespace hm

@@ -10,11 +10,11 @@ namespace hm {
 
 enum class InputType {
     PointerDown,
-    PointerMove,   // with or without a button held
+    PointerMove,  // with or without a button held
     PointerUp,
-    PointerCancel, // the platform lost the pointer (window lost focus, touch cancelled)
-    TextInput,     // committed text (UTF-8), from the keyboard or an input method
-    TextEditing,   // input-method composition in progress; empty Text ends the composition
+    PointerCancel,  // the platform lost the pointer (window lost focus, touch cancelled)
+    TextInput,      // committed text (UTF-8), from the keyboard or an input method
+    TextEditing,    // input-method composition in progress; empty Text ends the composition
     Key,
 };
 
@@ -22,17 +22,23 @@ enum class Key { None, Backspace, Enter, Escape };  // Escape is also the Androi
 
 struct InputEvent {
     InputType Type = InputType::PointerMove;
-    Vec2 Position;        // canvas units, pointer events only
+    Vec2 Position;  // canvas units, pointer events only
     int PointerId = 0;
-    std::string Text;     // TextInput, TextEditing
-    int Cursor = 0;       // TextEditing: cursor within Text, in characters
+    std::string Text;  // TextInput, TextEditing
+    int Cursor = 0;    // TextEditing: cursor within Text, in characters
     hm::Key KeyCode = hm::Key::None;
 
-    static InputEvent Down(Vec2 p, int id = 0) { return {InputType::PointerDown, p, id, {}, 0, hm::Key::None}; }
-    static InputEvent Move(Vec2 p, int id = 0) { return {InputType::PointerMove, p, id, {}, 0, hm::Key::None}; }
+    static InputEvent Down(Vec2 p, int id = 0) {
+        return {InputType::PointerDown, p, id, {}, 0, hm::Key::None};
+    }
+    static InputEvent Move(Vec2 p, int id = 0) {
+        return {InputType::PointerMove, p, id, {}, 0, hm::Key::None};
+    }
     static InputEvent Up(Vec2 p, int id = 0) { return {InputType::PointerUp, p, id, {}, 0, hm::Key::None}; }
     static InputEvent Cancel(int id = 0) { return {InputType::PointerCancel, {}, id, {}, 0, hm::Key::None}; }
-    static InputEvent Typed(std::string t) { return {InputType::TextInput, {}, 0, std::move(t), 0, hm::Key::None}; }
+    static InputEvent Typed(std::string t) {
+        return {InputType::TextInput, {}, 0, std::move(t), 0, hm::Key::None};
+    }
     static InputEvent Editing(std::string t, int cursor) {
         return {InputType::TextEditing, {}, 0, std::move(t), cursor, hm::Key::None};
     }
@@ -51,7 +57,7 @@ struct PointerEvent {
 // Polled state of the primary pointer, for views that read touches every frame instead of
 // receiving events (the scratch pad's touch routing).
 struct PointerState {
-    Vec2 Position;            // canvas units, last known
+    Vec2 Position;  // canvas units, last known
     bool Pressed = false;
     bool PressedThisFrame = false;
     bool ReleasedThisFrame = false;

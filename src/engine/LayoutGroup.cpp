@@ -7,8 +7,12 @@
 namespace hm {
 namespace {
 
-float& comp(Vec2& v, int axis) { return axis == 0 ? v.X : v.Y; }
-float comp(const Vec2& v, int axis) { return axis == 0 ? v.X : v.Y; }
+float& comp(Vec2& v, int axis) {
+    return axis == 0 ? v.X : v.Y;
+}
+float comp(const Vec2& v, int axis) {
+    return axis == 0 ? v.X : v.Y;
+}
 
 void placeChild(View& child, Vec2 min, Vec2 size) {
     child.AnchorMin = child.AnchorMax = {0, 0};
@@ -20,13 +24,21 @@ void placeChild(View& child, Vec2 min, Vec2 size) {
 
 LayoutGroup::LayoutGroup(std::string name, Kind kind) : View(std::move(name)), Arrangement(kind) {}
 
-void LayoutGroup::Update(float) { DoLayout(); }
+void LayoutGroup::Update(float) {
+    DoLayout();
+}
 
 void LayoutGroup::DoLayout() {
     switch (Arrangement) {
-        case Kind::Horizontal: layoutLine(0); break;
-        case Kind::Vertical: layoutLine(1); break;
-        case Kind::Grid: layoutGrid(); break;
+        case Kind::Horizontal:
+            layoutLine(0);
+            break;
+        case Kind::Vertical:
+            layoutLine(1);
+            break;
+        case Kind::Grid:
+            layoutGrid();
+            break;
     }
 }
 

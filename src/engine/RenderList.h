@@ -20,9 +20,9 @@ struct Texture {
 };
 
 struct Vertex {
-    float X, Y;              // canvas pixels of the target, origin top-left, y down
-    float U, V;              // 0…1; the white texture ignores them
-    uint8_t R, G, B, A;      // straight alpha
+    float X, Y;          // canvas pixels of the target, origin top-left, y down
+    float U, V;          // 0…1; the white texture ignores them
+    uint8_t R, G, B, A;  // straight alpha
 };
 
 enum class BlendMode : uint8_t { Alpha, Additive };
@@ -44,7 +44,10 @@ struct RenderBatch {
 class RenderList final {
 public:
     void Clear();
-    void SetTargetSize(int width, int height) { targetWidth = width; targetHeight = height; }
+    void SetTargetSize(int width, int height) {
+        targetWidth = width;
+        targetHeight = height;
+    }
     int TargetWidth() const { return targetWidth; }
     int TargetHeight() const { return targetHeight; }
 

@@ -51,11 +51,17 @@ float ScrollList::ContentLength() const {
     return offsets.back() + sizes.back() + PaddingEnd;
 }
 
-float ScrollList::ViewportLength() const { return along(Size()); }
+float ScrollList::ViewportLength() const {
+    return along(Size());
+}
 
-float ScrollList::MaxScroll() const { return std::max(0.0f, ContentLength() - ViewportLength()); }
+float ScrollList::MaxScroll() const {
+    return std::max(0.0f, ContentLength() - ViewportLength());
+}
 
-float ScrollList::clampPosition(float p) const { return std::clamp(p, 0.0f, MaxScroll()); }
+float ScrollList::clampPosition(float p) const {
+    return std::clamp(p, 0.0f, MaxScroll());
+}
 
 float ScrollList::CellOffset(int i) const {
     if (i < 0 || i >= CellCount()) return 0;
@@ -84,7 +90,9 @@ void ScrollList::layoutContent() {
     }
 }
 
-void ScrollList::registerCell(View& v, const std::string& kind) { cells.push_back({Handle<View>(&v), kind}); }
+void ScrollList::registerCell(View& v, const std::string& kind) {
+    cells.push_back({Handle<View>(&v), kind});
+}
 
 const ScrollList::CellRecord* ScrollList::findCell(const View& v) const {
     for (auto& c : cells) {
@@ -140,8 +148,10 @@ void ScrollList::refresh() {
         int lo = 0, hi = CellCount();
         while (lo < hi) {
             int mid = (lo + hi) / 2;
-            if (offsets[static_cast<size_t>(mid)] + sizes[static_cast<size_t>(mid)] > start) hi = mid;
-            else lo = mid + 1;
+            if (offsets[static_cast<size_t>(mid)] + sizes[static_cast<size_t>(mid)] > start)
+                hi = mid;
+            else
+                lo = mid + 1;
         }
         first = lo;
         last = first - 1;
@@ -203,9 +213,8 @@ int ScrollList::LastBoundIndex() const {
 }
 
 int ScrollList::CellViewCount() const {
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const CellRecord& r) {
-        return r.V.Get() && !r.V->IsDestroyed();
-    }));
+    return static_cast<int>(std::count_if(
+        cells.begin(), cells.end(), [](const CellRecord& r) { return r.V.Get() && !r.V->IsDestroyed(); }));
 }
 
 void ScrollList::ScrollToCell(int dataIndex, float duration, float alignment, std::function<void()> onDone) {

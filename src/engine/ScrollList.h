@@ -27,10 +27,10 @@ public:
     void ReloadData();
 
     Axis GetAxis() const { return axis; }
-    float Spacing = 0;        // between cells, canvas units
-    float PaddingStart = 0;   // before the first cell
-    float PaddingEnd = 0;     // after the last cell
-    float ViewMargin = 0;     // extra length beyond the viewport that still gets views
+    float Spacing = 0;            // between cells, canvas units
+    float PaddingStart = 0;       // before the first cell
+    float PaddingEnd = 0;         // after the last cell
+    float ViewMargin = 0;         // extra length beyond the viewport that still gets views
     float Deceleration = 0.135f;  // glide velocity kept per second after release
     bool Draggable = true;
 
@@ -66,11 +66,11 @@ public:
     // First and last data index that has a view; -1 when none has.
     int FirstBoundIndex() const;
     int LastBoundIndex() const;
-    int CellViewCount() const;                // views created, bound or pooled
+    int CellViewCount() const;  // views created, bound or pooled
     View& Content() { return *content; }
 
-    Signal<float> OnScrolled;          // the new position
-    Signal<int> OnCellBound;           // a cell got a view (became visible)
+    Signal<float> OnScrolled;  // the new position
+    Signal<int> OnCellBound;   // a cell got a view (became visible)
 
     void Update(float dt) override;
     bool OnPointerDown(PointerEvent& e) override;
@@ -103,9 +103,9 @@ private:
     View* content = nullptr;
     std::vector<float> sizes;
     std::vector<float> offsets;
-    std::vector<CellRecord> cells;         // every view made through DequeueOrCreate
-    std::map<int, Handle<View>> bound;     // data index → view
-    std::vector<Handle<View>> pool;        // parked, inactive
+    std::vector<CellRecord> cells;      // every view made through DequeueOrCreate
+    std::map<int, Handle<View>> bound;  // data index → view
+    std::vector<Handle<View>> pool;     // parked, inactive
     float position = 0;
     float velocity = 0;
     float dragAccum = 0;  // drag distance since the last Update, for the glide velocity

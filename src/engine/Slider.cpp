@@ -6,7 +6,9 @@
 
 namespace hm {
 
-Slider::Slider(std::string name) : View(std::move(name)) { RaycastTarget = true; }
+Slider::Slider(std::string name) : View(std::move(name)) {
+    RaycastTarget = true;
+}
 
 void Slider::SetValue(float v, bool notify) {
     v = std::clamp(v, 0.0f, 1.0f);
@@ -39,7 +41,9 @@ void Slider::OnPointerUp(PointerEvent& e) {
     if (self) OnReleased.Emit(value);
 }
 
-void Slider::OnPointerCancel() { dragging = false; }
+void Slider::OnPointerCancel() {
+    dragging = false;
+}
 
 void Slider::Draw(DrawContext& ctx) {
     Rect r = LocalRect();

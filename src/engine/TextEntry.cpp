@@ -5,7 +5,9 @@
 
 namespace hm {
 
-TextEntry::TextEntry(std::string name) : View(std::move(name)) { RaycastTarget = true; }
+TextEntry::TextEntry(std::string name) : View(std::move(name)) {
+    RaycastTarget = true;
+}
 
 std::string TextEntry::cut(const std::string& s) const {
     if (MaxLength <= 0) return s;
@@ -40,7 +42,9 @@ void TextEntry::Unfocus() {
     }
 }
 
-bool TextEntry::OnPointerDown(PointerEvent&) { return true; }
+bool TextEntry::OnPointerDown(PointerEvent&) {
+    return true;
+}
 
 void TextEntry::OnPointerUp(PointerEvent& e) {
     if (Interactable && HitTest(e.LocalPosition)) Focus();
@@ -105,8 +109,11 @@ bool TextEntry::OnKey(Key key) {
             if (self) Unfocus();
             return true;
         }
-        case Key::Escape: Unfocus(); return true;
-        case Key::None: break;
+        case Key::Escape:
+            Unfocus();
+            return true;
+        case Key::None:
+            break;
     }
     return false;
 }

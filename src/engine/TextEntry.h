@@ -29,10 +29,10 @@ public:
     void Focus();
     void Unfocus();
 
-    Signal<const std::string&> OnValueChanged;    // committed text changed
-    Signal<const std::string&> OnSubmit;          // Enter
-    Signal<const std::string&> OnEndEdit;         // focus lost for any reason
-    Signal<> OnDisplayChanged;                    // text or composition changed
+    Signal<const std::string&> OnValueChanged;  // committed text changed
+    Signal<const std::string&> OnSubmit;        // Enter
+    Signal<const std::string&> OnEndEdit;       // focus lost for any reason
+    Signal<> OnDisplayChanged;                  // text or composition changed
 
     bool OnPointerDown(PointerEvent& e) override;
     void OnPointerUp(PointerEvent& e) override;

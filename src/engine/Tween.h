@@ -24,7 +24,11 @@ public:
     float S() const { return s; }
     bool Ended() const { return ended; }
     float Duration() const { return duration; }
-    void Restart() { t = 0; s = 0; ended = false; }
+    void Restart() {
+        t = 0;
+        s = 0;
+        ended = false;
+    }
 
     float Value(float start, float end) const { return start + (end - start) * s; }
     Vec2 Value(Vec2 start, Vec2 end) const { return start + (end - start) * s; }

@@ -190,7 +190,9 @@ void View::sweepDestroyed() {
 
 // [SECTION] Rect transform
 
-Vec2 View::AnchoredPosition() const { return OffsetMin + SizeDelta().Scaled(Pivot); }
+Vec2 View::AnchoredPosition() const {
+    return OffsetMin + SizeDelta().Scaled(Pivot);
+}
 
 void View::SetAnchoredPosition(Vec2 p) {
     Vec2 sd = SizeDelta();
@@ -218,7 +220,9 @@ void View::Stretch(float left, float top, float right, float bottom) {
     OffsetMax = {-right, -bottom};
 }
 
-Rect View::ParentRect() const { return parent ? parent->LocalRect() : Rect{}; }
+Rect View::ParentRect() const {
+    return parent ? parent->LocalRect() : Rect{};
+}
 
 Rect View::localRectIn(const Rect& pr) const {
     Vec2 mn = pr.PointAt(AnchorMin) + OffsetMin;
@@ -227,7 +231,9 @@ Rect View::localRectIn(const Rect& pr) const {
     return {-Pivot.X * size.X, -Pivot.Y * size.Y, size.X, size.Y};
 }
 
-Rect View::LocalRect() const { return localRectIn(ParentRect()); }
+Rect View::LocalRect() const {
+    return localRectIn(ParentRect());
+}
 
 Affine View::localToParentIn(const Rect& pr) const {
     Vec2 mn = pr.PointAt(AnchorMin) + OffsetMin;
@@ -238,7 +244,9 @@ Affine View::localToParentIn(const Rect& pr) const {
     return Affine::Translate(pivotPoint) * Affine::Rotate(rot) * Affine::ScaleBy(scale.X, scale.Y);
 }
 
-Affine View::LocalToParent() const { return localToParentIn(ParentRect()); }
+Affine View::LocalToParent() const {
+    return localToParentIn(ParentRect());
+}
 
 Affine View::LocalToCanvas() const {
     // The engine's root sits at the canvas origin, so composing up to it gives canvas units.
@@ -247,7 +255,9 @@ Affine View::LocalToCanvas() const {
     return m;
 }
 
-Vec2 View::CanvasPosition() const { return LocalToCanvas().Apply({0, 0}); }
+Vec2 View::CanvasPosition() const {
+    return LocalToCanvas().Apply({0, 0});
+}
 
 void View::SetCanvasPosition(Vec2 canvas) {
     Vec2 inParent = parent ? parent->CanvasToLocal().Apply(canvas) : canvas;
@@ -277,9 +287,13 @@ const Camera& cameraOf(const View& v) {
 
 }  // namespace
 
-Vec2 View::WorldPosition() const { return cameraOf(*this).CanvasToWorld(CanvasPosition()); }
+Vec2 View::WorldPosition() const {
+    return cameraOf(*this).CanvasToWorld(CanvasPosition());
+}
 
-void View::SetWorldPosition(Vec2 world) { SetCanvasPosition(cameraOf(*this).WorldToCanvas(world)); }
+void View::SetWorldPosition(Vec2 world) {
+    SetCanvasPosition(cameraOf(*this).WorldToCanvas(world));
+}
 
 // [SECTION] Colour
 
@@ -289,7 +303,9 @@ Color View::OwnColor() const {
     return c;
 }
 
-Color View::EffectiveColor() const { return parent ? parent->EffectiveColor() * OwnColor() : OwnColor(); }
+Color View::EffectiveColor() const {
+    return parent ? parent->EffectiveColor() * OwnColor() : OwnColor();
+}
 
 // [SECTION] Draw layer
 
@@ -329,7 +345,9 @@ int View::DrawOrder() const {
 
 // [SECTION] Input
 
-bool View::HitTest(Vec2 local) const { return LocalRect().Inflated(HitPadding).Contains(local); }
+bool View::HitTest(Vec2 local) const {
+    return LocalRect().Inflated(HitPadding).Contains(local);
+}
 
 // [SECTION] Timing
 

@@ -45,10 +45,11 @@ using TweenId = uint64_t;
 // What the Animator writes, applied on top of the view's own transform and colour so that code
 // and animation never fight over the same field. Identity when nothing animates.
 struct AnimatedProperties {
-    Vec2 PositionOffset;        // parent's local units (canvas units under unscaled parents), added to LocalPosition
-    Vec2 Scale{1, 1};           // multiplies LocalScale
-    float Rotation = 0;         // degrees, added to LocalRotation
-    float Alpha = 1;            // multiplies Alpha
+    Vec2
+        PositionOffset;  // parent's local units (canvas units under unscaled parents), added to LocalPosition
+    Vec2 Scale{1, 1};    // multiplies LocalScale
+    float Rotation = 0;  // degrees, added to LocalRotation
+    float Alpha = 1;     // multiplies Alpha
     Color Tint = Color::White();  // multiplies Tint
 };
 
@@ -148,10 +149,10 @@ public:
     Affine LocalToParent() const;
     Affine LocalToCanvas() const;
     Affine CanvasToLocal() const { return LocalToCanvas().Inverse(); }
-    Vec2 CanvasPosition() const;           // the pivot in canvas units
-    void SetCanvasPosition(Vec2 canvas);   // moves LocalPosition so the pivot lands there
-    Rect CanvasBounds() const;             // axis-aligned bounds of the rectangle in canvas units
-    LayoutElement Layout;                  // read by a LayoutGroup parent
+    Vec2 CanvasPosition() const;          // the pivot in canvas units
+    void SetCanvasPosition(Vec2 canvas);  // moves LocalPosition so the pivot lands there
+    Rect CanvasBounds() const;            // axis-aligned bounds of the rectangle in canvas units
+    LayoutElement Layout;                 // read by a LayoutGroup parent
     // The pivot in world units (y-up), through the engine's camera; a view outside any engine
     // tree uses a default camera over the design canvas.
     Vec2 WorldPosition() const;
@@ -160,8 +161,8 @@ public:
     // [SECTION] Colour
     Color Tint = Color::White();
     float Alpha = 1;
-    AnimatedProperties Anim;  // written by the Animator
-    Color OwnColor() const;   // Tint × Alpha × animated, this view only
+    AnimatedProperties Anim;       // written by the Animator
+    Color OwnColor() const;        // Tint × Alpha × animated, this view only
     Color EffectiveColor() const;  // multiplied down from the root
 
     // [SECTION] Draw layer

@@ -18,7 +18,8 @@ std::unique_ptr<MonsterManager>& instanceSlot() {
     return instance;
 }
 
-std::optional<std::string> optionalString(const nlohmann::json& object, const char* key, const std::string& context) {
+std::optional<std::string> optionalString(const nlohmann::json& object, const char* key,
+                                          const std::string& context) {
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return std::nullopt;
     if (!it->is_string()) throw DataError(context + "." + key + ": expected a string or null");
@@ -51,16 +52,79 @@ std::vector<std::pair<std::string, std::string>> buildTemplateKeys() {
         {"Beetle", {"BEETLE_KABUTO", "BEETLE_KUWAGATA"}},
         {"Plush", {"PLUSH_PINK", "PLUSH_DARK"}},
     };
-    const std::vector<std::string> own = {
-        "BIRD_MAN", "CAPTAIN_OCTOPUS", "FOOD_DEVIL", "KANGAROO_BOXER", "BISON_BOXER", "GOBLIN", "JACKAL_KNIGHT",
-        "SCIENCE_TOOL", "HUMAN_MODEL", "SHAPE_DRAGON", "SHAPE_UNICORN", "WIND_SPIRIT", "PIG_BAT", "DOG", "SEAHORSE",
-        "GOLD_TIGER", "HARPY", "MUMMY_WARRIOR", "HEDGEHOG", "BLACKBOARD_MONSTER", "TRAFFIC_SIGN", "MEDUSA",
-        "FLOWER_FAIRY", "WATER_MELON", "SALAMANDER", "YETI", "SLIME", "ROCK_GOLEM", "SHADOW", "PIRATE_SKELETON",
-        "FLOATING", "FLOWER_DRAGON", "RABBIT", "TREE", "WOLF", "BAT", "PLANET", "HUNGRY_FLOWER", "CRAB",
-        "FIRE_TURTLE", "BLOCK", "MUSHROOM", "GHOST", "BOOK", "KNIGHT", "OX", "ARMORED_BEETLE", "BOWL", "CHAIR_MAN",
-        "CHALK", "CHERRY_BLOSSOM", "DUSTY_BOX", "PENCIL", "PIANO", "TAP", "GRASHOPPER", "FLOWER_LADY", "DUCK",
-        "MANTIS", "LAMP", "CLOCK", "WATERING_CAN", "MAMMOTH", "FLYING_DINASOUR", "BUCKET", "SCISSORS",
-        "ARMORED_RABBIT", "WEIGHT", "MOUSE", "BACKPACK", "ROLLER", "HELMET_TURTLE", "ERASER"};
+    const std::vector<std::string> own = {"BIRD_MAN",
+                                          "CAPTAIN_OCTOPUS",
+                                          "FOOD_DEVIL",
+                                          "KANGAROO_BOXER",
+                                          "BISON_BOXER",
+                                          "GOBLIN",
+                                          "JACKAL_KNIGHT",
+                                          "SCIENCE_TOOL",
+                                          "HUMAN_MODEL",
+                                          "SHAPE_DRAGON",
+                                          "SHAPE_UNICORN",
+                                          "WIND_SPIRIT",
+                                          "PIG_BAT",
+                                          "DOG",
+                                          "SEAHORSE",
+                                          "GOLD_TIGER",
+                                          "HARPY",
+                                          "MUMMY_WARRIOR",
+                                          "HEDGEHOG",
+                                          "BLACKBOARD_MONSTER",
+                                          "TRAFFIC_SIGN",
+                                          "MEDUSA",
+                                          "FLOWER_FAIRY",
+                                          "WATER_MELON",
+                                          "SALAMANDER",
+                                          "YETI",
+                                          "SLIME",
+                                          "ROCK_GOLEM",
+                                          "SHADOW",
+                                          "PIRATE_SKELETON",
+                                          "FLOATING",
+                                          "FLOWER_DRAGON",
+                                          "RABBIT",
+                                          "TREE",
+                                          "WOLF",
+                                          "BAT",
+                                          "PLANET",
+                                          "HUNGRY_FLOWER",
+                                          "CRAB",
+                                          "FIRE_TURTLE",
+                                          "BLOCK",
+                                          "MUSHROOM",
+                                          "GHOST",
+                                          "BOOK",
+                                          "KNIGHT",
+                                          "OX",
+                                          "ARMORED_BEETLE",
+                                          "BOWL",
+                                          "CHAIR_MAN",
+                                          "CHALK",
+                                          "CHERRY_BLOSSOM",
+                                          "DUSTY_BOX",
+                                          "PENCIL",
+                                          "PIANO",
+                                          "TAP",
+                                          "GRASHOPPER",
+                                          "FLOWER_LADY",
+                                          "DUCK",
+                                          "MANTIS",
+                                          "LAMP",
+                                          "CLOCK",
+                                          "WATERING_CAN",
+                                          "MAMMOTH",
+                                          "FLYING_DINASOUR",
+                                          "BUCKET",
+                                          "SCISSORS",
+                                          "ARMORED_RABBIT",
+                                          "WEIGHT",
+                                          "MOUSE",
+                                          "BACKPACK",
+                                          "ROLLER",
+                                          "HELMET_TURTLE",
+                                          "ERASER"};
     std::vector<std::pair<std::string, std::string>> keys;
     for (const auto& [rig, members] : groups)
         for (const std::string& key : members) keys.emplace_back(key, rig);
@@ -89,7 +153,9 @@ MonsterManager& MonsterManager::Instance() {
     return *slot;
 }
 
-void MonsterManager::Reload() { instanceSlot().reset(); }
+void MonsterManager::Reload() {
+    instanceSlot().reset();
+}
 
 const std::vector<std::pair<std::string, std::string>>& MonsterManager::TemplateKeys() {
     static const auto keys = buildTemplateKeys();
@@ -136,8 +202,10 @@ MonsterManager::MonsterManager(const nlohmann::json& table, const std::string& f
             step.Scale = JsonField::Float(st, "Scale", stepContext, 1.0f);
             entry.TransformEntries.push_back(std::move(step));
         }
-        const int start = params.OverwriteHatchThreshold ? params.HatchThresholdToOverwrite : entry.HatchThreshold;
-        const std::vector<int> thresholds = ComputeThresholds(start, entry.MaxThreshold, entry.TransformEntries.size());
+        const int start =
+            params.OverwriteHatchThreshold ? params.HatchThresholdToOverwrite : entry.HatchThreshold;
+        const std::vector<int> thresholds =
+            ComputeThresholds(start, entry.MaxThreshold, entry.TransformEntries.size());
         for (size_t s = 0; s < thresholds.size(); ++s) entry.TransformEntries[s].Threshold = thresholds[s];
         if (monsterTransformEntryTable.count(entry.MonsterName))
             throw DataError(context + ".MonsterName: duplicate monster key \"" + entry.MonsterName + "\"");
@@ -208,7 +276,8 @@ float MonsterManager::GetBaseScale(const std::string& key) const {
 }
 
 std::optional<TransformEntry> MonsterManager::ApplyTransformToMonsterAnimaton(const std::string& key,
-                                                                            Skeleton& skeleton, int score) const {
+                                                                              Skeleton& skeleton,
+                                                                              int score) const {
     const MonsterTransformEntry* entry = FindEntry(key);
     if (!entry) {
         Log::Error("transform entry not found for monster:" + key);

@@ -4,10 +4,10 @@
 
 #include "engine/Animator.h"
 #include "engine/Clips.h"
+#include "engine/Palette.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
 #include "shell/SoundEffectManager.h"
-#include "engine/Palette.h"
 
 namespace hm {
 namespace {
@@ -21,7 +21,8 @@ constexpr float GAP = 8.0f;
 
 }  // namespace
 
-AnswerInputButton::AnswerInputButton(std::string name, AnswerKeyType type) : Button(std::move(name)), Type(type) {
+AnswerInputButton::AnswerInputButton(std::string name, AnswerKeyType type)
+    : Button(std::move(name)), Type(type) {
     RaycastTarget = true;
     background = &AddChild<ShapeView>("Background");
     background->Stretch(GAP, GAP, GAP, GAP);
@@ -30,9 +31,11 @@ AnswerInputButton::AnswerInputButton(std::string name, AnswerKeyType type) : But
         const float depth = r.H * EDGE_DEPTH;
         const float sink = pressedLook ? depth * 0.7f : 0.0f;
         const CornerRadii radii = CornerRadii::All(std::min(r.W, r.H) * 0.22f);
-        sb.FillRoundedRect(r.X, r.Y + depth * 0.6f, r.W, r.H - depth * 0.6f, radii, Color::Hex(0x68331C, 0.10f) * tint);
+        sb.FillRoundedRect(r.X, r.Y + depth * 0.6f, r.W, r.H - depth * 0.6f, radii,
+                           Color::Hex(0x68331C, 0.10f) * tint);
         sb.FillRoundedRect(r.X, r.Y + depth, r.W, r.H - depth, radii, KEY_EDGE * tint);
-        sb.FillRoundedRect(r.X, r.Y + sink, r.W, r.H - depth, radii, (pressedLook ? KEY_PRESSED : KEY_FACE) * tint);
+        sb.FillRoundedRect(r.X, r.Y + sink, r.W, r.H - depth, radii,
+                           (pressedLook ? KEY_PRESSED : KEY_FACE) * tint);
         // A soft highlight along the top keeps the face from looking flat.
         sb.FillRoundedRect(r.X + r.W * 0.08f, r.Y + sink + r.H * 0.06f, r.W * 0.84f, r.H * 0.12f,
                            CornerRadii::All(r.H * 0.06f), Color::Hex(0xFFFFFF, 0.25f) * tint);

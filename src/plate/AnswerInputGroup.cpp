@@ -12,13 +12,16 @@ AnswerInputGroup::AnswerInputGroup(AnswerKeypadTemplate t, Random& r, std::strin
     const KeypadArrangement arrangement = Arrange(keypadTemplate);
     NumberInputButtons.assign(static_cast<size_t>(std::max(0, keypadTemplate.NumberKeyCount)), nullptr);
     DummyButtons.assign(static_cast<size_t>(std::max(0, keypadTemplate.DummyKeyCount)), nullptr);
-    auto report = [this](AnswerKeyType type, const std::string& value) { OnAnswerInputButtonPressed(type, value); };
+    auto report = [this](AnswerKeyType type, const std::string& value) {
+        OnAnswerInputButtonPressed(type, value);
+    };
     for (const KeySlot& slot : arrangement.Slots) {
         auto& key = AddChild<AnswerInputButton>("Key", slot.Type);
         key.AnchorMin = {static_cast<float>(slot.Column) / static_cast<float>(arrangement.Columns),
                          static_cast<float>(slot.Row) / static_cast<float>(arrangement.Rows)};
-        key.AnchorMax = {static_cast<float>(slot.Column + slot.ColumnSpan) / static_cast<float>(arrangement.Columns),
-                         static_cast<float>(slot.Row + slot.RowSpan) / static_cast<float>(arrangement.Rows)};
+        key.AnchorMax = {
+            static_cast<float>(slot.Column + slot.ColumnSpan) / static_cast<float>(arrangement.Columns),
+            static_cast<float>(slot.Row + slot.RowSpan) / static_cast<float>(arrangement.Rows)};
         key.OffsetMin = key.OffsetMax = {0, 0};
         key.AnswerInputGroup = report;
         switch (slot.Type) {
@@ -56,7 +59,8 @@ KeypadArrangement AnswerInputGroup::Arrange(const AnswerKeypadTemplate& t) {
     KeypadArrangement a;
     if (AnswerKeypad::KindOf(t.InputType) == KeypadKind::Choices) {
         a.Columns = std::clamp(t.NumberKeyCount, 1, 2);
-        for (int i = 0; i < t.NumberKeyCount; ++i) a.Slots.push_back({AnswerKeyType::NumberInput, i, i % 2, i / 2});
+        for (int i = 0; i < t.NumberKeyCount; ++i)
+            a.Slots.push_back({AnswerKeyType::NumberInput, i, i % 2, i / 2});
         int row = (t.NumberKeyCount + 1) / 2;
         for (int i = 0; i < t.DummyKeyCount; ++i) {
             a.Slots.push_back({AnswerKeyType::Dummy, i, i % a.Columns, row + i / a.Columns});

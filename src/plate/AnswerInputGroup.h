@@ -33,7 +33,8 @@ struct KeypadArrangement {
 
 class AnswerInputGroup final : public View {
 public:
-    AnswerInputGroup(AnswerKeypadTemplate keypadTemplate, Random& random, std::string name = "AnswerInputGroup");
+    AnswerInputGroup(AnswerKeypadTemplate keypadTemplate, Random& random,
+                     std::string name = "AnswerInputGroup");
 
     // The keys of a template on a phone-style grid: 7 8 9 on top, 0 at the bottom; choices two a row.
     static KeypadArrangement Arrange(const AnswerKeypadTemplate& keypadTemplate);

@@ -28,7 +28,8 @@ AnswerInputPlate::AnswerInputPlate(Random& r, std::string name) : View(std::move
 }
 
 void AnswerInputPlate::Setup(const QuestionEntry& question_entry, const std::string& first_blank_key) {
-    const AnswerKeypadTemplate* keypadTemplate = AnswerKeypad::FindTemplate(Templates, question_entry.AnswerInputType);
+    const AnswerKeypadTemplate* keypadTemplate =
+        AnswerKeypad::FindTemplate(Templates, question_entry.AnswerInputType);
     if (!keypadTemplate) {
         Log::Error("No keypad template for answer input type:" + question_entry.AnswerInputType);
         return;
@@ -39,8 +40,12 @@ void AnswerInputPlate::Setup(const QuestionEntry& question_entry, const std::str
     group->Setup(question_entry.QuestionParams);
 }
 
-void AnswerInputPlate::Appear() { GetAnimator().Play("Appear", true); }
+void AnswerInputPlate::Appear() {
+    GetAnimator().Play("Appear", true);
+}
 
-void AnswerInputPlate::Disappear() { GetAnimator().Play("Disappear", true); }
+void AnswerInputPlate::Disappear() {
+    GetAnimator().Play("Disappear", true);
+}
 
 }  // namespace hm

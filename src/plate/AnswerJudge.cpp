@@ -2,7 +2,9 @@
 
 namespace hm {
 
-bool AnswerJudge::IsCorrect(const std::string& typed, const std::string& expected) { return typed == expected; }
+bool AnswerJudge::IsCorrect(const std::string& typed, const std::string& expected) {
+    return typed == expected;
+}
 
 std::string AnswerJudge::CorrectSound(int correctLevel) {
     if (correctLevel <= 0) return "";

@@ -102,11 +102,13 @@ void AnswerKeypad::OnAnswerInputButtonPressed(AnswerKeyType type, const std::str
                 handedOver = true;
             }
             break;
-        case AnswerKeyType::Dummy: break;  // returned above
+        case AnswerKeyType::Dummy:
+            break;  // returned above
     }
     updateKeyStates();
     // One press hands over at most once, so Enter on a full-length text is judged once, not twice.
-    if (!handedOver && !inputAnswer.empty() && length() == allowed && OnAnswerProvided) OnAnswerProvided(inputAnswer);
+    if (!handedOver && !inputAnswer.empty() && length() == allowed && OnAnswerProvided)
+        OnAnswerProvided(inputAnswer);
 }
 
 void AnswerKeypad::PressNumberKey(int index) {

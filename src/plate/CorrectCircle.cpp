@@ -64,6 +64,8 @@ void CorrectCircle::OnCircleShown() {
     }
 }
 
-void CorrectCircle::SetCenterOffset(float relative_width, Vec2 offset) { AnchorCentered(*this, relative_width, offset); }
+void CorrectCircle::SetCenterOffset(float relative_width, Vec2 offset) {
+    AnchorCentered(*this, relative_width, offset);
+}
 
 }  // namespace hm

@@ -2,15 +2,23 @@
 
 namespace hm {
 
-DrawnLetterLayoutController::DrawnLetterLayoutController(std::string name) : View(std::move(name)) { Apply(); }
+DrawnLetterLayoutController::DrawnLetterLayoutController(std::string name) : View(std::move(name)) {
+    Apply();
+}
 
-const DrawnLetterLayoutController::Corners& DrawnLetterLayoutController::CornersFor(ScreenShotDeviceType type) const {
+const DrawnLetterLayoutController::Corners& DrawnLetterLayoutController::CornersFor(
+    ScreenShotDeviceType type) const {
     switch (type) {
-        case ScreenShotDeviceType::AndroidTablet: return android_tablet;
-        case ScreenShotDeviceType::AndroidPhone: return android_phone;
-        case ScreenShotDeviceType::iPhone_6p5_inch: return iphone_6p5_inch;
-        case ScreenShotDeviceType::iPhone_5p5_inch: return iphone_5p5_inch;
-        case ScreenShotDeviceType::iPad: return ipad;
+        case ScreenShotDeviceType::AndroidTablet:
+            return android_tablet;
+        case ScreenShotDeviceType::AndroidPhone:
+            return android_phone;
+        case ScreenShotDeviceType::iPhone_6p5_inch:
+            return iphone_6p5_inch;
+        case ScreenShotDeviceType::iPhone_5p5_inch:
+            return iphone_5p5_inch;
+        case ScreenShotDeviceType::iPad:
+            return ipad;
     }
     return android_phone;
 }

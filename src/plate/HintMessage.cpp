@@ -38,7 +38,9 @@ void HintMessage::Update(float dt) {
     if (timeline.Phase() == HintBalloonPhase::Gone) DestroySelf();
 }
 
-void HintMessage::Close() { GetAnimator().Play("Disappear", true); }
+void HintMessage::Close() {
+    GetAnimator().Play("Disappear", true);
+}
 
 void HintMessage::DestroySelf() {
     if (OnMessageShownHandler) OnMessageShownHandler();

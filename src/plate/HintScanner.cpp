@@ -17,7 +17,8 @@ std::vector<std::string> HintScanner::ApplicableHints(const QuestionParams& para
         std::string message;
         if (first != std::string::npos) {
             const size_t second = value.find(':', first + 1);
-            message = value.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+            message =
+                value.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
         }
         messages.push_back(std::move(message));
     }

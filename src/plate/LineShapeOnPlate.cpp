@@ -4,7 +4,9 @@
 
 namespace hm {
 
-LineShapeOnPlate::LineShapeOnPlate(std::string name) : View(std::move(name)) { line.Progress = 0; }
+LineShapeOnPlate::LineShapeOnPlate(std::string name) : View(std::move(name)) {
+    line.Progress = 0;
+}
 
 void LineShapeOnPlate::Setup(PlatePoint from, PlatePoint to, float width) {
     Stretch();

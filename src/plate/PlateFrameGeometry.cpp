@@ -5,7 +5,8 @@
 namespace hm {
 
 PlateFrameMetrics PlateFrameGeometry::Size(bool isTablet, float frameLayoutHeight, float panelLayoutHeight,
-                                           float visibleWorldWidth, float visibleWorldHeight, float frameWorldY) {
+                                           float visibleWorldWidth, float visibleWorldHeight,
+                                           float frameWorldY) {
     const float ratio = isTablet ? FRAME_HEIGHT_TO_WIDTH_RATIO_TABLET : FRAME_HEIGHT_TO_WIDTH_RATIO_PHONE;
     PlateFrameMetrics m;
     m.MinLayoutWidth = frameLayoutHeight * ratio;

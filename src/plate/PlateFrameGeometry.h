@@ -6,7 +6,7 @@
 namespace hm {
 
 struct PlateFrameMetrics {
-    float FrameWidth = 0;   // world units
+    float FrameWidth = 0;  // world units
     float FrameHeight = 0;
     float FrameRelativeWidth = 0;   // of the visible world width
     float FrameRelativeHeight = 0;  // of the visible world height

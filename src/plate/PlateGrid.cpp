@@ -46,7 +46,8 @@ float PlateGrid::RowHeight(int row) const {
 }
 
 PlatePoint PlateGrid::GridPoint(float column, float row) const {
-    return {-side / 2.0f + offsetAlong(xSpacings, unitX, column), side / 2.0f - offsetAlong(ySpacings, unitY, row)};
+    return {-side / 2.0f + offsetAlong(xSpacings, unitX, column),
+            side / 2.0f - offsetAlong(ySpacings, unitY, row)};
 }
 
 PlateSize PlateGrid::CellSize(int column, int row, FitOption fit) const {
@@ -54,13 +55,16 @@ PlateSize PlateGrid::CellSize(int column, int row, FitOption fit) const {
     const float w = ColumnWidth(column);
     const float h = RowHeight(row);
     switch (fit) {
-        case FitOption::Flexible: return {w, h};
+        case FitOption::Flexible:
+            return {w, h};
         case FitOption::SquareMinFit: {
             const float m = std::min(w, h);
             return {m, m};
         }
-        case FitOption::SquareVerticalFit: return {h, h};
-        case FitOption::SquareHorizontalFit: return {w, w};
+        case FitOption::SquareVerticalFit:
+            return {h, h};
+        case FitOption::SquareHorizontalFit:
+            return {w, w};
     }
     return {w, h};
 }

@@ -49,7 +49,8 @@ public:
         for (size_t y = 0; y < entry.TextFormats.size(); ++y) {
             const ParsedTextFormat row = TextFormatParser::Parse(entry.TextFormats[y].Format);
             if (!row.WellFormed) {
-                Log::Error("Unclosed key in text format of " + entry.FormatName + ": " + entry.TextFormats[y].Format);
+                Log::Error("Unclosed key in text format of " + entry.FormatName + ": " +
+                           entry.TextFormats[y].Format);
             }
             for (const TextFormatItem& item : row.Items) makeItem(item, static_cast<float>(y));
             layout.ParsedLines.push_back(row.Line);
@@ -124,7 +125,8 @@ public:
             bool waits = false;
             for (const KeyLink& link : entry.AppearTimingLinks) waits = waits || link.Target == shape.Key;
             if (waits) continue;
-            if (auto line = PlateLayout::DescribeShape(shape, layout.Grid)) layout.InitialShapes.push_back(*line);
+            if (auto line = PlateLayout::DescribeShape(shape, layout.Grid))
+                layout.InitialShapes.push_back(*line);
         }
     }
 
@@ -174,7 +176,8 @@ private:
         auto value = params.find(item.Key);
         if (value == params.end()) return;
         if (item.Key.find("IN") != std::string::npos) {
-            PlateElement number = special(PlateElementKind::Number, item.Key, value->second + ",", column, row);
+            PlateElement number =
+                special(PlateElementKind::Number, item.Key, value->second + ",", column, row);
             number.Color = PlateTextColor::Default;
             ApplyFitOptionName(options.For(item.Key).FitOption, number.Fit);
             layout.InNumbers[item.Key] = add(std::move(number), true);
@@ -224,8 +227,8 @@ private:
     void checkInGrid(const PlateElement& element, int column, int row) const {
         if (layout.Grid.HasCell(column, row)) return;
         Log::Error("Element outside the plate grid in " + entry.FormatName + ": " +
-                   (element.Key.empty() ? element.Letter : element.Key) + " at column " + std::to_string(column) +
-                   ", row " + std::to_string(row));
+                   (element.Key.empty() ? element.Letter : element.Key) + " at column " +
+                   std::to_string(column) + ", row " + std::to_string(row));
     }
 
     const QuestionEntry& entry;
@@ -248,7 +251,8 @@ int PlateLayout::FindBlankById(int blankId) const {
     return found == QuestionBlanks.end() ? -1 : found->second;
 }
 
-PlateLayout PlateLayout::Build(const QuestionEntry& entry, float plateWidth, float plateHeight, Axis fitDirection) {
+PlateLayout PlateLayout::Build(const QuestionEntry& entry, float plateWidth, float plateHeight,
+                               Axis fitDirection) {
     std::vector<float> xs, ys;
     for (const Spacing& spacing : entry.X_Spacings) xs.push_back(spacing.s);
     for (const Spacing& spacing : entry.Y_Spacings) ys.push_back(spacing.s);
@@ -274,7 +278,9 @@ std::optional<PlateLine> PlateLayout::DescribeShape(const ShapeFormat& shape, co
     return std::nullopt;
 }
 
-bool PlateLayout::IsSymbolKey(const std::string& key) { return findSymbolCode(key) != nullptr; }
+bool PlateLayout::IsSymbolKey(const std::string& key) {
+    return findSymbolCode(key) != nullptr;
+}
 
 PlateParticle PlateLayout::ParticleForText(const std::string& text) {
     if (text == "+") return PlateParticle::Plus;

@@ -48,9 +48,9 @@ struct PlateElement {
     PlateParticle Particle = PlateParticle::None;
     PlateTextColor Color = PlateTextColor::Template;
     bool VisibleAtStart = true;
-    int BlankId = 0;              // blanks: n of "OUT" + n
-    int ReplacedElement = -1;     // carry marks: the number digit this mark replaces
-    int NextCarryElement = -1;    // carry marks: the next mark of a borrowing chain
+    int BlankId = 0;            // blanks: n of "OUT" + n
+    int ReplacedElement = -1;   // carry marks: the number digit this mark replaces
+    int NextCarryElement = -1;  // carry marks: the next mark of a borrowing chain
 };
 
 struct PlateLine {

@@ -15,7 +15,9 @@
 namespace hm {
 namespace {
 
-void playSound(const std::string& name) { SoundEffectManager::Instance().PlaySoundEffect(SoundEffectFromName(name)); }
+void playSound(const std::string& name) {
+    SoundEffectManager::Instance().PlaySoundEffect(SoundEffectFromName(name));
+}
 
 }  // namespace
 
@@ -44,7 +46,9 @@ QuestionDrill::QuestionDrill(Random& r, std::string name) : View(std::move(name)
     circle->OnCircleShownHandler = [this] { onCircleShown(); };
 }
 
-AnswerInputGroup* QuestionDrill::Group() const { return keypad ? keypad->Group() : nullptr; }
+AnswerInputGroup* QuestionDrill::Group() const {
+    return keypad ? keypad->Group() : nullptr;
+}
 
 void QuestionDrill::Start(const QuestionEntry& question) {
     entry = question;

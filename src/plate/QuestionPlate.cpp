@@ -23,13 +23,20 @@ ParticleConfig particleLook(PlateParticle particle) {
 
 uint32_t particleColor(PlateParticle particle) {
     switch (particle) {
-        case PlateParticle::Blank: return 0xFFFFFF;
-        case PlateParticle::Plus: return 0xF26B5B;
-        case PlateParticle::Minus: return 0x4A9FE0;
-        case PlateParticle::Multiply: return 0x9C6ADE;
-        case PlateParticle::Divide: return 0x3DBE8B;
-        case PlateParticle::Equal: return 0xF2A93B;
-        case PlateParticle::None: break;
+        case PlateParticle::Blank:
+            return 0xFFFFFF;
+        case PlateParticle::Plus:
+            return 0xF26B5B;
+        case PlateParticle::Minus:
+            return 0x4A9FE0;
+        case PlateParticle::Multiply:
+            return 0x9C6ADE;
+        case PlateParticle::Divide:
+            return 0x3DBE8B;
+        case PlateParticle::Equal:
+            return 0xF2A93B;
+        case PlateParticle::None:
+            break;
     }
     return 0xFFFFFF;
 }
@@ -102,17 +109,24 @@ void QuestionPlate::Setup(const QuestionEntry& question_entry) {
         letter->AddYomigana();
         // Amounts ("4m20cm") and units print their letters smaller, as a workbook does.
         if (e.Kind == PlateElementKind::Number || e.Kind == PlateElementKind::Symbol) letter->TypesetUnits();
-        letter->SetTextColor(Color::Hex(e.Color == PlateTextColor::Answered ? ANSWERED_LETTER_COLOR
-                                                                           : DEFAULT_LETTER_COLOR));
+        letter->SetTextColor(
+            Color::Hex(e.Color == PlateTextColor::Answered ? ANSWERED_LETTER_COLOR : DEFAULT_LETTER_COLOR));
         if (e.Particle != PlateParticle::None) {
             letter->AddParticle(particleLook(e.Particle), random);
             letter->Particle->Tint = Color::Hex(particleColor(e.Particle));
         }
         switch (e.Kind) {
-            case PlateElementKind::Number: InNumbers[e.Key] = letter; break;
-            case PlateElementKind::Symbol: Symbols[e.Key] = letter; break;
-            case PlateElementKind::CarryMark: Carries[e.Key] = letter; break;
-            default: break;
+            case PlateElementKind::Number:
+                InNumbers[e.Key] = letter;
+                break;
+            case PlateElementKind::Symbol:
+                Symbols[e.Key] = letter;
+                break;
+            case PlateElementKind::CarryMark:
+                Carries[e.Key] = letter;
+                break;
+            default:
+                break;
         }
         SpecialLetters.push_back(letter);
         elementViews[i] = letter;
@@ -153,9 +167,13 @@ LineShapeOnPlate& QuestionPlate::drawLine(const PlateLine& line, float duration)
 
 // [SECTION] Plate animations and handlers
 
-void QuestionPlate::Appear() { GetAnimator().Play("Appear", true); }
+void QuestionPlate::Appear() {
+    GetAnimator().Play("Appear", true);
+}
 
-void QuestionPlate::Disappear() { GetAnimator().Play("Disappear", true); }
+void QuestionPlate::Disappear() {
+    GetAnimator().Play("Disappear", true);
+}
 
 void QuestionPlate::Shake(std::function<void()> completion, float delay) {
     OnShakeCompletedHandler = std::move(completion);
@@ -190,7 +208,9 @@ QuestionBlank* QuestionPlate::CurrentBlank() const {
     return model ? dynamic_cast<QuestionBlank*>(element(model->CurrentBlankElement())) : nullptr;
 }
 
-void QuestionPlate::ProceedToNextBlank() { apply(model->ProceedToNextBlank()); }
+void QuestionPlate::ProceedToNextBlank() {
+    apply(model->ProceedToNextBlank());
+}
 
 Label* QuestionPlate::GetAnswerInputTextOfCurrentBlank() const {
     QuestionBlank* blank = CurrentBlank();
@@ -200,7 +220,8 @@ Label* QuestionPlate::GetAnswerInputTextOfCurrentBlank() const {
 std::vector<Vec2> QuestionPlate::GetGlobalBlankPositions() const {
     std::vector<Vec2> positions;
     for (size_t i = 0; i < elementViews.size(); ++i) {
-        if (auto* blank = dynamic_cast<QuestionBlank*>(elementViews[i])) positions.push_back(blank->CanvasPosition());
+        if (auto* blank = dynamic_cast<QuestionBlank*>(elementViews[i]))
+            positions.push_back(blank->CanvasPosition());
     }
     return positions;
 }
@@ -210,9 +231,13 @@ Vec2 QuestionPlate::GetCurrentQuestionBlankPosition() const {
     return blank ? blank->CanvasPosition() : CanvasPosition();
 }
 
-void QuestionPlate::TriggerCurrentBlank() { apply(model->TriggerCurrentBlank()); }
+void QuestionPlate::TriggerCurrentBlank() {
+    apply(model->TriggerCurrentBlank());
+}
 
-void QuestionPlate::PlaySymbolParticles() { apply(model->PlaySymbolParticles()); }
+void QuestionPlate::PlaySymbolParticles() {
+    apply(model->PlaySymbolParticles());
+}
 
 void QuestionPlate::DeEmphasizeCurrentBlank() {
     if (QuestionBlank* blank = CurrentBlank()) blank->StopEmphasizing();
@@ -231,7 +256,9 @@ void QuestionPlate::apply(const PlateEvent& event) {
         case PlateEventKind::HideElement:
             if (target) target->Hide();
             break;
-        case PlateEventKind::DrawLine: drawLine(event.Line, event.Duration); break;
+        case PlateEventKind::DrawLine:
+            drawLine(event.Line, event.Duration);
+            break;
         case PlateEventKind::StartEmphasizing:
             if (auto* blank = dynamic_cast<QuestionBlank*>(target)) blank->StartEmphasizing();
             break;

@@ -99,8 +99,9 @@ public:
     // The play panel's energy ball flies from `from` to `to` (canvas points) as
     // a child of `parent` and calls `onReached` on arrival. Without one installed the plate waits
     // the flight time and then goes on as if a ball had arrived.
-    using BallLauncher = std::function<void(View& parent, Vec2 from, Vec2 to, float duration, bool counterClockwise,
-                                            float centerDistanceRatio, std::function<void()> onReached)>;
+    using BallLauncher =
+        std::function<void(View& parent, Vec2 from, Vec2 to, float duration, bool counterClockwise,
+                           float centerDistanceRatio, std::function<void()> onReached)>;
     BallLauncher ShootEnergyBall;
 
 private:

@@ -34,7 +34,9 @@ QuestionPlateModel::QuestionPlateModel(const QuestionEntry& entry, PlateLayout b
 
 // [SECTION] Blanks in order
 
-int QuestionPlateModel::GetQuestionBlankFromIndex(int index) const { return layout.FindBlankById(index + 1); }
+int QuestionPlateModel::GetQuestionBlankFromIndex(int index) const {
+    return layout.FindBlankById(index + 1);
+}
 
 std::string QuestionPlateModel::GetCurrentBlankKey() const {
     if (currentBlank < 0) return "";
@@ -204,7 +206,8 @@ bool QuestionPlateModel::isReplaceNeeded(int carry) const {
     return replaced >= 0 && layout.At(carry).Letter != layout.At(replaced).Letter;
 }
 
-int QuestionPlateModel::launch(int from, int to, bool intoBlank, bool clockwise, std::vector<PlateEvent>& events) {
+int QuestionPlateModel::launch(int from, int to, bool intoBlank, bool clockwise,
+                               std::vector<PlateEvent>& events) {
     const int id = nextBallId++;
     balls[id] = {to, intoBlank};
     PlateEvent ball = PlateEvent::Of(PlateEventKind::LaunchBall, from);
@@ -243,7 +246,8 @@ bool QuestionPlateModel::IsHintAvailable() const {
 
 std::optional<std::string> QuestionPlateModel::ShowHint() {
     if (currentBlank < 0) return std::nullopt;
-    const std::vector<std::string> messages = HintScanner::ApplicableHints(params, layout.At(currentBlank).BlankId);
+    const std::vector<std::string> messages =
+        HintScanner::ApplicableHints(params, layout.At(currentBlank).BlankId);
     if (messages.empty()) return std::nullopt;
     nextHintNo = (nextHintNo + 1) % static_cast<int>(messages.size());
     return messages[static_cast<size_t>(nextHintNo)];

@@ -76,7 +76,9 @@ ComboMessage::ComboMessage() : View("ComboMessage") {
     });
 }
 
-ComboMessage::~ComboMessage() { leaveList(); }
+ComboMessage::~ComboMessage() {
+    leaveList();
+}
 
 void ComboMessage::RegisterToActiveComboMessageList(ComboMessageList& list) {
     activeComboMessages = &list;
@@ -96,7 +98,8 @@ void ComboMessage::Show(MessageType type) {
     const TypeSettings& settings = SettingsOf(type);
     const std::string key = settings.MenuKey;
     messageText->Text = key.empty() ? std::string() : MenuStringManager::Instance().GetString(key);
-    if (type == MessageType::Crack || type == MessageType::LevelUp) messageText->TextColor = Color::Hex(0x68331C);
+    if (type == MessageType::Crack || type == MessageType::LevelUp)
+        messageText->TextColor = Color::Hex(0x68331C);
     numEnergyBallsToShoot = settings.ExtraBalls;
     const float h = Size().Y;
     // Canvas y points down: "up" is negative.
@@ -105,11 +108,14 @@ void ComboMessage::Show(MessageType type) {
     fadeStartTime = settings.FadeStart;
     const Vec2 from = LocalPosition;
     const Vec2 to{from.X, from.Y - h * settings.EndOffset};
-    StartTween(fadeStartTime + fadeTime, [this, from, to](float s) { LocalPosition = from + (to - from) * s; });
+    StartTween(fadeStartTime + fadeTime,
+               [this, from, to](float s) { LocalPosition = from + (to - from) * s; });
     const std::string disappearState = settings.DisappearState;
     Invoke(fadeStartTime, [this, disappearState] {
-        if (!disappearState.empty()) GetAnimator().Play(disappearState, true);
-        else OnDisappeared();
+        if (!disappearState.empty())
+            GetAnimator().Play(disappearState, true);
+        else
+            OnDisappeared();
         Invoke(fadeTime, [this] { Destroy(); });
     });
 }
@@ -118,9 +124,12 @@ void ComboMessage::OnDisappeared() {
     if (released) return;
     released = true;
     leaveList();
-    if (numEnergyBallsToShoot > 0 && ShootEnergyBallsToMonster) ShootEnergyBallsToMonster(WorldPosition(), numEnergyBallsToShoot);
+    if (numEnergyBallsToShoot > 0 && ShootEnergyBallsToMonster)
+        ShootEnergyBallsToMonster(WorldPosition(), numEnergyBallsToShoot);
 }
 
-void ComboMessage::OnDestroy() { leaveList(); }
+void ComboMessage::OnDestroy() {
+    leaveList();
+}
 
 }  // namespace hm

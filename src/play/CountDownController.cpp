@@ -47,13 +47,15 @@ void CountDownController::Setup(int playTime) {
     tintCount = 0;
     bar->SetDisplayTime(static_cast<float>(PlayTime), static_cast<float>(PlayTime));
     timerHandlers.clear();
-    for (int back = 1; back <= 3; ++back) timerHandlers.push_back({false, PlayTime - back, [this] { tint(); }});
+    for (int back = 1; back <= 3; ++back)
+        timerHandlers.push_back({false, PlayTime - back, [this] { tint(); }});
     timerHandlers.push_back({false, PlayTime, [this] { onPlayFinished(); }});
-    for (CountDownDisplay* item : countDownNumbers) item->OnAnimationFinishedHandler = [this] { PlayNextNumber(); };
+    for (CountDownDisplay* item : countDownNumbers)
+        item->OnAnimationFinishedHandler = [this] { PlayNextNumber(); };
     MenuStringManager& strings = MenuStringManager::Instance();
     countDownNumbers[CountDownDisplay::PLAY_TIME]->SetText(strings.GetString("PLAY_TIME_DISPLAY_PREFIX") +
-                                                          std::to_string(PlayTime) +
-                                                          strings.GetString("PLAY_TIME_DISPLAY_POSTFIX"));
+                                                           std::to_string(PlayTime) +
+                                                           strings.GetString("PLAY_TIME_DISPLAY_POSTFIX"));
 }
 
 void CountDownController::PlayCountDownBeforeStart() {
@@ -79,11 +81,20 @@ void CountDownController::PlayNextNumber() {
 void CountDownController::playCountDownSound() {
     SoundEffect effect = SoundEffect::None;
     switch (CurrentNumber) {
-        case 3: effect = SoundEffect::Countdown03; break;
-        case 2: effect = SoundEffect::Countdown02; break;
-        case 1: effect = SoundEffect::Countdown01; break;
-        case 0: effect = SoundEffect::CountdownStart; break;
-        default: return;
+        case 3:
+            effect = SoundEffect::Countdown03;
+            break;
+        case 2:
+            effect = SoundEffect::Countdown02;
+            break;
+        case 1:
+            effect = SoundEffect::Countdown01;
+            break;
+        case 0:
+            effect = SoundEffect::CountdownStart;
+            break;
+        default:
+            return;
     }
     SoundEffectManager::Instance().PlaySoundEffect(effect);
 }

@@ -14,7 +14,8 @@ AnimationClip countClip(const std::string& name, float hold, float overshoot) {
     const float in = 0.25f, out = 0.25f;
     const float d = in + hold + out;
     AnimationClip c(name, d);
-    c.Key(AnimProperty::Scale, 0, 0.3f, Ease::OutBack).Key(AnimProperty::Scale, in, overshoot, Ease::InOutSine);
+    c.Key(AnimProperty::Scale, 0, 0.3f, Ease::OutBack)
+        .Key(AnimProperty::Scale, in, overshoot, Ease::InOutSine);
     c.Key(AnimProperty::Scale, in + hold, 1.0f, Ease::InQuad).Key(AnimProperty::Scale, d, 1.4f);
     c.Key(AnimProperty::Alpha, 0, 0, Ease::OutQuad).Key(AnimProperty::Alpha, in * 0.6f, 1);
     c.Key(AnimProperty::Alpha, in + hold, 1, Ease::InQuad).Key(AnimProperty::Alpha, d, 0);
@@ -78,10 +79,14 @@ void CountDownDisplay::SetText(const std::string& text) {
 
 std::string CountDownDisplay::AnimationNameFor(int number) {
     switch (number) {
-        case TIME_UP: return "TimeUp";
-        case START: return "Start";
-        case PLAY_TIME: return "PlayTimeDisplay";
-        default: return "CountDown";
+        case TIME_UP:
+            return "TimeUp";
+        case START:
+            return "Start";
+        case PLAY_TIME:
+            return "PlayTimeDisplay";
+        default:
+            return "CountDown";
     }
 }
 

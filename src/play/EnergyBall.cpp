@@ -17,9 +17,13 @@ constexpr size_t TRAIL_LENGTH = 7;
 
 }  // namespace
 
-EnergyBall::EnergyBall() : View("EnergyBall") { SetSizeDelta({80, 80}); }
+EnergyBall::EnergyBall() : View("EnergyBall") {
+    SetSizeDelta({80, 80});
+}
 
-EnergyBall::~EnergyBall() { leaveList(); }
+EnergyBall::~EnergyBall() {
+    leaveList();
+}
 
 void EnergyBall::SetPosition(float x, float y, float /*z*/) {
     position = {x, y};
@@ -114,7 +118,9 @@ void EnergyBall::onReachedTarget() {
     Destroy();
 }
 
-void EnergyBall::OnDestroy() { leaveList(); }
+void EnergyBall::OnDestroy() {
+    leaveList();
+}
 
 void EnergyBall::Draw(DrawContext& ctx) {
     Engine* engine = GetEngine();
@@ -131,7 +137,8 @@ void EnergyBall::Draw(DrawContext& ctx) {
         const Vec2 p = toLocal.Apply(engine->WorldToCanvas(trail[i]));
         sb.FillCircle(p, radius * (0.25f + 0.45f * k), ctx.Tinted(Color::Hex(0xFFB23F, 0.35f * k)));
     }
-    sb.FillRadialGradient({}, radius * 1.9f, ctx.Tinted(Color::Hex(0xFFD36B, 0.55f)), ctx.Tinted(Color::Hex(0xFFB23F, 0)));
+    sb.FillRadialGradient({}, radius * 1.9f, ctx.Tinted(Color::Hex(0xFFD36B, 0.55f)),
+                          ctx.Tinted(Color::Hex(0xFFB23F, 0)));
     sb.SetBlend(BlendMode::Alpha);
     sb.FillRadialGradient({}, radius, ctx.Tinted(Color::Hex(0xFFF3B0)), ctx.Tinted(Color::Hex(0xFFB23F)));
     sb.FillCircle({-radius * 0.3f, -radius * 0.3f}, radius * 0.28f, ctx.Tinted(Color::Hex(0xFFFFFF, 0.85f)));

@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/Clips.h"
 #include "engine/Engine.h"
+#include "engine/Palette.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/skeleton/SkeletonView.h"
@@ -16,7 +17,6 @@
 #include "shell/SoundEffectManager.h"
 #include "text/MenuStringManager.h"
 #include "text/MonsterNameManager.h"
-#include "engine/Palette.h"
 
 namespace hm {
 namespace {
@@ -42,7 +42,8 @@ ParticleConfig poofConfig() {
     c.SizeMin = 22;
     c.SizeMax = 40;
     c.SizeOverLife = Curve{{0, 0.5f}, {0.3f, 1}, {1, 1.2f}};
-    c.ColorOverLife = Gradient{{0, Color::White()}, {0.6f, Color::Hex(0xFFF6E5, 0.8f)}, {1, Color::Hex(0xFFF6E5, 0)}};
+    c.ColorOverLife =
+        Gradient{{0, Color::White()}, {0.6f, Color::Hex(0xFFF6E5, 0.8f)}, {1, Color::Hex(0xFFF6E5, 0)}};
     return c;
 }
 
@@ -168,15 +169,19 @@ MonsterDisplay::MonsterDisplay(PlayRecordStore& recordStore, Random& rng)
     Animator& animator = GetAnimator();
     animator.AddState(Clips::Still("Idle"));
     AnimationClip wiggle("Wiggle", 0.25f);
-    wiggle.Key(AnimProperty::ScaleX, 0, 1, Ease::OutQuad).Key(AnimProperty::ScaleX, 0.08f, 1.06f, Ease::InOutSine);
+    wiggle.Key(AnimProperty::ScaleX, 0, 1, Ease::OutQuad)
+        .Key(AnimProperty::ScaleX, 0.08f, 1.06f, Ease::InOutSine);
     wiggle.Key(AnimProperty::ScaleX, 0.25f, 1);
-    wiggle.Key(AnimProperty::ScaleY, 0, 1, Ease::OutQuad).Key(AnimProperty::ScaleY, 0.08f, 0.95f, Ease::InOutSine);
+    wiggle.Key(AnimProperty::ScaleY, 0, 1, Ease::OutQuad)
+        .Key(AnimProperty::ScaleY, 0.08f, 0.95f, Ease::InOutSine);
     wiggle.Key(AnimProperty::ScaleY, 0.25f, 1);
     animator.AddState(wiggle);
     animator.AddExitTransition("Wiggle", "Idle");
     animator.OnStateEnded.Connect([this](const std::string& state) {
-        if (state == "MoveToCenter") OnMoveToCenterCompleted();
-        else if (state == "Close") OnClosed();
+        if (state == "MoveToCenter")
+            OnMoveToCenterCompleted();
+        else if (state == "Close")
+            OnClosed();
     });
 }
 
@@ -237,7 +242,9 @@ void MonsterDisplay::onEggEvent(const std::string& event) {
     }
 }
 
-void MonsterDisplay::Wiggle() { GetAnimator().Play("Wiggle", true); }
+void MonsterDisplay::Wiggle() {
+    GetAnimator().Play("Wiggle", true);
+}
 
 void MonsterDisplay::IncrementScore() {
     const int oldScore = Score;
@@ -250,8 +257,8 @@ void MonsterDisplay::IncrementScore() {
         return;
     }
     if (!TheMonster) return;
-    std::optional<TransformEntry> step =
-        MonsterManager::Instance().ApplyTransformToMonsterAnimaton(monsterName, TheMonster->GetSkeleton(), Score);
+    std::optional<TransformEntry> step = MonsterManager::Instance().ApplyTransformToMonsterAnimaton(
+        monsterName, TheMonster->GetSkeleton(), Score);
     if (currentTransformEntry && step != currentTransformEntry) {
         levelUpParticle->Play();
         SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::PowerUp);
@@ -275,10 +282,14 @@ void MonsterDisplay::startHatching() {
 void MonsterDisplay::updateEggSkin() {
     const int t = hatchThreshold;
     std::string skin;
-    if (Score >= 3 * t / 4) skin = "V4";
-    else if (Score >= 2 * t / 4) skin = "V3";
-    else if (Score < t / 4) skin = "V1";
-    else skin = "V2";
+    if (Score >= 3 * t / 4)
+        skin = "V4";
+    else if (Score >= 2 * t / 4)
+        skin = "V3";
+    else if (Score < t / 4)
+        skin = "V1";
+    else
+        skin = "V2";
     if (skin != "V1" && skin != lastAppliedEggSkin) {
         SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::EggCrack1);
         showMessage(ComboMessage::MessageType::Crack);
@@ -308,7 +319,8 @@ void MonsterDisplay::createMonster() {
     monsters.ApplyTransformToMonsterAnimaton(monsterName, view->GetSkeleton(), Score);
     TheMonster = &monsterShadow->Adopt(std::move(view));
     // The particles stay in front of the monster.
-    for (ParticleSystem* p : {poofParticle, sparkleParticle, scoredParticle, levelUpParticle}) p->SetAsLastSibling();
+    for (ParticleSystem* p : {poofParticle, sparkleParticle, scoredParticle, levelUpParticle})
+        p->SetAsLastSibling();
 }
 
 void MonsterDisplay::showMessage(ComboMessage::MessageType type) {
@@ -326,16 +338,22 @@ void MonsterDisplay::MoveToCenterForDisplay() {
     MonsterManager& monsters = MonsterManager::Instance();
     const int level = monsters.GetMonsterLevel(currentCourseParam, Score);
     MenuStringManager& strings = MenuStringManager::Instance();
-    if (level == MonsterManager::MAX_LEVEL) monsterLevelText->Text = strings.GetString("LEVEL") + " MAX";
-    else if (level == 0) monsterLevelText->Text.clear();
-    else monsterLevelText->Text = strings.GetString("LEVEL") + " " + std::to_string(level);
-    if (!TheMonster) monsterNameText->Text.clear();
-    else scaleMonster(SCALE_UP_TIME, true);
+    if (level == MonsterManager::MAX_LEVEL)
+        monsterLevelText->Text = strings.GetString("LEVEL") + " MAX";
+    else if (level == 0)
+        monsterLevelText->Text.clear();
+    else
+        monsterLevelText->Text = strings.GetString("LEVEL") + " " + std::to_string(level);
+    if (!TheMonster)
+        monsterNameText->Text.clear();
+    else
+        scaleMonster(SCALE_UP_TIME, true);
 
     // The move is built now, from where the display sits to the middle of the screen.
     const Vec2 here = CanvasPosition();
     Vec2 centre{Engine::DESIGN_WIDTH * 0.5f, Engine::DESIGN_HEIGHT * 0.45f};
-    if (Engine* engine = GetEngine()) centre = {engine->CanvasSize().X * 0.5f, engine->CanvasSize().Y * 0.42f};
+    if (Engine* engine = GetEngine())
+        centre = {engine->CanvasSize().X * 0.5f, engine->CanvasSize().Y * 0.42f};
     const Vec2 offset = centre - here;
     AnimationClip move("MoveToCenter", 0.8f);
     move.Key(AnimProperty::PositionX, 0, 0, Ease::InOutSine).Key(AnimProperty::PositionX, 0.8f, offset.X);

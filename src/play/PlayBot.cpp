@@ -20,7 +20,8 @@ PlayBot::PlayBot(Engine& e, QuestionPanel& p, Random& r, double acc, double dela
     : engine(e), panel(p), random(r), accuracy(acc), answerDelay(delay) {}
 
 AnswerInputButton* PlayBot::keyFor(const std::string& label) const {
-    AnswerInputGroup* group = panel.CurrentAnswerInputPlate() ? panel.CurrentAnswerInputPlate()->Group() : nullptr;
+    AnswerInputGroup* group =
+        panel.CurrentAnswerInputPlate() ? panel.CurrentAnswerInputPlate()->Group() : nullptr;
     if (!group) return nullptr;
     if (label == "." && usable(group->DotInputButton)) return group->DotInputButton;
     for (AnswerInputButton* b : group->NumberInputButtons)
@@ -49,7 +50,8 @@ void PlayBot::planAnswer() {
         // A wrong answer the keypad can type: another choice, or the first digit changed.
         std::vector<std::string> others;
         for (AnswerInputButton* b : group.NumberInputButtons)
-            if (usable(b) && b->AnswerLabel() != correct && b->AnswerLabel().size() <= correct.size()) others.push_back(b->AnswerLabel());
+            if (usable(b) && b->AnswerLabel() != correct && b->AnswerLabel().size() <= correct.size())
+                others.push_back(b->AnswerLabel());
         if (group.Keypad().Kind() == KeypadKind::MultiDigit && !correct.empty() && correct[0] != '.') {
             answer[0] = correct[0] == '9' ? '1' : static_cast<char>(correct[0] + 1);
         } else if (!others.empty()) {
@@ -67,8 +69,8 @@ void PlayBot::planAnswer() {
         if (!key) return;  // a key the pad does not offer: think again next frame
         taps.push_back(key->CanvasPosition());
     }
-    if (group.Keypad().Kind() == KeypadKind::MultiDigit && static_cast<int>(answer.size()) < group.Keypad().AllowedLength() &&
-        usable(group.EnterButton))
+    if (group.Keypad().Kind() == KeypadKind::MultiDigit &&
+        static_cast<int>(answer.size()) < group.Keypad().AllowedLength() && usable(group.EnterButton))
         taps.push_back(group.EnterButton->CanvasPosition());
     ++answersGiven;
     if (answer != correct) ++wrongGiven;

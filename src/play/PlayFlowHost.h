@@ -17,7 +17,9 @@ public:
     virtual void SetActiveCourseIndexToNext() {}
     virtual bool IsGoingBackToMainPanel() { return false; }
     // True when it opened its own dialog and will call `then` once answered.
-    virtual bool CheckAndOpenAskSatisfactionLevelOnCourseCleared(std::function<void()> /*then*/) { return false; }
+    virtual bool CheckAndOpenAskSatisfactionLevelOnCourseCleared(std::function<void()> /*then*/) {
+        return false;
+    }
     // Opens the course-cleared dialog; false when there is none (the play then ends here).
     virtual bool OpenCourseClearedDialog() { return false; }
     virtual void CloseCourseClearedDialogIfActive() {}

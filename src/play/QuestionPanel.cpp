@@ -6,22 +6,22 @@
 #include "engine/Animator.h"
 #include "engine/Clips.h"
 #include "engine/Engine.h"
+#include "engine/Palette.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
+#include "plate/AnswerInputGroup.h"
+#include "plate/AnswerInputPlate.h"
+#include "plate/CorrectCircle.h"
+#include "plate/QuestionPlate.h"
 #include "play/CountDownController.h"
 #include "play/MonsterDisplay.h"
 #include "play/PlayFlowHost.h"
 #include "play/PlayRecordStore.h"
 #include "play/QuitConfirmDialog.h"
-#include "plate/AnswerInputGroup.h"
-#include "plate/AnswerInputPlate.h"
-#include "plate/CorrectCircle.h"
-#include "plate/QuestionPlate.h"
 #include "progress/ParamTable.h"
 #include "shell/SoundEffectManager.h"
 #include "text/MenuStringManager.h"
-#include "engine/Palette.h"
 
 namespace hm {
 namespace {
@@ -35,7 +35,8 @@ constexpr float KEYPAD_TOP = 0.64f;
 constexpr float KEYPAD_BOTTOM = 0.985f;
 
 // A round raised button with a painted face.
-Button& roundButton(View& parent, const char* name, std::function<void(ShapeBuilder&, const Rect&, const Color&)> glyph) {
+Button& roundButton(View& parent, const char* name,
+                    std::function<void(ShapeBuilder&, const Rect&, const Color&)> glyph) {
     Button& b = parent.AddChild<Button>(name);
     b.RaycastTarget = true;
     ShapeView& face = b.AddChild<ShapeView>("Face");
@@ -68,8 +69,11 @@ ParticleConfig confettiConfig(float direction) {
     c.SizeMin = 12;
     c.SizeMax = 20;
     c.Shape = ParticleShape::Star;
-    c.ColorOverLife = Gradient{{0, Color::Hex(0xFF7A6B)}, {0.3f, Color::Hex(0xFFD66B)}, {0.6f, Color::Hex(0x5DB7E8)},
-                               {0.85f, Color::Hex(0x8CCB5E)}, {1, Color::Hex(0xA88BE0, 0)}};
+    c.ColorOverLife = Gradient{{0, Color::Hex(0xFF7A6B)},
+                               {0.3f, Color::Hex(0xFFD66B)},
+                               {0.6f, Color::Hex(0x5DB7E8)},
+                               {0.85f, Color::Hex(0x8CCB5E)},
+                               {1, Color::Hex(0xA88BE0, 0)}};
     return c;
 }
 
@@ -136,7 +140,8 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
         const float u = r.W / 10;
         sb.FillCircle({c.X, c.Y - u * 0.8f}, u * 2.3f, Color::White() * tint);
         sb.StrokeCircle({c.X, c.Y - u * 0.8f}, u * 2.3f, u * 0.5f, BROWN * tint);
-        sb.FillRoundedRect(c.X - u * 1.1f, c.Y + u * 1.3f, u * 2.2f, u * 1.6f, CornerRadii::All(u * 0.5f), BROWN * tint);
+        sb.FillRoundedRect(c.X - u * 1.1f, c.Y + u * 1.3f, u * 2.2f, u * 1.6f, CornerRadii::All(u * 0.5f),
+                           BROWN * tint);
     });
     hintButton->OnClick.Connect([this] { ShowHint(); });
     hintButton->SetActive(false);
@@ -147,8 +152,8 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
                            Color::Hex(0xFF9AA8) * tint);
         sb.FillRoundedRect(c.X - u * 2.6f, c.Y - u * 1.3f, u * 2.0f, u * 2.6f, CornerRadii::All(u * 0.7f),
                            Color::Hex(0x5DB7E8) * tint);
-        sb.StrokeRoundedRect(c.X - u * 2.6f, c.Y - u * 1.3f, u * 5.2f, u * 2.6f, CornerRadii::All(u * 0.7f), u * 0.4f,
-                             BROWN * tint);
+        sb.StrokeRoundedRect(c.X - u * 2.6f, c.Y - u * 1.3f, u * 5.2f, u * 2.6f, CornerRadii::All(u * 0.7f),
+                             u * 0.4f, BROWN * tint);
     });
     eraseButton->OnClick.Connect([this] { EraseDrawnPaths(); });
     eraseButton->SetActive(false);
@@ -161,7 +166,8 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
     confettiParticleLeft = &AddChild<ParticleSystem>("ConfettiParticleLeft", confettiConfig(-1.2f), random);
     confettiParticleLeft->Place({0, 1}, {0.5f, 0.5f}, {40, -40}, {10, 10});
     confettiParticleLeft->SetDrawLayer("Dialogs", 20);
-    confettiParticleRight = &AddChild<ParticleSystem>("ConfettiParticleRight", confettiConfig(-1.94f), random);
+    confettiParticleRight =
+        &AddChild<ParticleSystem>("ConfettiParticleRight", confettiConfig(-1.94f), random);
     confettiParticleRight->Place({1, 1}, {0.5f, 0.5f}, {-40, -40}, {10, 10});
     confettiParticleRight->SetDrawLayer("Dialogs", 20);
 
@@ -171,15 +177,21 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
     animator.AddState(Clips::FadeIn("Appear", 0.25f));
     animator.AddState(Clips::FadeOut("Disappear", 0.25f));
     animator.OnStateEnded.Connect([this](const std::string& state) {
-        if (state == "Appear") onPanelShown();
-        else if (state == "Disappear") onPanelHidden();
+        if (state == "Appear")
+            onPanelShown();
+        else if (state == "Disappear")
+            onPanelHidden();
     });
 }
 
 QuestionPanel::~QuestionPanel() = default;
 
-QuestionPlate* QuestionPanel::CurrentQuestionPlate() const { return currentQuestionPlate.Get(); }
-AnswerInputPlate* QuestionPanel::CurrentAnswerInputPlate() const { return currentAnswerInputPlate.Get(); }
+QuestionPlate* QuestionPanel::CurrentQuestionPlate() const {
+    return currentQuestionPlate.Get();
+}
+AnswerInputPlate* QuestionPanel::CurrentAnswerInputPlate() const {
+    return currentAnswerInputPlate.Get();
+}
 
 Vec2 QuestionPanel::canvasToWorld(Vec2 canvas) const {
     if (Engine* engine = GetEngine()) return engine->CanvasToWorld(canvas);
@@ -192,9 +204,12 @@ Vec2 QuestionPanel::canvasToWorld(Vec2 canvas) const {
 void QuestionPanel::SetCourseParam(const CourseParam& param) {
     courseParam = param;
     MenuStringManager& strings = MenuStringManager::Instance();
-    if (param.Category == "NORMAL") panelTitle->Text = strings.GetString(param.CourseEntry.CourseTitleKey);
-    else if (param.Category == "RANDOM") panelTitle->Text = strings.GetString("RANDOM");
-    else if (param.Category == "WEAK_LETTERS") panelTitle->Text = strings.GetString("WEAK_LETTERS");
+    if (param.Category == "NORMAL")
+        panelTitle->Text = strings.GetString(param.CourseEntry.CourseTitleKey);
+    else if (param.Category == "RANDOM")
+        panelTitle->Text = strings.GetString("RANDOM");
+    else if (param.Category == "WEAK_LETTERS")
+        panelTitle->Text = strings.GetString("WEAK_LETTERS");
 }
 
 void QuestionPanel::Show() {
@@ -244,7 +259,8 @@ void QuestionPanel::onPanelShown() {
     correctCircle->OnCircleShownHandler = [this] { onCorrectCircleShown(); };
     Loader.LoadSingleQuestionList(courseParam);
     const ParamTable& params = ParamTable::Instance();
-    const int playTime = params.IsForceChangePlayTime ? params.ForcedPlayTime : courseParam.CourseEntry.PlayTime;
+    const int playTime =
+        params.IsForceChangePlayTime ? params.ForcedPlayTime : courseParam.CourseEntry.PlayTime;
     countDownController->Setup(playTime);
     countDownController->OnPlayStartedHandler = [this] { OnPlayStarted(); };
     countDownController->OnPlayFinishedHandler = [this] { onPlayEnded(); };
@@ -265,8 +281,10 @@ void QuestionPanel::onPanelHidden() {
 
 void QuestionPanel::GoBack(bool forced) {
     if (!forced) {
-        if (quitDialog->IsOpen()) quitDialog->Close();
-        else OpenQuitConfirmDialog();
+        if (quitDialog->IsOpen())
+            quitDialog->Close();
+        else
+            OpenQuitConfirmDialog();
         return;
     }
     if (!IsReadyToGoBack) return;
@@ -277,7 +295,9 @@ void QuestionPanel::GoBack(bool forced) {
     hide();
 }
 
-void QuestionPanel::hide() { GetAnimator().Play("Disappear", true); }
+void QuestionPanel::hide() {
+    GetAnimator().Play("Disappear", true);
+}
 
 void QuestionPanel::HidePanel() {
     if (host) host->RefreshAllButtons();
@@ -291,7 +311,7 @@ void QuestionPanel::OpenQuitConfirmDialog() {
     quitDialog->OnYes = [this] { quitCourse(); };
     const bool hatched = monsterDisplay && monsterDisplay->hasEggHatched();
     quitDialog->Open(MenuStringManager::Instance().GetString(hatched ? "LEAVE_QUESTION_CONFIRMATION2"
-                                                                      : "LEAVE_QUESTION_CONFIRMATION1"));
+                                                                     : "LEAVE_QUESTION_CONFIRMATION1"));
 }
 
 void QuestionPanel::quitCourse() {
@@ -360,7 +380,8 @@ void QuestionPanel::onAnswerInputFrameShown() {
     IsEraseButtonUsable = true;
     setBackButtonInteractable(true);
     AnswerInputGroup* group = CurrentAnswerInputPlate() ? CurrentAnswerInputPlate()->Group() : nullptr;
-    if (group && CurrentQuestionPlate()) group->SetInputText(CurrentQuestionPlate()->GetAnswerInputTextOfCurrentBlank());
+    if (group && CurrentQuestionPlate())
+        group->SetInputText(CurrentQuestionPlate()->GetAnswerInputTextOfCurrentBlank());
     placeButtonsOnFrame();
     if (hintConditionsHold()) showHintButton();
     if (CurrentQuestionPlate()) CurrentQuestionPlate()->IsDrawingEnabled = true;
@@ -368,7 +389,8 @@ void QuestionPanel::onAnswerInputFrameShown() {
 
 void QuestionPanel::placeButtonsOnFrame() {
     const Rect frame = questionPlateBase->CanvasBounds();
-    const Vec2 canvas = GetEngine() ? GetEngine()->CanvasSize() : Vec2{Engine::DESIGN_WIDTH, Engine::DESIGN_HEIGHT};
+    const Vec2 canvas =
+        GetEngine() ? GetEngine()->CanvasSize() : Vec2{Engine::DESIGN_WIDTH, Engine::DESIGN_HEIGHT};
     RelativeSizeOfbuttonsOnFrame = 0.14f * frame.W / canvas.X;
     // A square button: the same size in both directions on screen.
     const float size = RelativeSizeOfbuttonsOnFrame * canvas.X;
@@ -514,7 +536,9 @@ void QuestionPanel::destroyPlates() {
     currentAnswerInputPlate.Reset();
 }
 
-void QuestionPanel::Update(float /*dt*/) { updateEraseButton(); }
+void QuestionPanel::Update(float /*dt*/) {
+    updateEraseButton();
+}
 
 void QuestionPanel::updateEraseButton() {
     if (!IsEraseButtonUsable) {
@@ -546,12 +570,15 @@ void QuestionPanel::ShowComboMessage(int streak) {
         message.SetCanvasPosition(at);
     }
     message.RegisterToActiveComboMessageList(ActiveComboMessages);
-    message.ShootEnergyBallsToMonster = [this](Vec2 world, int count) { ShootEnergyBallsToMonster(world, count); };
+    message.ShootEnergyBallsToMonster = [this](Vec2 world, int count) {
+        ShootEnergyBallsToMonster(world, count);
+    };
     message.Show(ComboMessage::TypeForStreak(streak));
 }
 
-EnergyBall& QuestionPanel::shootEnergyBall(Vec2 start, Vec2 end, float duration, std::function<void()> onReached,
-                                           bool counterClockwise, float centerDistanceRatio) {
+EnergyBall& QuestionPanel::shootEnergyBall(Vec2 start, Vec2 end, float duration,
+                                           std::function<void()> onReached, bool counterClockwise,
+                                           float centerDistanceRatio) {
     EnergyBall& ball = AddChild<EnergyBall>();
     ball.SetDrawLayer("DrawContents", 50);
     ball.SetPosition(start.X, start.Y, 0);
@@ -566,7 +593,8 @@ void QuestionPanel::shootEnergyBallsToBlankCog(int count) {
     numEnergyBalls = count;
     std::vector<Vec2> blanks;
     if (CurrentQuestionPlate())
-        for (Vec2 canvas : CurrentQuestionPlate()->GetGlobalBlankPositions()) blanks.push_back(canvasToWorld(canvas));
+        for (Vec2 canvas : CurrentQuestionPlate()->GetGlobalBlankPositions())
+            blanks.push_back(canvasToWorld(canvas));
     if (blanks.empty()) {
         // Nothing leaves, so nothing will land: the end of the play must not wait for it.
         checkAllEnergyBallsArrived();
@@ -580,7 +608,8 @@ void QuestionPanel::shootEnergyBallsToBlankCog(int count) {
     for (size_t i = 0; i < blanks.size(); ++i) {
         std::function<void()> handler;
         if (i == 0) handler = [this] { shootEnergyBallsFromEnergyBallCogToMonster(); };
-        shootEnergyBall(blanks[i], energyBallCog, duration, std::move(handler), true, BALL_TO_COG_CENTER_RATIO);
+        shootEnergyBall(blanks[i], energyBallCog, duration, std::move(handler), true,
+                        BALL_TO_COG_CENTER_RATIO);
     }
 }
 
@@ -598,8 +627,9 @@ void QuestionPanel::ShootEnergyBallsToMonster(Vec2 start, int count) {
     const Vec2 target = monsterDisplay->WorldPosition();
     for (int i = 0; i < count; ++i) {
         ++monsterBoundBalls;
-        shootEnergyBall(start, target, BALL_TO_MONSTER_DURATION + BALL_TO_MONSTER_SPACING * static_cast<float>(i),
-                        [this] { onEnergyBallHitMonster(); }, i % 2 == 0, static_cast<float>(r) / 10.0f);
+        shootEnergyBall(
+            start, target, BALL_TO_MONSTER_DURATION + BALL_TO_MONSTER_SPACING * static_cast<float>(i),
+            [this] { onEnergyBallHitMonster(); }, i % 2 == 0, static_cast<float>(r) / 10.0f);
     }
 }
 
@@ -616,7 +646,8 @@ void QuestionPanel::onEnergyBallHitMonster() {
 }
 
 void QuestionPanel::checkAllEnergyBallsArrived() {
-    if (isShootingAnyEnergyball && monsterBoundBalls == 0 && pendingCogVolleys == 0 && ActiveComboMessages.empty())
+    if (isShootingAnyEnergyball && monsterBoundBalls == 0 && pendingCogVolleys == 0 &&
+        ActiveComboMessages.empty())
         onAllEnergyBallHitMonster();
 }
 
@@ -624,8 +655,10 @@ void QuestionPanel::onAllEnergyBallHitMonster() {
     isShootingAnyEnergyball = false;
     if (!isWaitingForEnergyBallToDisappear) return;
     isWaitingForEnergyBallToDisappear = false;
-    if (monsterDisplay && monsterDisplay->isHatching()) isWaitingForMonsterToAppear = true;
-    else if (monsterDisplay) monsterDisplay->MoveToCenterForDisplay();
+    if (monsterDisplay && monsterDisplay->isHatching())
+        isWaitingForMonsterToAppear = true;
+    else if (monsterDisplay)
+        monsterDisplay->MoveToCenterForDisplay();
 }
 
 void QuestionPanel::PlayConfettiParticles() {
@@ -644,7 +677,8 @@ void QuestionPanel::onPlayEnded() {
     hideHintButton();
     if (CurrentQuestionPlate()) CurrentQuestionPlate()->IsDrawingEnabled = false;
     BgmManager::Instance().StopBgm();
-    if (CurrentAnswerInputPlate() && CurrentAnswerInputPlate()->Group()) CurrentAnswerInputPlate()->Group()->DisableAllButtons();
+    if (CurrentAnswerInputPlate() && CurrentAnswerInputPlate()->Group())
+        CurrentAnswerInputPlate()->Group()->DisableAllButtons();
 }
 
 void QuestionPanel::onTimeUpDisplayed() {

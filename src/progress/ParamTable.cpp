@@ -50,7 +50,9 @@ Grade ParamTable::IntToGrade(int number) {
     return GRADES[static_cast<size_t>(number - 1)].grade;
 }
 
-std::string ParamTable::GradeToKey(Grade grade) { return namesOf(grade).key; }
+std::string ParamTable::GradeToKey(Grade grade) {
+    return namesOf(grade).key;
+}
 
 Grade ParamTable::StringToGrade(const std::string& text) {
     for (const auto& names : GRADES)

@@ -3,8 +3,8 @@
 // numbers, store-key texts and data-table texts.
 #include <string>
 
-#include "progress/Grade.h"
 #include "engine/platform/Device.h"
+#include "progress/Grade.h"
 #include "text/Language.h"
 
 namespace hm {

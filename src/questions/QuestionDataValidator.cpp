@@ -43,8 +43,12 @@ const std::set<std::string>& fitOptions() {
     return names;
 }
 
-bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
-bool comparedKey(const std::string& key) { return contains(key, "IN") || contains(key, "OUT"); }
+bool contains(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
+bool comparedKey(const std::string& key) {
+    return contains(key, "IN") || contains(key, "OUT");
+}
 
 bool isBlankKey(const std::string& key) {
     if (key.size() < 4 || key.compare(0, 3, "OUT") != 0) return false;
@@ -89,13 +93,15 @@ LayoutKeys readLayout(const QuestionEntry& layout) {
             if (o == std::string::npos) break;
             const size_t e = std::min(s.find(']'), s.find('}'));
             if (e == std::string::npos || e < o) {
-                keys.problems.push_back(row + "unmatched bracket in \"" + layout.TextFormats[y].Format + "\"");
+                keys.problems.push_back(row + "unmatched bracket in \"" + layout.TextFormats[y].Format +
+                                        "\"");
                 break;
             }
             const std::string key = s.substr(o + 1, e - o - 1);
             column += utf8::Length(s.substr(0, o));
             if (s[o] == '{') {
-                if (!contains(key, ",")) keys.problems.push_back(row + "{" + key + "} has no comma before its reading");
+                if (!contains(key, ","))
+                    keys.problems.push_back(row + "{" + key + "} has no comma before its reading");
             } else if (utf8::Length(key) < 2) {
                 keys.problems.push_back(row + "[" + key + "] is shorter than two characters");
             } else if (symbolCodes().count(key.substr(0, 2))) {
@@ -103,7 +109,8 @@ LayoutKeys readLayout(const QuestionEntry& layout) {
             } else if (contains(key, "IN")) {
                 keys.numbers.insert(key);
             } else if (contains(key, "OUT")) {
-                if (!isBlankKey(key)) keys.problems.push_back(row + "[" + key + "] is not OUT followed by a number");
+                if (!isBlankKey(key))
+                    keys.problems.push_back(row + "[" + key + "] is not OUT followed by a number");
                 keys.blanks.insert(key);
             } else {
                 keys.problems.push_back(row + "[" + key + "] is neither a symbol, a number nor a blank");
@@ -117,10 +124,12 @@ LayoutKeys readLayout(const QuestionEntry& layout) {
                                     std::to_string(numColumns));
     }
     for (const CarryFormat& c : layout.CarryFormats) {
-        if (!keys.carries.insert(c.Name).second) keys.problems.push_back(name + "carry " + c.Name + " listed twice");
+        if (!keys.carries.insert(c.Name).second)
+            keys.problems.push_back(name + "carry " + c.Name + " listed twice");
     }
     for (const ShapeFormat& s : layout.ShapeFormats) {
-        if (!keys.shapes.insert(s.Key).second) keys.problems.push_back(name + "shape " + s.Key + " listed twice");
+        if (!keys.shapes.insert(s.Key).second)
+            keys.problems.push_back(name + "shape " + s.Key + " listed twice");
     }
     return keys;
 }
@@ -173,9 +182,11 @@ void QuestionDataValidator::checkTypeTable(const QuestionTypeToFormat& types, co
     for (const QuestionTypeToFormatEntry& e : types.Entries) {
         const std::string at = table + e.QuestionType + ": ";
         if (!listed.insert(e.QuestionType).second) out.Add(at + "listed twice (only the first is used)");
-        if (!QuestionGenerator::IsKnownType(e.QuestionType)) out.Add(at + "not a question type of the generator");
+        if (!QuestionGenerator::IsKnownType(e.QuestionType))
+            out.Add(at + "not a question type of the generator");
         if (e.QuestionFormat != DYNAMIC_FORMAT && !layoutNames.count(e.QuestionFormat))
-            out.Add(at + "layout \"" + e.QuestionFormat + "\" missing from " + QuestionFormatTables::FORMAT_TABLE);
+            out.Add(at + "layout \"" + e.QuestionFormat + "\" missing from " +
+                    QuestionFormatTables::FORMAT_TABLE);
         if (e.AnswerInputType.empty()) out.Add(at + "no AnswerInputType");
         if (e.CalcLoad < 1) out.Add(at + "CalcLoad " + std::to_string(e.CalcLoad) + " sends no energy ball");
     }
@@ -198,7 +209,8 @@ void QuestionDataValidator::checkLayout(const QuestionEntry& layout, Problems& o
             if (!(s.s >= 0.0f)) out.Add(name + "negative spacing " + fmt(s.s));
             sum += s.s;
         }
-        if (!(sum > 0.0f)) out.Add(name + (list == &layout.X_Spacings ? "X" : "Y") + "_Spacings add up to nothing");
+        if (!(sum > 0.0f))
+            out.Add(name + (list == &layout.X_Spacings ? "X" : "Y") + "_Spacings add up to nothing");
     }
     auto inGrid = [&](float c, float r) { return c >= 0.0f && c < nx && r >= 0.0f && r < ny; };
 
@@ -211,7 +223,8 @@ void QuestionDataValidator::checkLayout(const QuestionEntry& layout, Problems& o
         if (!t.ShootFrom.empty() && !keys.IsElement(t.ShootFrom))
             out.Add(at + "ShootFrom " + t.ShootFrom + " is not an element of the layout");
         if (!t.ShootTo.empty()) {
-            if (!keys.carries.count(t.ShootTo)) out.Add(at + "ShootTo " + t.ShootTo + " is not a carry format");
+            if (!keys.carries.count(t.ShootTo))
+                out.Add(at + "ShootTo " + t.ShootTo + " is not a carry format");
             if (++shootToPerBlank[t.Trigger] == 2) out.Add(at + "more than one ShootTo");
         }
     }
@@ -219,8 +232,10 @@ void QuestionDataValidator::checkLayout(const QuestionEntry& layout, Problems& o
         const char* which = list == &layout.AppearTimingLinks ? "appear link " : "disappear link ";
         for (const KeyLink& k : *list) {
             const std::string at = name + which + k.Target + ": ";
-            if (!isBlankKey(k.LinkedKey)) out.Add(at + "LinkedKey " + k.LinkedKey + " is not a blank key");
-            else if (!keys.blanks.count(k.LinkedKey)) out.Add(at + "LinkedKey " + k.LinkedKey + " is not a blank of the layout");
+            if (!isBlankKey(k.LinkedKey))
+                out.Add(at + "LinkedKey " + k.LinkedKey + " is not a blank key");
+            else if (!keys.blanks.count(k.LinkedKey))
+                out.Add(at + "LinkedKey " + k.LinkedKey + " is not a blank of the layout");
             if (!keys.IsElement(k.Target) && !keys.shapes.count(k.Target))
                 out.Add(at + "target is neither an element nor a shape of the layout");
         }
@@ -228,14 +243,16 @@ void QuestionDataValidator::checkLayout(const QuestionEntry& layout, Problems& o
     for (const KeyLink& k : layout.UnitLinks) {
         const std::string at = name + "unit link " + k.Target + ": ";
         if (!keys.symbols.count(k.Target)) out.Add(at + "target is not a symbol of the layout");
-        if (!keys.numbers.count(k.LinkedKey)) out.Add(at + "LinkedKey " + k.LinkedKey + " is not a number of the layout");
+        if (!keys.numbers.count(k.LinkedKey))
+            out.Add(at + "LinkedKey " + k.LinkedKey + " is not a number of the layout");
     }
     std::set<std::string> optionKeys;
     for (const FormatOption& o : layout.FormatOptions) {
         const std::string at = name + "option " + o.Key + ": ";
         if (!optionKeys.insert(o.Key).second) out.Add(at + "listed twice (only the first is used)");
         if (o.Key != "DEFAULT" && !keys.IsElement(o.Key)) out.Add(at + "not a key of the layout");
-        if (!o.FitOption.empty() && !fitOptions().count(o.FitOption)) out.Add(at + "unknown FitOption " + o.FitOption);
+        if (!o.FitOption.empty() && !fitOptions().count(o.FitOption))
+            out.Add(at + "unknown FitOption " + o.FitOption);
     }
     for (const CarryFormat& c : layout.CarryFormats) {
         const std::string at = name + "carry " + c.Name + ": ";
@@ -249,8 +266,8 @@ void QuestionDataValidator::checkLayout(const QuestionEntry& layout, Problems& o
         const float col = static_cast<float>(c.X_Index) + c.X_Offset + 0.5f;
         const float row = static_cast<float>(c.Y_Index) + c.Y_Offset + 0.5f;
         if (!inGrid(col, row))
-            out.Add(at + "position (" + fmt(col) + ", " + fmt(row) + ") outside the " + fmt(nx) + " x " + fmt(ny) +
-                    " grid");
+            out.Add(at + "position (" + fmt(col) + ", " + fmt(row) + ") outside the " + fmt(nx) + " x " +
+                    fmt(ny) + " grid");
         if (!(c.RelSize > 0.0f)) out.Add(at + "RelSize " + fmt(c.RelSize) + " draws nothing");
     }
     for (const ShapeFormat& s : layout.ShapeFormats) {
@@ -297,8 +314,8 @@ std::string signature(const QuestionParams& params) {
 
 }  // namespace
 
-void QuestionDataValidator::checkGeneratedQuestions(const QuestionTypeToFormat& types, const QuestionFormat& formats,
-                                                    Problems& out) {
+void QuestionDataValidator::checkGeneratedQuestions(const QuestionTypeToFormat& types,
+                                                    const QuestionFormat& formats, Problems& out) {
     std::map<std::string, const QuestionEntry*> layouts;
     for (const QuestionEntry& e : formats.Entries) layouts.emplace(e.FormatName, &e);
     std::map<std::string, LayoutKeys> keysOf;
@@ -311,7 +328,8 @@ void QuestionDataValidator::checkGeneratedQuestions(const QuestionTypeToFormat& 
     MenuStringManager& menu = MenuStringManager::Instance();
     const Language language = menu.GetMenuLanguage();
     for (const QuestionTypeToFormatEntry& entry : types.Entries) {
-        if (!QuestionGenerator::IsKnownType(entry.QuestionType) || !seenTypes.insert(entry.QuestionType).second)
+        if (!QuestionGenerator::IsKnownType(entry.QuestionType) ||
+            !seenTypes.insert(entry.QuestionType).second)
             continue;
         const std::string& type = entry.QuestionType;
         const std::string at = "type " + type + ": ";
@@ -327,11 +345,12 @@ void QuestionDataValidator::checkGeneratedQuestions(const QuestionTypeToFormat& 
             menu.SetMenuLanguage(lang);
             for (int i = 0; i < questionsPerType; ++i) {
                 std::string reported;
-                const QuestionParams params = QuestionGenerator::GenerateQuestionParams(type, reported, random);
+                const QuestionParams params =
+                    QuestionGenerator::GenerateQuestionParams(type, reported, random);
                 distinct.insert(signature(params));
                 if (!dynamic && !reported.empty())
-                    out.Add(at + "the generator chooses layout \"" + reported + "\" but the type table names \"" +
-                            entry.QuestionFormat + "\"");
+                    out.Add(at + "the generator chooses layout \"" + reported +
+                            "\" but the type table names \"" + entry.QuestionFormat + "\"");
                 const std::string layoutName = dynamic ? reported : entry.QuestionFormat;
                 if (dynamic && reported.empty()) {
                     out.Add(at + "Dynamic, but the generator chose no layout");
@@ -339,7 +358,8 @@ void QuestionDataValidator::checkGeneratedQuestions(const QuestionTypeToFormat& 
                 }
                 auto found = keysOf.find(layoutName);
                 if (found == keysOf.end()) {
-                    if (dynamic) out.Add(at + "layout \"" + layoutName + "\" chosen by the generator is missing");
+                    if (dynamic)
+                        out.Add(at + "layout \"" + layoutName + "\" chosen by the generator is missing");
                     continue;
                 }
                 const LayoutKeys& keys = found->second;
@@ -358,25 +378,29 @@ void QuestionDataValidator::checkGeneratedQuestions(const QuestionTypeToFormat& 
                         out.Add(at + "answer \"" + v + "\" cannot be typed on " + keypad);
                     if (!tenKey) {
                         bool offered = false;
-                        for (const auto& [ak, av] : params) offered = offered || (ak.compare(0, 3, "ANS") == 0 && av == v);
-                        if (!offered) out.Add(at + "answer \"" + v + "\" is not among the choices of " + keypad);
+                        for (const auto& [ak, av] : params)
+                            offered = offered || (ak.compare(0, 3, "ANS") == 0 && av == v);
+                        if (!offered)
+                            out.Add(at + "answer \"" + v + "\" is not among the choices of " + keypad);
                     }
                 }
-                if (!tenKey && !hasChoices) out.Add(at + keypad + " needs ANS choices, the generator gives none");
+                if (!tenKey && !hasChoices)
+                    out.Add(at + keypad + " needs ANS choices, the generator gives none");
                 for (const auto& [k, v] : params) {
                     if (k.compare(0, 4, "HINT") != 0) continue;
                     const std::string text = v.substr(v.find(':') == std::string::npos ? 0 : v.find(':') + 1);
                     const char* langName = lang == Language::En ? "en" : "jp";
                     // A missing menu text comes back as its key; a placeholder left means too few arguments.
                     if (text.compare(0, 5, "HINT_") == 0)
-                        out.Add("menu strings: " + text.substr(0, text.find_first_of(" \n")) + ": no " + langName +
-                                " text");
+                        out.Add("menu strings: " + text.substr(0, text.find_first_of(" \n")) + ": no " +
+                                langName + " text");
                     else if (hasPlaceholder(text))
                         out.Add(at + "hint \"" + text + "\" (" + langName + ") keeps a placeholder");
                 }
                 for (const std::string& s : keys.symbols) {
                     const std::string code = s.substr(0, 2);
-                    if ((code == "SN" || code == "UT") && !params.count(s)) out.Add(where + "[" + s + "] without a value");
+                    if ((code == "SN" || code == "UT") && !params.count(s))
+                        out.Add(where + "[" + s + "] without a value");
                 }
             }
         }
@@ -403,8 +427,8 @@ void QuestionDataValidator::checkGeneratedQuestions(const QuestionTypeToFormat& 
 
     if (anyDynamic) {
         for (int flags = 0; flags < 8; ++flags) {
-            const std::string name =
-                QuestionGenerator::getUnitCalculationFormatName(flags & 1, (flags & 2) != 0, (flags & 4) != 0);
+            const std::string name = QuestionGenerator::getUnitCalculationFormatName(
+                flags & 1, (flags & 2) != 0, (flags & 4) != 0);
             if (!layouts.count(name))
                 out.Add(std::string(QuestionFormatTables::FORMAT_TABLE) + ": no layout \"" + name +
                         "\" for the unit calculations");

@@ -24,7 +24,8 @@ public:
 
 private:
     struct Problems;
-    void checkTypeTable(const QuestionTypeToFormat& types, const QuestionFormat& formats, Problems& out) const;
+    void checkTypeTable(const QuestionTypeToFormat& types, const QuestionFormat& formats,
+                        Problems& out) const;
     void checkLayout(const QuestionEntry& layout, Problems& out) const;
     void checkGeneratedQuestions(const QuestionTypeToFormat& types, const QuestionFormat& formats,
                                  Problems& out);

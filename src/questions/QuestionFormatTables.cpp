@@ -63,14 +63,16 @@ QuestionEntry readEntry(const json& e, const std::string& at) {
 
     const json& rows = JsonField::Array(e, "TextFormats", ctx);
     for (size_t i = 0; i < rows.size(); ++i)
-        q.TextFormats.push_back({JsonField::RequireString(rows[i], "Format", indexed(ctx, "TextFormats", i))});
+        q.TextFormats.push_back(
+            {JsonField::RequireString(rows[i], "Format", indexed(ctx, "TextFormats", i))});
 
     const json& triggers = JsonField::Array(e, "TriggerLinks", ctx);
     for (size_t i = 0; i < triggers.size(); ++i) {
         const std::string where = indexed(ctx, "TriggerLinks", i);
         const json& t = triggers[i];
-        q.TriggerLinks.push_back({JsonField::String(t, "Trigger", where, ""), JsonField::String(t, "Preprocess", where, ""),
-                                  JsonField::String(t, "ShootFrom", where, ""), JsonField::String(t, "ShootTo", where, "")});
+        q.TriggerLinks.push_back(
+            {JsonField::String(t, "Trigger", where, ""), JsonField::String(t, "Preprocess", where, ""),
+             JsonField::String(t, "ShootFrom", where, ""), JsonField::String(t, "ShootTo", where, "")});
     }
     q.AppearTimingLinks = readKeyLinks(e, "AppearTimingLinks", ctx);
     q.DisappearTimingLinks = readKeyLinks(e, "DisappearTimingLinks", ctx);
@@ -152,7 +154,8 @@ std::string readWholeFile(const std::string& path, const std::string& resourceNa
 }
 
 template <typename Table, typename Parse>
-std::shared_ptr<const Table> loadCached(ParseCache<Table>& cache, const std::string& resourceName, Parse parse) {
+std::shared_ptr<const Table> loadCached(ParseCache<Table>& cache, const std::string& resourceName,
+                                        Parse parse) {
     const std::string path = Resources::PathOf(resourceName).string();
     std::string text = readWholeFile(path, resourceName);
     auto it = cache.byPath.find(path);
@@ -195,7 +198,8 @@ QuestionFormat QuestionFormatTables::ParseFormatTable(const json& root, const st
     return table;
 }
 
-std::shared_ptr<const QuestionTypeToFormat> QuestionFormatTables::LoadTypeTable(const std::string& resourceName) {
+std::shared_ptr<const QuestionTypeToFormat> QuestionFormatTables::LoadTypeTable(
+    const std::string& resourceName) {
     static ParseCache<QuestionTypeToFormat> cache;
     return loadCached(cache, resourceName, &QuestionFormatTables::ParseTypeTable);
 }

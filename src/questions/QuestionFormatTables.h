@@ -24,8 +24,10 @@ public:
     static QuestionFormat ParseFormatTable(const nlohmann::json& root, const std::string& resourceName);
 
     // Reads the resource from the data folder now.
-    static std::shared_ptr<const QuestionTypeToFormat> LoadTypeTable(const std::string& resourceName = TYPE_TABLE);
-    static std::shared_ptr<const QuestionFormat> LoadFormatTable(const std::string& resourceName = FORMAT_TABLE);
+    static std::shared_ptr<const QuestionTypeToFormat> LoadTypeTable(
+        const std::string& resourceName = TYPE_TABLE);
+    static std::shared_ptr<const QuestionFormat> LoadFormatTable(
+        const std::string& resourceName = FORMAT_TABLE);
 };
 
 }  // namespace hm

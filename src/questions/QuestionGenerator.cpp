@@ -64,7 +64,8 @@ std::vector<QuestionGeneratorDispatch::Entry> QuestionGeneratorDispatch::Build()
     add("ThreeNumberAdditionWithCarryUpTo10th", [] { G::genQ_ThreeNumberAdditionWithCarryUpTo10th(); });
     add("CarryDownFrom10thSubtractingLessThan5", [] { G::genQ_CarryDownFrom10th(5); });
     add("CarryDownFrom10thSubtractingLessThan10", [] { G::genQ_CarryDownFrom10th(9); });
-    add("ThreeNumberSubtractionWithCarryDownFrom10th", [] { G::genQ_ThreeNumberSubtractionWithCarryDownFrom10th(); });
+    add("ThreeNumberSubtractionWithCarryDownFrom10th",
+        [] { G::genQ_ThreeNumberSubtractionWithCarryDownFrom10th(); });
     add("AddingZero", [] { G::genQ_ZeroAdditionOrSubtraction(true); });
     add("SubtractingZero", [] { G::genQ_ZeroAdditionOrSubtraction(false); });
 
@@ -92,14 +93,17 @@ std::vector<QuestionGeneratorDispatch::Entry> QuestionGeneratorDispatch::Build()
     add("Column2DigitPlus2DigitWoCarryUp", [] { G::genQ_ColumnAddition2DigitPlus2Digit(false); });
     add("Column2DigitPlus2DigitWCarryUp", [] { G::genQ_ColumnAddition2DigitPlus2Digit(true); });
     add("Column3DigitPlus2DigitWCarryUp", [] { G::genQ_ColumnAddition3DigitPlus2Digit(true); });
-    add("Column2DigitPlus2DigitPlus2DigitWCarryUp", [] { G::genQ_ColumnAddition2DigitPlus2DigitPlus2Digit(); });
+    add("Column2DigitPlus2DigitPlus2DigitWCarryUp",
+        [] { G::genQ_ColumnAddition2DigitPlus2DigitPlus2Digit(); });
     add("Column3DigitPlus1or2DigitWCarryUp", [] { G::genQ_ColumnAdditionNDigitPlusMDigit(3, G::U(1, 2)); });
     add("Column3DigitPlus3DigitWCarryUp", [] { G::genQ_ColumnAdditionNDigitPlusMDigit(3, 3); });
     add("Column4DigitPlus3DigitWCarryUp", [] { G::genQ_ColumnAdditionNDigitPlusMDigit(4, 3); });
     add("Column4DigitPlus4DigitWCarryUp", [] { G::genQ_ColumnAdditionNDigitPlusMDigit(4, 4); });
-    add("Column2DigitMinus1DigitWoCarryDown", [] { G::genQ_ColumnSubtractionNDigitMinusMDigit(2, 1, false); });
+    add("Column2DigitMinus1DigitWoCarryDown",
+        [] { G::genQ_ColumnSubtractionNDigitMinusMDigit(2, 1, false); });
     add("Column2DigitMinus1DigitWCarryDown", [] { G::genQ_ColumnSubtractionNDigitMinusMDigit(2, 1, true); });
-    add("Column2DigitMinus2DigitWoCarryDown", [] { G::genQ_ColumnSubtractionNDigitMinusMDigit(2, 2, false); });
+    add("Column2DigitMinus2DigitWoCarryDown",
+        [] { G::genQ_ColumnSubtractionNDigitMinusMDigit(2, 2, false); });
     add("Column2DigitMinus2DigitWCarryDown", [] { G::genQ_ColumnSubtractionNDigitMinusMDigit(2, 2, true); });
     add("Column3DigitMinus2DigitWCarryDown", [] { G::genQ_ColumnSubtractionNDigitMinusMDigit(3, 2, true); });
     add("Column3DigitMinus1or2DigitWCarryDown",
@@ -206,7 +210,9 @@ const std::vector<std::string>& QuestionGenerator::AllTypes() {
     return types;
 }
 
-bool QuestionGenerator::IsKnownType(const std::string& type) { return findEntry(type) != nullptr; }
+bool QuestionGenerator::IsKnownType(const std::string& type) {
+    return findEntry(type) != nullptr;
+}
 
 // [SECTION] Shared routines
 
@@ -236,7 +242,8 @@ QuestionParams QuestionGenerator::createDictionary() {
         const int n = static_cast<int>(list->size());
         assert(n < 100 && "two-digit indices at most");
         auto append = [&, prefix = prefix, list = list](int index) {
-            params.AppendInOrder(prefix + std::to_string(index), std::move((*list)[static_cast<size_t>(index - 1)]));
+            params.AppendInOrder(prefix + std::to_string(index),
+                                 std::move((*list)[static_cast<size_t>(index - 1)]));
         };
         for (int lead = 1; lead <= 9 && lead <= n; ++lead) {
             append(lead);
@@ -246,7 +253,9 @@ QuestionParams QuestionGenerator::createDictionary() {
     return params;
 }
 
-void QuestionGenerator::addToCarries(int carry_num) { carries.push_back(std::to_string(carry_num)); }
+void QuestionGenerator::addToCarries(int carry_num) {
+    carries.push_back(std::to_string(carry_num));
+}
 
 // Both count on the decimal text of the number (a "-" counts as a character), computed without
 // building the text: column routines call them for every digit of every question.
@@ -273,9 +282,11 @@ void QuestionGenerator::storeDigitSeparately(int num_to_store, std::vector<std::
     storeDigitSeparatelyWithFixedNumDigit(num_to_store, store_target, getNumDigit(num_to_store));
 }
 
-void QuestionGenerator::storeDigitSeparatelyWithFixedNumDigit(int num_to_store, std::vector<std::string>& store_target,
+void QuestionGenerator::storeDigitSeparatelyWithFixedNumDigit(int num_to_store,
+                                                              std::vector<std::string>& store_target,
                                                               int num_digit) {
-    for (int k = 1; k <= num_digit; ++k) store_target.push_back(std::to_string(extractDigit(num_to_store, k)));
+    for (int k = 1; k <= num_digit; ++k)
+        store_target.push_back(std::to_string(extractDigit(num_to_store, k)));
 }
 
 bool QuestionGenerator::haveCommonDenominator(int a, int b) {
@@ -296,9 +307,11 @@ int QuestionGenerator::countRightZeros(const std::string& num_string) {
     return count;
 }
 
-std::string QuestionGenerator::getUnitCalculationFormatName(bool is_in1_short, bool is_in2_short, bool is_out_short) {
+std::string QuestionGenerator::getUnitCalculationFormatName(bool is_in1_short, bool is_in2_short,
+                                                            bool is_out_short) {
     std::string name = "Unit_";
-    if (!is_in1_short && !is_in2_short) return name + (is_out_short ? "Calc_2LINE_Short_OUT" : "Calc_2LINE_Long_OUT");
+    if (!is_in1_short && !is_in2_short)
+        return name + (is_out_short ? "Calc_2LINE_Short_OUT" : "Calc_2LINE_Long_OUT");
     name += is_in1_short ? "Short_IN_" : "Long_IN_";
     name += "PLMN_";
     name += is_in2_short ? "Short_IN_" : "Long_IN_";
@@ -317,13 +330,15 @@ std::string QuestionGenerator::MenuHint(const std::string& scope, const std::str
     return hint;
 }
 
-void QuestionGenerator::addAnswerChoices(const std::string& answer, const std::function<std::string()>& candidate) {
+void QuestionGenerator::addAnswerChoices(const std::string& answer,
+                                         const std::function<std::string()>& candidate) {
     const size_t first = anss.size();
     anss.push_back(answer);
     while (anss.size() - first < 4) {
         std::string choice = candidate();
         if (choice == answer) continue;
-        if (std::find(anss.begin() + static_cast<std::ptrdiff_t>(first), anss.end(), choice) != anss.end()) continue;
+        if (std::find(anss.begin() + static_cast<std::ptrdiff_t>(first), anss.end(), choice) != anss.end())
+            continue;
         anss.push_back(std::move(choice));
     }
 }

@@ -28,7 +28,8 @@ public:
     // [SECTION] Public entry point
     // The parameters of one new question of `type`; `formatName` receives the layout name the
     // routine chose (empty unless it chose one). Draws come from `random`.
-    static QuestionParams GenerateQuestionParams(const std::string& type, std::string& formatName, Random& random);
+    static QuestionParams GenerateQuestionParams(const std::string& type, std::string& formatName,
+                                                 Random& random);
 
     // Every type string of the dispatch table, in table order (the CLI and data validation use it).
     static const std::vector<std::string>& AllTypes();
@@ -40,8 +41,8 @@ public:
     static int extractDigit(int input_digit, int digit_to_extract);
     static int getNumDigit(int input_digit);
     static void storeDigitSeparately(int num_to_store, std::vector<std::string>& store_target);
-    static void storeDigitSeparatelyWithFixedNumDigit(int num_to_store, std::vector<std::string>& store_target,
-                                                      int num_digit);
+    static void storeDigitSeparatelyWithFixedNumDigit(int num_to_store,
+                                                      std::vector<std::string>& store_target, int num_digit);
     static bool haveCommonDenominator(int a, int b);
     static int stripRightZeros(const std::string& num_string);
     static int countRightZeros(const std::string& num_string);
@@ -93,7 +94,8 @@ private:
     // The hint naming the relation of a unit pair ("m"/"cm", …); nothing for an unknown pair.
     static void addUnitRelationHint(const std::string& large_unit, const std::string& small_unit);
     // "3m20cm", "40cm", "5L": each non-zero part followed by its unit name.
-    static std::string amountText(int large, const std::string& large_unit, int small, const std::string& small_unit);
+    static std::string amountText(int large, const std::string& large_unit, int small,
+                                  const std::string& small_unit);
 
     // Working state
     static std::vector<std::string> ins, outs, anss, hints, signs, units, carries;
@@ -166,12 +168,14 @@ private:
     static void genQ_DivisionByOne();
 
     // [SECTION] Decimals, fractions, units and comparisons
-    static void genQ_UnitCalculation(const std::string& large_unit, const std::string& small_unit, int unit_ratio,
-                                     bool with_carry);
+    static void genQ_UnitCalculation(const std::string& large_unit, const std::string& small_unit,
+                                     int unit_ratio, bool with_carry);
     static bool unitRegroups(bool subtraction, int unit_ratio, int s1, int s2);  // a borrow or a carry
-    static void fillUnitCalculation(const std::string& large_unit, const std::string& small_unit, int unit_ratio,
-                                    bool subtraction, bool with_carry, int L1, int s1, int L2, int s2);
-    static void genQ_UnitComparison(const std::string& large_unit, const std::string& small_unit, int unit_ratio);
+    static void fillUnitCalculation(const std::string& large_unit, const std::string& small_unit,
+                                    int unit_ratio, bool subtraction, bool with_carry, int L1, int s1, int L2,
+                                    int s2);
+    static void genQ_UnitComparison(const std::string& large_unit, const std::string& small_unit,
+                                    int unit_ratio);
     static void genQ_NumberComparisonWithAddition();
     static void genQ_DecimalFractionAddition(bool with_carry_up);
     static void genQ_DecimalFractionSubtraction(bool with_carry_down);

@@ -138,7 +138,8 @@ void QuestionGenerator::fillColumnAdditionNDigit(int x, int y) {
     addColumnAdditionHints(x, y, static_cast<int>(outs.size()));
 }
 
-void QuestionGenerator::genQ_ColumnSubtractionNDigitMinusMDigit(int n_digit, int m_digit, bool with_carry_down) {
+void QuestionGenerator::genQ_ColumnSubtractionNDigitMinusMDigit(int n_digit, int m_digit,
+                                                                bool with_carry_down) {
     int x, y;
     for (;;) {
         x = U(pow10(n_digit - 1) + 1, pow10(n_digit) - 2);

@@ -5,8 +5,12 @@
 namespace hm {
 namespace {
 
-int ones(int x) { return x % 10; }
-int tens(int x) { return (x / 10) % 10; }
+int ones(int x) {
+    return x % 10;
+}
+int tens(int x) {
+    return (x / 10) % 10;
+}
 
 // Small parts are whole tens of centimetres, whole hundreds of metres or grams: 10^(digits − 2).
 int smallUnitStep(int unit_ratio) {
@@ -67,8 +71,9 @@ bool QuestionGenerator::unitRegroups(bool subtraction, int unit_ratio, int s1, i
     return subtraction ? s1 - s2 < 0 : s1 + s2 >= unit_ratio;
 }
 
-void QuestionGenerator::fillUnitCalculation(const std::string& large_unit, const std::string& small_unit, int R,
-                                            bool subtraction, bool with_carry, int L1, int s1, int L2, int s2) {
+void QuestionGenerator::fillUnitCalculation(const std::string& large_unit, const std::string& small_unit,
+                                            int R, bool subtraction, bool with_carry, int L1, int s1, int L2,
+                                            int s2) {
     // The answer's parts after borrowing from, or carrying into, the large unit.
     int Lr = subtraction ? L1 - L2 : L1 + L2;
     int Sr = subtraction ? s1 - s2 : s1 + s2;

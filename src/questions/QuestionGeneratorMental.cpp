@@ -5,8 +5,12 @@
 namespace hm {
 namespace {
 
-int ones(int x) { return x % 10; }
-int tens(int x) { return (x / 10) % 10; }
+int ones(int x) {
+    return x % 10;
+}
+int tens(int x) {
+    return (x / 10) % 10;
+}
 
 }  // namespace
 

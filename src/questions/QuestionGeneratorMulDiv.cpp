@@ -5,8 +5,12 @@
 namespace hm {
 namespace {
 
-int ones(int x) { return x % 10; }
-int tens(int x) { return (x / 10) % 10; }
+int ones(int x) {
+    return x % 10;
+}
+int tens(int x) {
+    return (x / 10) % 10;
+}
 
 int pow10(int exponent) {
     int p = 1;
@@ -15,7 +19,9 @@ int pow10(int exponent) {
 }
 
 // One menu text per fact of the times tables, such as "HINT_TIMES_TABLE_3x4".
-std::string timesTableKey(int a, int b) { return "HINT_TIMES_TABLE_" + std::to_string(a) + "x" + std::to_string(b); }
+std::string timesTableKey(int a, int b) {
+    return "HINT_TIMES_TABLE_" + std::to_string(a) + "x" + std::to_string(b);
+}
 
 // The ones product may carry at most one, unless it is a whole ten.
 bool onesProductIsEasy(int multiplier, int number) {

@@ -5,8 +5,8 @@
 namespace hm {
 namespace {
 
-const char* const COUNTER = "\xE2\x97\x8B";        // ○, one counter of a picture hint
-const char* const GAP_COUNTER = "\xE2\x96\xB3";    // △, a counter still missing
+const char* const COUNTER = "\xE2\x97\x8B";            // ○, one counter of a picture hint
+const char* const GAP_COUNTER = "\xE2\x96\xB3";        // △, a counter still missing
 const char* const IDEOGRAPHIC_SPACE = "\xE3\x80\x80";  // an empty cell of the ten frame
 
 std::string repeat(const std::string& piece, int times) {
@@ -20,7 +20,9 @@ std::string counterPicture(int left, const std::string& op, int right, const std
     return "G:" + repeat(std::string(COUNTER) + " ", left) + op + repeat(" " + rightCounter, right);
 }
 
-int ones(int x) { return x % 10; }
+int ones(int x) {
+    return x % 10;
+}
 
 }  // namespace
 
@@ -69,7 +71,8 @@ void QuestionGenerator::genQ_AdditionOn10th() {
     addAnswerChoices(text(s), [] { return text(U(8, 19)); });
     // A ten frame: a full row of ten, then the ones of the sum with empty cells after them.
     std::string picture = "G:" + repeat(std::string(COUNTER) + " ", 10) + "\n";
-    for (int i = 0; i < 10; ++i) picture += i < s - 10 ? std::string(COUNTER) + " " : std::string(IDEOGRAPHIC_SPACE) + " ";
+    for (int i = 0; i < 10; ++i)
+        picture += i < s - 10 ? std::string(COUNTER) + " " : std::string(IDEOGRAPHIC_SPACE) + " ";
     picture += " ";
     hints.push_back(picture);
     if (b != 10) {

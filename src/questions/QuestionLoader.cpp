@@ -14,7 +14,9 @@ namespace {
 constexpr const char* DYNAMIC_FORMAT = "Dynamic";
 constexpr int NUM_RECENT_ENTRIES_TO_CHECK = 3;
 
-void logNoEntry(const std::string& key) { Log::Error("No entry found for :" + key); }
+void logNoEntry(const std::string& key) {
+    Log::Error("No entry found for :" + key);
+}
 
 // Whether the repeat test looks at a key: it contains "IN" or "OUT". Keys are a few characters long
 // and this runs for every key of three maps per draw, so one pass beats two substring searches.
@@ -93,7 +95,8 @@ void QuestionLoader::fillEntries(const std::vector<CourseTypeEntry>& types) {
 
 const QuestionEntry& QuestionLoader::GetCurrentQuestion() const {
     if (CurrentQuestionIndex < 0 || CurrentQuestionIndex >= static_cast<int>(ActiveEntries.size()))
-        throw std::logic_error("QuestionLoader: no question at index " + std::to_string(CurrentQuestionIndex));
+        throw std::logic_error("QuestionLoader: no question at index " +
+                               std::to_string(CurrentQuestionIndex));
     return ActiveEntries[static_cast<size_t>(CurrentQuestionIndex)];
 }
 

@@ -73,7 +73,9 @@ public:
         if (it != items.end() && it->first == key) return {it, false};
         return {items.emplace(it, std::move(key), std::move(value)), true};
     }
-    std::pair<iterator, bool> insert(value_type item) { return emplace(std::move(item.first), std::move(item.second)); }
+    std::pair<iterator, bool> insert(value_type item) {
+        return emplace(std::move(item.first), std::move(item.second));
+    }
     std::pair<iterator, bool> insert_or_assign(const std::string& key, std::string value) {
         auto [it, inserted] = emplace(key, std::string());
         it->second = std::move(value);

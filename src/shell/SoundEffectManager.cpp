@@ -9,11 +9,35 @@
 namespace hm {
 namespace {
 
-constexpr std::array<const char*, SOUND_EFFECT_COUNT> EFFECT_NAMES{
-    "",           "Selected",    "Selected2",   "Swoosh",         "Missed",  "Twinkle",   "Correct1",  "Correct2",
-    "Correct3",   "Correct4",    "CorrectShort", "Click1",        "Click2",  "Click3",    "Click4",    "Click5",
-    "Hatch",      "PowerUp",     "Hit",         "Fall",           "Landing", "Countdown01", "Countdown02",
-    "Countdown03", "CountdownStart", "TimesUp", "StartGame",      "EggCrack1", "EggCrack2"};
+constexpr std::array<const char*, SOUND_EFFECT_COUNT> EFFECT_NAMES{"",
+                                                                   "Selected",
+                                                                   "Selected2",
+                                                                   "Swoosh",
+                                                                   "Missed",
+                                                                   "Twinkle",
+                                                                   "Correct1",
+                                                                   "Correct2",
+                                                                   "Correct3",
+                                                                   "Correct4",
+                                                                   "CorrectShort",
+                                                                   "Click1",
+                                                                   "Click2",
+                                                                   "Click3",
+                                                                   "Click4",
+                                                                   "Click5",
+                                                                   "Hatch",
+                                                                   "PowerUp",
+                                                                   "Hit",
+                                                                   "Fall",
+                                                                   "Landing",
+                                                                   "Countdown01",
+                                                                   "Countdown02",
+                                                                   "Countdown03",
+                                                                   "CountdownStart",
+                                                                   "TimesUp",
+                                                                   "StartGame",
+                                                                   "EggCrack1",
+                                                                   "EggCrack2"};
 
 }  // namespace
 
@@ -31,9 +55,12 @@ SoundEffect SoundEffectFromName(const std::string& name) {
 
 std::string BgmName(Bgm bgm) {
     switch (bgm) {
-        case Bgm::Menu: return "Menu";
-        case Bgm::GamePlaying: return "GamePlaying";
-        default: return {};
+        case Bgm::Menu:
+            return "Menu";
+        case Bgm::GamePlaying:
+            return "GamePlaying";
+        default:
+            return {};
     }
 }
 
@@ -63,10 +90,14 @@ void SoundEffectManager::PlaySoundEffect(SoundEffect effect) {
 }
 
 void SoundEffectManager::SetVolume(const std::string& text) {
-    if (text == "LARGE") volume = 1.0f;
-    else if (text == "MEDIUM") volume = 0.4f;
-    else if (text == "SMALL") volume = 0.15f;
-    else return;
+    if (text == "LARGE")
+        volume = 1.0f;
+    else if (text == "MEDIUM")
+        volume = 0.4f;
+    else if (text == "SMALL")
+        volume = 0.15f;
+    else
+        return;
     if (mixer) mixer->SetEffectVolume(volume);
 }
 
@@ -99,10 +130,14 @@ void BgmManager::StopBgm() {
 }
 
 void BgmManager::SetVolume(const std::string& text) {
-    if (text == "LARGE") volumeWhenActive = 0.3f;
-    else if (text == "MEDIUM") volumeWhenActive = 0.15f;
-    else if (text == "SMALL") volumeWhenActive = 0.075f;
-    else return;
+    if (text == "LARGE")
+        volumeWhenActive = 0.3f;
+    else if (text == "MEDIUM")
+        volumeWhenActive = 0.15f;
+    else if (text == "SMALL")
+        volumeWhenActive = 0.075f;
+    else
+        return;
     if (mixer && SoundEffectManager::Instance().IsSoundOn) mixer->SetMusicVolume(volumeWhenActive);
 }
 

@@ -6,7 +6,9 @@
 namespace hm {
 namespace {
 
-bool isUnitLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isUnitLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 
@@ -17,7 +19,8 @@ bool AmountTextLayout::HasUnits(const std::string& text) {
     return false;
 }
 
-AmountText AmountTextLayout::Layout(const Font& font, const std::string& text, float boxWidth, float boxHeight) {
+AmountText AmountTextLayout::Layout(const Font& font, const std::string& text, float boxWidth,
+                                    float boxHeight) {
     AmountText out;
     // The size a plain number gets in the same cell: one line filling the height.
     const float lineHeightPerEm = font.LineHeight(1.0f);

@@ -22,10 +22,14 @@ bool ApplyFitOptionName(const std::string& name, FitOption& current) {
 
 const char* FitOptionName(FitOption option) {
     switch (option) {
-        case FitOption::Flexible: return "Flexible";
-        case FitOption::SquareMinFit: return "SquareMinFit";
-        case FitOption::SquareVerticalFit: return "SquareVerticalFit";
-        case FitOption::SquareHorizontalFit: return "SquareHorizontalFit";
+        case FitOption::Flexible:
+            return "Flexible";
+        case FitOption::SquareMinFit:
+            return "SquareMinFit";
+        case FitOption::SquareVerticalFit:
+            return "SquareVerticalFit";
+        case FitOption::SquareHorizontalFit:
+            return "SquareHorizontalFit";
     }
     return "Flexible";
 }

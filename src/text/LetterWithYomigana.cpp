@@ -38,18 +38,26 @@ void LetterWithYomigana::Setup(const std::string& text, float x_index, float y_i
     Setup(text, x_index, y_index);
 }
 
-void LetterWithYomigana::SetFitOption(const std::string& fit_option) { ApplyFitOptionName(fit_option, FitOptionFormat); }
+void LetterWithYomigana::SetFitOption(const std::string& fit_option) {
+    ApplyFitOptionName(fit_option, FitOptionFormat);
+}
 
-std::string LetterWithYomigana::GetTextString() const { return LetterText->GetText(); }
+std::string LetterWithYomigana::GetTextString() const {
+    return LetterText->GetText();
+}
 
-void LetterWithYomigana::SetPosition(float x, float y) { SetAnchoredPosition({x, -y}); }
+void LetterWithYomigana::SetPosition(float x, float y) {
+    SetAnchoredPosition({x, -y});
+}
 
 void LetterWithYomigana::SetBaseSize(float w, float h) {
     BaseSize = {w, h};
     SetSizeDelta({w, h});
 }
 
-void LetterWithYomigana::SetTextColor(const Color& color) { colorLabels(*this, color); }
+void LetterWithYomigana::SetTextColor(const Color& color) {
+    colorLabels(*this, color);
+}
 
 void LetterWithYomigana::colorLabels(View& view, const Color& color) {
     for (const auto& child : view.Children()) {
@@ -95,7 +103,9 @@ void LetterWithYomigana::Appear() {
     GetAnimator().SetTrigger("Appear");
 }
 
-void LetterWithYomigana::ShrinkAndSwell() { GetAnimator().Play("ShrinkAndSwell", true); }
+void LetterWithYomigana::ShrinkAndSwell() {
+    GetAnimator().Play("ShrinkAndSwell", true);
+}
 
 void LetterWithYomigana::AddParticle(const ParticleConfig& config, Random& random) {
     Particle = &AddChild<ParticleSystem>("Particle", config, random);

@@ -114,10 +114,12 @@ std::string MenuStringManager::GetString(const std::string& key, const std::vect
     return out;
 }
 
-void MenuStringManager::AppendString(std::string& out, const std::string& key, std::span<const std::string> args) {
+void MenuStringManager::AppendString(std::string& out, const std::string& key,
+                                     std::span<const std::string> args) {
     // Hint keys are plain keys: format straight from the table's text, without the copies the
     // general lookup makes. A play's list formats a few thousand of them at once.
-    const bool plain = key.find(NAME_MARK) == std::string::npos && !(key.size() > 2 && key[0] == 'P' && key[1] == '_');
+    const bool plain =
+        key.find(NAME_MARK) == std::string::npos && !(key.size() > 2 && key[0] == 'P' && key[1] == '_');
     if (plain && !key.empty()) {
         const std::string* found = findText(key);
         appendFormatted(out, found ? *found : key, args);
@@ -132,7 +134,8 @@ std::string MenuStringManager::Format(const std::string& text, const std::vector
     return out;
 }
 
-void MenuStringManager::appendFormatted(std::string& out, const std::string& text, std::span<const std::string> args) {
+void MenuStringManager::appendFormatted(std::string& out, const std::string& text,
+                                        std::span<const std::string> args) {
     out.reserve(out.size() + text.size() + 16);
     size_t i = 0;
     while (i < text.size()) {

@@ -19,9 +19,14 @@ public:
     static MonsterNameManager& Instance();
     // The last entry of the key wins (extra matches are logged); an unknown key logs and gives the key.
     std::string GetString(const std::string& key);
-    void SetMonsterNameLanguage(Language language) { currentLanguage = language == Language::Jp ? Language::Jp : Language::En; }
+    void SetMonsterNameLanguage(Language language) {
+        currentLanguage = language == Language::Jp ? Language::Jp : Language::En;
+    }
     Language GetCurrentLanguage() const { return currentLanguage; }
-    void Reload() { loaded = false; monsterNameTable.clear(); }
+    void Reload() {
+        loaded = false;
+        monsterNameTable.clear();
+    }
     const std::vector<MonsterNameEntry>& Entries();
 
 private:

@@ -14,12 +14,13 @@ LetterAndReading YomiganaLayout::Split(const std::string& text) {
 std::vector<YomiganaGlyph> YomiganaLayout::Layout(const std::string& yomigana, float letterWidth) {
     const std::vector<std::string> characters = utf8::SplitCharacters(yomigana);
     // The squares come from the text layer's reading geometry; here each gets its character and name.
-    const std::vector<ReadingCell> cells = ReadingLayout::Compute(letterWidth, static_cast<int>(characters.size()));
+    const std::vector<ReadingCell> cells =
+        ReadingLayout::Compute(letterWidth, static_cast<int>(characters.size()));
     std::vector<YomiganaGlyph> glyphs;
     glyphs.reserve(cells.size());
     for (size_t i = 0; i < cells.size(); ++i) {
-        glyphs.push_back({characters[i], "Yomigana_Letter_" + std::to_string(i), cells[i].CenterX, cells[i].CenterUp,
-                          cells[i].Side});
+        glyphs.push_back({characters[i], "Yomigana_Letter_" + std::to_string(i), cells[i].CenterX,
+                          cells[i].CenterUp, cells[i].Side});
     }
     return glyphs;
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 
 namespace hm {
 namespace {
@@ -34,7 +34,8 @@ std::string slurp(const std::filesystem::path& p) {
 }
 
 TEST(PlayCli, ABotPlayReportsItsOutcomeAndEverySound) {
-    const CliResult run = cli("play --types AdditionLessThan5 --play-time 6 --seed 4 --accuracy 1 --answer-delay 0.2");
+    const CliResult run =
+        cli("play --types AdditionLessThan5 --play-time 6 --seed 4 --accuracy 1 --answer-delay 0.2");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const nlohmann::json j = nlohmann::json::parse(run.out);
     EXPECT_TRUE(j["finished"].get<bool>());
@@ -61,7 +62,9 @@ TEST(RenderMonsterCli, LevelsDrawDifferentLooks) {
     const auto low = dir / "slime1.png", high = dir / "slime99.png", egg = dir / "egg.png";
     ASSERT_EQ(cli("render --monster SLIME --level 1 --size 256 --out '" + low.string() + "'").exitCode, 0);
     ASSERT_EQ(cli("render --monster SLIME --level 99 --size 256 --out '" + high.string() + "'").exitCode, 0);
-    ASSERT_EQ(cli("render --monster SLIME --level 0 --egg-skin V3 --size 256 --out '" + egg.string() + "'").exitCode, 0);
+    ASSERT_EQ(cli("render --monster SLIME --level 0 --egg-skin V3 --size 256 --out '" + egg.string() + "'")
+                  .exitCode,
+              0);
     const std::string a = slurp(low), b = slurp(high), c = slurp(egg);
     ASSERT_GT(a.size(), 1000u);
     EXPECT_EQ(a.substr(1, 3), "PNG");

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "questions/QuestionGenerator.h"
@@ -68,8 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, QuestionCli,
     ::testing::Values(
         CliCase{"OneQuestionByDefault", "questions --type AdditionLessThan5 --seed 1", 0, 1},
-        CliCase{"Count", "questions --type Column3DigitTimes2DigitWCarryUp --count 7 --seed 2 --lang jp", 0, 7},
-        CliCase{"Course", "course --types AdditionLessThan5,SubtractionLessThan5,AdditionLessThan5 --seed 3", 0, 500},
+        CliCase{"Count", "questions --type Column3DigitTimes2DigitWCarryUp --count 7 --seed 2 --lang jp", 0,
+                7},
+        CliCase{"Course", "course --types AdditionLessThan5,SubtractionLessThan5,AdditionLessThan5 --seed 3",
+                0, 500},
         CliCase{"UnknownType", "questions --type NoSuchType", 2, 0},
         CliCase{"MissingType", "questions --count 2", 2, 0},
         CliCase{"ZeroCount", "questions --type AddUpTo10 --count 0", 2, 0},
@@ -106,7 +108,7 @@ TEST(QuestionCliCommands, LanguageOptionChangesTheHintTexts) {
     ASSERT_EQ(jp.lines.size(), 1u);
     const auto enParams = nlohmann::json::parse(en.lines[0])["params"];
     const auto jpParams = nlohmann::json::parse(jp.lines[0])["params"];
-    EXPECT_EQ(enParams["OUT1"], jpParams["OUT1"]);  // the same question …
+    EXPECT_EQ(enParams["OUT1"], jpParams["OUT1"]);    // the same question …
     EXPECT_NE(enParams["HINT1"], jpParams["HINT1"]);  // … explained in the other language
 }
 
@@ -116,7 +118,8 @@ TEST(QuestionCliCommands, ValidateDataFailsOnBrokenData) {
     EXPECT_EQ(run.exitCode, 1);
     ASSERT_FALSE(run.lines.empty());
     bool namesTheLayout = false;
-    for (const std::string& line : run.lines) namesTheLayout = namesTheLayout || line.find("Sub_Broken") != std::string::npos;
+    for (const std::string& line : run.lines)
+        namesTheLayout = namesTheLayout || line.find("Sub_Broken") != std::string::npos;
     EXPECT_TRUE(namesTheLayout);
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 
 #include "core/Log.h"
 #include "core/Random.h"
@@ -38,7 +38,9 @@ TEST(Random, SameSeedReplaysAndShuffleKeepsElements) {
 TEST(Utf8, SplitsJapaneseAndReplacesBadBytes) {
     EXPECT_EQ(utf8::SplitCharacters("九九a"), (std::vector<std::string>{"九", "九", "a"}));
     EXPECT_EQ(utf8::Length("さんしじゅうに"), 7u);
-    auto cps = utf8::Decode("a\xFF" "b");
+    auto cps = utf8::Decode(
+        "a\xFF"
+        "b");
     ASSERT_EQ(cps.size(), 3u);
     EXPECT_EQ(cps[1], U'\xFFFD');
     EXPECT_FALSE(utf8::IsValid("\xE3\x81"));

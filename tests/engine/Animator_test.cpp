@@ -36,8 +36,8 @@ TEST_F(AnimFixture, EventsThenEndThenExitTransitionInOrder) {
     EXPECT_FLOAT_EQ(view.Anim.Scale.X, 0.6f);
     EXPECT_FLOAT_EQ(view.Anim.Alpha, 0.0f);
     Run(0.3f);
-    const std::vector<std::string> expected = {"start Appear", "event begin", "event mid", "event last",
-                                               "end Appear", "start idle"};
+    const std::vector<std::string> expected = {"start Appear", "event begin", "event mid",
+                                               "event last",   "end Appear",  "start idle"};
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(anim.IsInState("idle"));
     // idle animates nothing: the rest pose.

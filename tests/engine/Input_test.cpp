@@ -126,8 +126,8 @@ private:
 TEST_F(InputFixture, SubclassHooksRunBeforeTheSignalsAndOnlyWhileInteractable) {
     HookedButton& b = engine.Root().AddChild<HookedButton>(log);
     Tap({50, 10});
-    const std::vector<std::string> expected = {"hook down at 50", "look pressed", "look idle", "hook up",
-                                               "hook click", "signal click"};
+    const std::vector<std::string> expected = {"hook down at 50", "look pressed", "look idle",
+                                               "hook up",         "hook click",   "signal click"};
     EXPECT_EQ(log, expected);
     log.clear();
     b.SetInteractable(false);

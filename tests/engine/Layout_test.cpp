@@ -39,18 +39,33 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AnchorLayout,
     testing::Values(
         LayoutCase{"stretch", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {100, 200, 1000, 500}},
-        LayoutCase{"stretch inset", {0, 0}, {1, 1}, {10, 20}, {-30, -40}, {0.5f, 0.5f}, {}, {110, 220, 960, 440}},
-        LayoutCase{"centre fixed size", {0.5f, 0.5f}, {0.5f, 0.5f}, {-50, -25}, {50, 25}, {0.5f, 0.5f}, {},
+        LayoutCase{
+            "stretch inset", {0, 0}, {1, 1}, {10, 20}, {-30, -40}, {0.5f, 0.5f}, {}, {110, 220, 960, 440}},
+        LayoutCase{"centre fixed size",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {-50, -25},
+                   {50, 25},
+                   {0.5f, 0.5f},
+                   {},
                    {550, 425, 100, 50}},
-        LayoutCase{"bottom-right corner", {1, 1}, {1, 1}, {-100, -60}, {0, 0}, {1, 1}, {}, {1000, 640, 100, 60}},
+        LayoutCase{
+            "bottom-right corner", {1, 1}, {1, 1}, {-100, -60}, {0, 0}, {1, 1}, {}, {1000, 640, 100, 60}},
         LayoutCase{"top strip", {0, 0}, {1, 0}, {0, 0}, {0, 80}, {0.5f, 0}, {}, {100, 200, 1000, 80}},
-        LayoutCase{"moved by local position", {0, 0}, {0, 0}, {0, 0}, {10, 10}, {0, 0}, {5, -5},
-                   {105, 195, 10, 10}},
-        LayoutCase{"partial anchors", {0.25f, 0.5f}, {0.75f, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}, {},
+        LayoutCase{
+            "moved by local position", {0, 0}, {0, 0}, {0, 0}, {10, 10}, {0, 0}, {5, -5}, {105, 195, 10, 10}},
+        LayoutCase{"partial anchors",
+                   {0.25f, 0.5f},
+                   {0.75f, 1},
+                   {0, 0},
+                   {0, 0},
+                   {0.5f, 0.5f},
+                   {},
                    {350, 450, 500, 250}}),
     [](const testing::TestParamInfo<LayoutCase>& info) {
         std::string n = info.param.Name;
-        for (char& ch : n) if (ch == ' ' || ch == '-') ch = '_';
+        for (char& ch : n)
+            if (ch == ' ' || ch == '-') ch = '_';
         return n;
     });
 
@@ -139,9 +154,9 @@ struct FitCase {
 
 TEST(CanvasFit, DesignCanvasFitsThePortraitTargetAndGrowsAlongTheSpareAxis) {
     const FitCase cases[] = {
-        {1080, 1920, 1.0f, {1080, 1920}},   // the design size itself
-        {540, 960, 0.5f, {1080, 1920}},     // same aspect, half the pixels
-        {1080, 2340, 1.0f, {1080, 2340}},   // tall phone: taller canvas
+        {1080, 1920, 1.0f, {1080, 1920}},                                   // the design size itself
+        {540, 960, 0.5f, {1080, 1920}},                                     // same aspect, half the pixels
+        {1080, 2340, 1.0f, {1080, 2340}},                                   // tall phone: taller canvas
         {1536, 2048, 2048.0f / 1920.0f, {1536 * 1920.0f / 2048.0f, 1920}},  // tablet: wider canvas
         {1920, 1080, 1080.0f / 1920.0f, {1920 * 1920.0f / 1080.0f, 1920}},  // landscape window
     };

@@ -45,18 +45,19 @@ TEST(DrawOrder, LayerThenOrderThenTreeOrder) {
     View& root = engine.Root();
     auto& dialog = root.AddChild<Swatch>("dialog", 1);
     dialog.SetDrawLayer("Dialogs");
-    auto& a = root.AddChild<Swatch>("a", 2);                // default layer, tree order
-    a.AddChild<Swatch>("a child", 3);                       // inherits a's layer, after it
+    auto& a = root.AddChild<Swatch>("a", 2);  // default layer, tree order
+    a.AddChild<Swatch>("a child", 3);         // inherits a's layer, after it
     auto& mainPanel = root.AddChild<Swatch>("main", 4);
     mainPanel.SetDrawLayer("MainPanel");
     mainPanel.AddChild<Swatch>("main child", 5);
     auto& b = root.AddChild<Swatch>("b", 6);
-    b.SetDrawOrder(-1);                                     // default layer, before a
+    b.SetDrawOrder(-1);  // default layer, before a
     auto& pen = root.AddChild<Swatch>("pen", 7);
     pen.SetDrawLayer("DrawContents", 2);
     auto& pen2 = root.AddChild<Swatch>("pen2", 8);
     pen2.SetDrawLayer("DrawContents", 1);
-    for (auto* v : std::vector<View*>{&dialog, &a, &mainPanel, &b, &pen, &pen2}) v->Place({0, 0}, {0, 0}, {}, {10, 10});
+    for (auto* v : std::vector<View*>{&dialog, &a, &mainPanel, &b, &pen, &pen2})
+        v->Place({0, 0}, {0, 0}, {}, {10, 10});
     engine.Tick(0.016f);
     EXPECT_EQ(drawnIds(engine.GetRenderList()), (std::vector<int>{4, 5, 6, 2, 3, 8, 7, 1}));
 }

@@ -18,8 +18,8 @@ TEST(TweenTest, EasedStepsThenEndsOnTheFirstFrameTIsFoundAboveOne) {
     // dt 0.1 over 0.4 s: t = 0.25, 0.5, 0.75, 1.0 (not above 1: still a step), 1.25 (a step at c = 1),
     // then the frame that finds t > 1 ends without stepping.
     for (int i = 0; i < 7; ++i) tw.Step(0.1f);
-    const std::vector<std::string> expected = {"step 0.156", "step 0.500", "step 0.843", "step 1.000",
-                                               "step 1.000", "end"};
+    const std::vector<std::string> expected = {"step 0.156", "step 0.500", "step 0.843",
+                                               "step 1.000", "step 1.000", "end"};
     // 3c² − 2c³ at 0.25 = 0.15625, at 0.75 = 0.84375.
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(tw.Ended());
@@ -65,7 +65,8 @@ TEST(TweenTest, ViewTweenStepsOnlyWhileActiveAndStopsWithTheView) {
     View& v = engine.Root().AddChild<View>();
     float last = -1;
     int ends = 0;
-    TweenId id = v.StartTween(1.0f, [&](float s) { last = s; }, [&] { ++ends; }, false);
+    TweenId id = v.StartTween(
+        1.0f, [&](float s) { last = s; }, [&] { ++ends; }, false);
     engine.Tick(0.1f);
     EXPECT_FLOAT_EQ(last, 0.1f);
     v.SetActive(false);

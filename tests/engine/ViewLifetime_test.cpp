@@ -54,7 +54,8 @@ TEST(Start, AllViewsOfAFrameStartBeforeInputAndUpdatesAndOnlyOnceWhenActive) {
     b.SetActive(false);
     engine.PushInput(InputEvent::Down({10, 10}));
     engine.Tick(0.016f);
-    const std::vector<std::string> first = {"start a", "down a", "start a.child", "update a", "update a.child"};
+    const std::vector<std::string> first = {"start a", "down a", "start a.child", "update a",
+                                            "update a.child"};
     EXPECT_EQ(log, first);
     EXPECT_FALSE(b.HasStarted());
     log.clear();

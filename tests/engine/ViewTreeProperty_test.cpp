@@ -34,8 +34,10 @@ TEST(ViewTreeProperty, RandomEditsNeverReachDeadViews) {
             switch (rnd.Range(0, 8)) {
                 case 0:
                 case 1: {
-                    View& child = rnd.Chance(0.5) ? static_cast<View&>(pick.AddChild<Button>()) : pick.AddChild<View>();
-                    child.Place({rnd.RangeF(0, 1), rnd.RangeF(0, 1)}, {0.5f, 0.5f}, {}, {rnd.RangeF(0, 400), 300});
+                    View& child =
+                        rnd.Chance(0.5) ? static_cast<View&>(pick.AddChild<Button>()) : pick.AddChild<View>();
+                    child.Place({rnd.RangeF(0, 1), rnd.RangeF(0, 1)}, {0.5f, 0.5f}, {},
+                                {rnd.RangeF(0, 400), 300});
                     if (auto* b = dynamic_cast<Button*>(&child)) {
                         b->OnClick.Connect(*b, [b, &rnd] {
                             if (rnd.Chance(0.5)) b->Destroy();
@@ -81,7 +83,9 @@ TEST(ViewTreeProperty, RandomEditsNeverReachDeadViews) {
                     engine.PushInput(InputEvent::Up(p));
                     break;
                 }
-                default: engine.Tick(rnd.RangeF(0, 0.12f)); break;
+                default:
+                    engine.Tick(rnd.RangeF(0, 0.12f));
+                    break;
             }
         }
         for (int i = 0; i < 10; ++i) engine.Tick(0.1f);

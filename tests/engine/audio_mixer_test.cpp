@@ -18,7 +18,8 @@ std::shared_ptr<const AudioClip> clipOf(std::vector<float> samples) {
 
 std::shared_ptr<const AudioClip> sine(float hz, float amplitude, int frames) {
     std::vector<float> s(static_cast<size_t>(frames));
-    for (int i = 0; i < frames; ++i) s[static_cast<size_t>(i)] = amplitude * std::sin(6.2831853f * hz * i / 48000.0f);
+    for (int i = 0; i < frames; ++i)
+        s[static_cast<size_t>(i)] = amplitude * std::sin(6.2831853f * hz * i / 48000.0f);
     return clipOf(std::move(s));
 }
 
@@ -54,7 +55,7 @@ TEST(AudioMixer, MusicHasItsOwnVolumeAndPanPlacesEffects) {
     m.SetMusicVolume(0.25f);
     m.PlayMusic(clipOf(std::vector<float>(1000, 0.4f)));
     m.PlayEffect(clipOf(std::vector<float>(1000, 0.2f)), 1.0f, -1.0f);  // hard left
-    pull(m, Mixer::FADE_IN_FRAMES);  // past the music's fade-in
+    pull(m, Mixer::FADE_IN_FRAMES);                                     // past the music's fade-in
     auto out = pull(m, 64);
     EXPECT_NEAR(out[0], 0.25f * 0.4f + 0.2f * std::sqrt(2.0f), 1e-5f);
     EXPECT_NEAR(out[1], 0.25f * 0.4f, 1e-5f);

@@ -193,8 +193,8 @@ TEST(AudioSequencer, TailsOfTheLastNotesWrapToTheLoopStart) {
     Random r(2);
     const AudioClip c = seq.Render(Synth(), r, 0.5f);
     EXPECT_EQ(c.Frames(), 96000);
-    EXPECT_GT(rms(c, 0.0f, 0.2f), 0.01f);    // the ringing continues from the end
-    EXPECT_LT(rms(c, 0.8f, 1.8f), 1e-6f);     // nothing plays in the middle
+    EXPECT_GT(rms(c, 0.0f, 0.2f), 0.01f);  // the ringing continues from the end
+    EXPECT_LT(rms(c, 0.8f, 1.8f), 1e-6f);  // nothing plays in the middle
     EXPECT_GT(rms(c, 1.9f, 2.0f), 0.01f);
 }
 
@@ -205,7 +205,9 @@ TEST(AudioWav, WritesSixteenBitPcmThatReadsBack) {
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_EQ(b.size(), 44u + 12u);
-    auto u32 = [&](size_t at) { return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24; };
+    auto u32 = [&](size_t at) {
+        return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+    };
     auto s16 = [&](size_t at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); };
     EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
     EXPECT_EQ(u32(4), 36u + 12u);
@@ -232,7 +234,8 @@ TEST(AudioRenderCli, RendersAnEffectToWavAndRejectsUnknownNames) {
     const size_t expected = 44 + 2 * static_cast<size_t>(effect("Hit").Frames());
     EXPECT_EQ(std::filesystem::file_size(wav), expected);
     std::filesystem::remove(wav);
-    const int bad = std::system((cli + " render --sound NoSuchSound --out " + wav.string() + " 2> /dev/null").c_str());
+    const int bad =
+        std::system((cli + " render --sound NoSuchSound --out " + wav.string() + " 2> /dev/null").c_str());
     EXPECT_NE(bad, 0);
     EXPECT_FALSE(std::filesystem::exists(wav));
 }

@@ -21,7 +21,8 @@ float crackLength(const Skeleton& s) {
     float length = 0;
     for (const AttachmentShape& shape : a->Shapes)
         for (const auto& line : shape.Outline.Flatten(Affine{}))
-            for (size_t i = 1; i < line.Points.size(); ++i) length += (line.Points[i] - line.Points[i - 1]).Length();
+            for (size_t i = 1; i < line.Points.size(); ++i)
+                length += (line.Points[i] - line.Points[i - 1]).Length();
     return length;
 }
 

@@ -154,7 +154,9 @@ struct Recorder {
         s.OnEvent = [this](const std::string& e, int) { Events.push_back(e); };
         s.OnComplete = [this](const std::string& a, int) { Completed.push_back(a); };
     }
-    int Count(const std::string& e) const { return static_cast<int>(std::count(Events.begin(), Events.end(), e)); }
+    int Count(const std::string& e) const {
+        return static_cast<int>(std::count(Events.begin(), Events.end(), e));
+    }
 };
 
 TEST(SkeletonEvents, OnceAnimationFiresEachEventOnceAndCompletes) {
@@ -231,7 +233,8 @@ TEST_P(SkeletonBadRig, NamesTheFileAndTheKey) {
         parse(GetParam().Json);
         FAIL() << "no error for " << GetParam().Json;
     } catch (const DataError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind(std::string("Monsters/test: ") + GetParam().Message, 0), 0u) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind(std::string("Monsters/test: ") + GetParam().Message, 0), 0u)
+            << e.what();
     }
 }
 
@@ -239,11 +242,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SkeletonBadRig,
     testing::Values(
         BadRig{R"({})", "(root).bones: missing"},
-        BadRig{R"({"bones": [{"name": "a"}, {"name": "b", "parent": "z"}]})", "bones[1].parent: no earlier bone"},
-        BadRig{R"({"bones": [{"name": "a"}, {"name": "a", "parent": "a"}]})", "bones[1].name: duplicate bone"},
+        BadRig{R"({"bones": [{"name": "a"}, {"name": "b", "parent": "z"}]})",
+               "bones[1].parent: no earlier bone"},
+        BadRig{R"({"bones": [{"name": "a"}, {"name": "a", "parent": "a"}]})",
+               "bones[1].name: duplicate bone"},
         BadRig{R"({"bones": [{"name": "a", "x": "left"}]})", "bones[0].x: expected a number"},
-        BadRig{R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "b"}]})", "slots[0].bone: no bone"},
-        BadRig{R"({"palette": {"body": "green"}, "bones": [{"name": "a"}]})", "palette.body: expected a colour"},
+        BadRig{R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "b"}]})",
+               "slots[0].bone: no bone"},
+        BadRig{R"({"palette": {"body": "green"}, "bones": [{"name": "a"}]})",
+               "palette.body: expected a colour"},
         BadRig{R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "x"}]})",
                "slots[0].attachment: no skin has an attachment"},
         BadRig{R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
@@ -263,8 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
                "animations.Idle.bones.a.rotate[1].t: keys must be in time order"},
         BadRig{R"({"bones": [{"name": "a"}], "animations": {"Idle": {"bones": {"b": {}}}}})",
                "animations.Idle.bones.b: no bone named"},
-        BadRig{R"({"bones": [{"name": "a"}], "animations": {"Idle": {"bones": {"a": {"rotate": [{"t": 0, "angle": 0, "curve": "bouncy"}]}}}}})",
-               "animations.Idle.bones.a.rotate[0].curve: unknown curve"},
+        BadRig{
+            R"({"bones": [{"name": "a"}], "animations": {"Idle": {"bones": {"a": {"rotate": [{"t": 0, "angle": 0, "curve": "bouncy"}]}}}}})",
+            "animations.Idle.bones.a.rotate[0].curve: unknown curve"},
         BadRig{R"({"bones": [{"name": "a"}], "animations": {"Idle": {"events": [{"t": 0.2}]}}})",
                "animations.Idle.events[0].name: missing"}));
 
@@ -273,9 +281,11 @@ TEST(SkeletonLoad, LoadsByNameOnceAndReportsMissingOrMalformedFiles) {
     std::filesystem::create_directories(dir / "Monsters");
     std::ofstream(dir / "Monsters" / "Tiny.json") << TWO_BONES;
     std::ofstream(dir / "Monsters" / "Broken.json") << R"({"bones": [ {"name": "root" )";
-    std::ofstream(dir / "Monsters" / "parts.json") << R"({"parts": {"dot": {"shapes": [{"type": "circle", "r": 1, "fill": "$ink"}]}},
+    std::ofstream(dir / "Monsters" / "parts.json")
+        << R"({"parts": {"dot": {"shapes": [{"type": "circle", "r": 1, "fill": "$ink"}]}},
                                                          "palette": {"ink": "#102030"}})";
-    std::ofstream(dir / "Monsters" / "Dotty.json") << R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": "d"}],
+    std::ofstream(dir / "Monsters" / "Dotty.json")
+        << R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": "d"}],
         "skins": {"default": {"attachments": {"s": {"d": {"part": "dot", "x": 5}}}}}})";
     Resources::SetDataDir(dir);
     SkeletonData::ClearCache();

@@ -20,8 +20,11 @@ protected:
         MonsterManager::Reload();
     }
     static nlohmann::json entry(const std::string& key, int hatch, int max, int steps) {
-        nlohmann::json e = {{"MonsterName", key}, {"BaseScale", 1.5}, {"HatchThreshold", hatch},
-                            {"MaxThreshold", max}, {"TransformEntries", nlohmann::json::array()}};
+        nlohmann::json e = {{"MonsterName", key},
+                            {"BaseScale", 1.5},
+                            {"HatchThreshold", hatch},
+                            {"MaxThreshold", max},
+                            {"TransformEntries", nlohmann::json::array()}};
         for (int i = 0; i < steps; ++i) e["TransformEntries"].push_back({{"Threshold", 999}});
         return e;
     }
@@ -51,7 +54,8 @@ TEST_F(MonsterManagerTest, ThresholdsAreSpreadInSinglePrecision) {
         {5, 5, 3, {5, 5, 5}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MonsterManager::ComputeThresholds(c.start, c.max, c.steps), c.expected) << c.start << "→" << c.max;
+        EXPECT_EQ(MonsterManager::ComputeThresholds(c.start, c.max, c.steps), c.expected)
+            << c.start << "→" << c.max;
 }
 
 TEST_F(MonsterManagerTest, LoadReplacesFileThresholdsAndLevelsWalkTheSteps) {
@@ -61,7 +65,8 @@ TEST_F(MonsterManagerTest, LoadReplacesFileThresholdsAndLevelsWalkTheSteps) {
     std::vector<int> thresholds;
     for (const TransformEntry& s : e->TransformEntries) thresholds.push_back(s.Threshold);
     EXPECT_EQ(thresholds, (std::vector<int>{20, 40, 60, 80, 100}));
-    const std::vector<std::pair<int, int>> levels = {{0, 0}, {19, 0}, {20, 1}, {39, 1}, {40, 2}, {79, 3}, {99, 4}, {100, 99}, {5000, 99}};
+    const std::vector<std::pair<int, int>> levels = {{0, 0},  {19, 0}, {20, 1},   {39, 1},   {40, 2},
+                                                     {79, 3}, {99, 4}, {100, 99}, {5000, 99}};
     for (auto [score, level] : levels) EXPECT_EQ(m.GetMonsterLevel(course("A"), score), level) << score;
     EXPECT_FALSE(m.IsMonsterHatched(course("A"), 19));
     EXPECT_TRUE(m.IsMonsterHatched(course("A"), 20));

@@ -93,7 +93,8 @@ TEST_F(KeypadView, IntegerQuestionsHideThePointKey) {
 }
 
 TEST_F(KeypadView, ChoicesAreShuffledAndComparisonsAreNot) {
-    const QuestionParams params{{"IN1", "3"}, {"OUT1", "7"}, {"ANS1", "7"}, {"ANS2", "5"}, {"ANS3", "8"}, {"ANS4", "6"}};
+    const QuestionParams params{{"IN1", "3"},  {"OUT1", "7"}, {"ANS1", "7"},
+                                {"ANS2", "5"}, {"ANS3", "8"}, {"ANS4", "6"}};
     AnswerInputGroup& four = Make("FOUR_CHOICES", params);
     std::vector<std::string> labels;
     for (AnswerInputButton* key : four.NumberInputButtons) labels.push_back(key->AnswerLabel());
@@ -103,7 +104,8 @@ TEST_F(KeypadView, ChoicesAreShuffledAndComparisonsAreNot) {
     ASSERT_EQ(provided.size(), 1u);
     EXPECT_EQ(provided[0], four.NumberInputButtons[2]->AnswerLabel());
 
-    AnswerInputGroup& signs = Make("TWO_CHOICES_COMPARISON", {{"IN1", "3m"}, {"OUT1", "<"}, {"ANS1", "<"}, {"ANS2", ">"}});
+    AnswerInputGroup& signs =
+        Make("TWO_CHOICES_COMPARISON", {{"IN1", "3m"}, {"OUT1", "<"}, {"ANS1", "<"}, {"ANS2", ">"}});
     EXPECT_EQ(signs.NumberInputButtons[0]->AnswerLabel(), "<");
     EXPECT_EQ(signs.NumberInputButtons[1]->AnswerLabel(), ">");
 }

@@ -11,9 +11,9 @@ TEST(AnswerJudge, ComparesTextsCharacterForCharacter) {
         const char* Expected;
         bool Correct;
     } cases[] = {
-        {"12", "12", true}, {"012", "12", false}, {"1", "12", false},  {"1.", "12", false},
+        {"12", "12", true},   {"012", "12", false},   {"1", "12", false}, {"1.", "12", false},
         {"3.5", "3.5", true}, {"3.50", "3.5", false}, {"07", "7", false}, {"7", "07", false},
-        {"<", "<", true},   {">", "<", false},    {"", "0", false},
+        {"<", "<", true},     {">", "<", false},      {"", "0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Typed) + " vs " + c.Expected);
@@ -22,8 +22,9 @@ TEST(AnswerJudge, ComparesTextsCharacterForCharacter) {
 }
 
 TEST(AnswerJudge, CircleSoundsByStreakLevel) {
-    const std::pair<int, const char*> cases[] = {{-1, ""}, {0, ""}, {1, "Correct1"}, {2, "Correct2"},
-                                                 {3, "Correct3"}, {4, "Correct4"}, {9, "Correct4"}};
+    const std::pair<int, const char*> cases[] = {{-1, ""},        {0, ""},         {1, "Correct1"},
+                                                 {2, "Correct2"}, {3, "Correct3"}, {4, "Correct4"},
+                                                 {9, "Correct4"}};
     for (const auto& [level, sound] : cases) EXPECT_EQ(AnswerJudge::CorrectSound(level), sound) << level;
 }
 

@@ -20,7 +20,8 @@ AnswerKeypadTemplate multiDigitTemplate(bool withEnter = true) {
 
 // A keypad set up for a question, recording every text it hands over.
 struct Keypad {
-    Keypad(AnswerKeypadTemplate t, QuestionParams params, const std::string& outKey = "OUT1") : keypad(std::move(t)) {
+    Keypad(AnswerKeypadTemplate t, QuestionParams params, const std::string& outKey = "OUT1")
+        : keypad(std::move(t)) {
         keypad.SetCurrentOut(outKey);
         keypad.OnAnswerProvided = [this](const std::string& text) { provided.push_back(text); };
         keypad.Setup(params, random);
@@ -28,10 +29,14 @@ struct Keypad {
     // Keys by their face: digits, "." for the point, "<" for backspace, "E" for Enter.
     void Type(const std::string& keys) {
         for (char key : keys) {
-            if (key == '.') keypad.PressDot();
-            else if (key == '<') keypad.PressBackspace();
-            else if (key == 'E') keypad.PressEnter();
-            else keypad.PressNumberKey(key - '0');
+            if (key == '.')
+                keypad.PressDot();
+            else if (key == '<')
+                keypad.PressBackspace();
+            else if (key == 'E')
+                keypad.PressEnter();
+            else
+                keypad.PressNumberKey(key - '0');
         }
     }
     bool AnyNumberKeyEnabled() const {
@@ -108,16 +113,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecimalKeypad,
                                            DecimalCase{"3.E", {"3"}, "3"},  // a trailing point goes
                                            DecimalCase{".", {}, ""},        // never first
                                            DecimalCase{"2..", {}, "2."},    // never twice
-                                           DecimalCase{"2.<.5", {"2.5"}, "2.5"},
-                                           DecimalCase{"2<<<", {}, ""},
+                                           DecimalCase{"2.<.5", {"2.5"}, "2.5"}, DecimalCase{"2<<<", {}, ""},
                                            DecimalCase{"E", {}, ""},
                                            // One press hands over once, even Enter on a full text.
                                            DecimalCase{"2.5E", {"2.5", "2.5"}, "2.5"}),
                          [](const auto& info) {
                              std::string name = "Keys";
                              for (char key : std::string(info.param.Keys)) {
-                                 name += key == '.' ? std::string("Point") : key == '<' ? std::string("Back")
-                                         : key == 'E' ? std::string("Enter") : std::string(1, key);
+                                 name += key == '.'   ? std::string("Point")
+                                         : key == '<' ? std::string("Back")
+                                         : key == 'E' ? std::string("Enter")
+                                                      : std::string(1, key);
                              }
                              return name;
                          });
@@ -173,8 +179,8 @@ TEST(AnswerKeypad, FillerKeysStandForNothing) {
 }
 
 TEST(AnswerKeypad, ChoiceKeysShowTheAnswersInOrderUnlessShuffled) {
-    const QuestionParams params{{"IN1", "3"}, {"IN2", "4"}, {"OUT1", "7"}, {"ANS1", "7"}, {"ANS2", "5"},
-                                {"ANS3", "8"}, {"ANS4", "12"}};
+    const QuestionParams params{{"IN1", "3"},  {"IN2", "4"},  {"OUT1", "7"}, {"ANS1", "7"},
+                                {"ANS2", "5"}, {"ANS3", "8"}, {"ANS4", "12"}};
     Keypad ordered({"FOUR_CHOICES", 4}, params);
     EXPECT_EQ(ordered.keypad.NumberKeyLabels(), (Texts{"7", "5", "8", "12"}));
     ordered.keypad.PressNumberKey(3);
@@ -196,7 +202,8 @@ TEST(AnswerKeypad, ChoiceKeysShowTheAnswersInOrderUnlessShuffled) {
 }
 
 TEST(AnswerKeypad, ComparisonPadWithMoreKeysThanChoicesLeavesTheRestDead) {
-    Keypad pad({"COMPARISON", 3}, {{"IN1", "3m"}, {"IN2", "200cm"}, {"OUT1", ">"}, {"ANS1", "<"}, {"ANS2", ">"}});
+    Keypad pad({"COMPARISON", 3},
+               {{"IN1", "3m"}, {"IN2", "200cm"}, {"OUT1", ">"}, {"ANS1", "<"}, {"ANS2", ">"}});
     EXPECT_EQ(pad.keypad.NumberKeyLabels(), (Texts{"<", ">", ""}));
     EXPECT_FALSE(pad.keypad.IsNumberKeyEnabled(2));
     pad.keypad.PressNumberKey(2);

@@ -26,7 +26,9 @@ inline QuestionEntry MakeEntry(const std::vector<std::string>& rows, QuestionPar
                      std::vector<float>(rows.size(), 1.0f), rows, std::move(params));
 }
 
-inline PlateLayout Build(const QuestionEntry& entry, float side = 1000) { return PlateLayout::Build(entry, side, side); }
+inline PlateLayout Build(const QuestionEntry& entry, float side = 1000) {
+    return PlateLayout::Build(entry, side, side);
+}
 
 inline std::vector<PlateEventKind> Kinds(const std::vector<PlateEvent>& events) {
     std::vector<PlateEventKind> kinds;

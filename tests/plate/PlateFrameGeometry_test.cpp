@@ -32,9 +32,9 @@ TEST(PlateFrameGeometry, TouchesDrawInsideTheFrameButNotOnItsButtons) {
         PlateTouchRoute Route;
     } cases[] = {
         {{0, 1}, PlateTouchRoute::ScratchPad},
-        {{2, 3.5f}, PlateTouchRoute::ScratchPad},   // exactly on the corner of the edge
-        {{2.01f, 1}, PlateTouchRoute::EndStroke},   // just outside
-        {{1.8f, 3.25f}, PlateTouchRoute::EndStroke},  // on the hint button
+        {{2, 3.5f}, PlateTouchRoute::ScratchPad},              // exactly on the corner of the edge
+        {{2.01f, 1}, PlateTouchRoute::EndStroke},              // just outside
+        {{1.8f, 3.25f}, PlateTouchRoute::EndStroke},           // on the hint button
         {{1.8f, 3.25f - 0.25f}, PlateTouchRoute::ScratchPad},  // the hint button's margin is wider
         {{1.8f, 3.25f - 0.23f}, PlateTouchRoute::EndStroke},
         {{-1.8f + 0.21f, -1.25f}, PlateTouchRoute::ScratchPad},  // the erase button's margin is smaller

@@ -24,11 +24,9 @@ TEST(PlateGrid, GridPointsFollowTheSpacingsFromTheTopLeftCorner) {
     struct Case {
         float Column, Row, X, Y;
     } cases[] = {
-        {0, 0, -200, 200},
-        {1.5f, 0, 0, 200},    // -200 + 100 + 0.5 × 200
-        {0.5f, 0.5f, -150, 150},
-        {2.5f, 1.5f, 150, -50},
-        {3, 2, 200, -200},    // the far edges, where a rule under a sum may end
+        {0, 0, -200, 200},       {1.5f, 0, 0, 200},  // -200 + 100 + 0.5 × 200
+        {0.5f, 0.5f, -150, 150}, {2.5f, 1.5f, 150, -50},
+        {3, 2, 200, -200},  // the far edges, where a rule under a sum may end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Column << "," << c.Row);

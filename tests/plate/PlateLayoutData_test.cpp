@@ -21,7 +21,8 @@ TEST(PlateLayoutData, GeneratedQuestionsLayOutOnTheirFormats) {
         for (int draw = 0; draw < 20; ++draw) {
             std::string formatName;
             LogCapture log;
-            const QuestionParams params = QuestionGenerator::GenerateQuestionParams(type.QuestionType, formatName, random);
+            const QuestionParams params =
+                QuestionGenerator::GenerateQuestionParams(type.QuestionType, formatName, random);
             if (params.empty()) break;
             if (type.QuestionFormat != "Dynamic") formatName = type.QuestionFormat;
             const QuestionEntry* format = nullptr;

@@ -105,7 +105,8 @@ class SkipWhenZero : public ::testing::TestWithParam<SkipCase> {};
 
 TEST_P(SkipWhenZero, ZeroBlanksAreSkippedByTheirOwnOrTheDefaultOption) {
     const SkipCase& c = GetParam();
-    QuestionEntry entry = MakeEntry({"[OUT3][OUT2][OUT1]"}, {{"OUT1", "4"}, {"OUT2", "1"}, {"OUT3", c.Value}}, 3);
+    QuestionEntry entry =
+        MakeEntry({"[OUT3][OUT2][OUT1]"}, {{"OUT1", "4"}, {"OUT2", "1"}, {"OUT3", c.Value}}, 3);
     entry.FormatOptions = c.Options;
     const PlateLayout layout = Build(entry);
     EXPECT_EQ(layout.QuestionBlanks.count("OUT3"), c.Made ? 1u : 0u);
@@ -119,13 +120,13 @@ TEST_P(SkipWhenZero, ZeroBlanksAreSkippedByTheirOwnOrTheDefaultOption) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkipWhenZero,
     ::testing::Values(
-        SkipCase{"NoOptions", {}, "0", true},
-        SkipCase{"OwnOption", {{"OUT3", false, true, ""}}, "0", false},
+        SkipCase{"NoOptions", {}, "0", true}, SkipCase{"OwnOption", {{"OUT3", false, true, ""}}, "0", false},
         SkipCase{"OwnOptionNonZero", {{"OUT3", false, true, ""}}, "5", true},
         SkipCase{"OtherKeysOption", {{"OUT2", false, true, ""}}, "0", true},
         SkipCase{"DefaultOnly", {{"DEFAULT", false, true, ""}}, "0", false},
         // The default's flag holds whatever the key's own entry says.
-        SkipCase{"DefaultOverOwnFalse", {{"OUT3", false, false, ""}, {"DEFAULT", false, true, ""}}, "0", false}),
+        SkipCase{
+            "DefaultOverOwnFalse", {{"OUT3", false, false, ""}, {"DEFAULT", false, true, ""}}, "0", false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FormatOptionTable, FlagsAreOredWithTheDefaultAndOwnFitOptionsWin) {
@@ -186,8 +187,9 @@ TEST(PlateLayout, ALaterSymbolOfTheSameKeyTakesTheTableButBothAreDrawn) {
 }
 
 TEST(PlateLayout, UnitLinksHideUnitsOfEmptyNumbers) {
-    QuestionEntry entry = MakeEntry({"[IN1][UT1][IN2][UT2][IN3][UT3]"},
-                                    {{"IN1", "3"}, {"UT1", "m"}, {"IN2", ""}, {"UT2", "cm"}, {"UT3", "mm"}}, 6);
+    QuestionEntry entry =
+        MakeEntry({"[IN1][UT1][IN2][UT2][IN3][UT3]"},
+                  {{"IN1", "3"}, {"UT1", "m"}, {"IN2", ""}, {"UT2", "cm"}, {"UT3", "mm"}}, 6);
     entry.UnitLinks = {{"UT1", "IN1"}, {"UT2", "IN2"}, {"UT3", "IN3"}};
     const PlateLayout layout = Build(entry);
     EXPECT_TRUE(layout.At(layout.Symbols.at("UT1")).VisibleAtStart);
@@ -197,11 +199,12 @@ TEST(PlateLayout, UnitLinksHideUnitsOfEmptyNumbers) {
 }
 
 TEST(PlateLayout, ElementsWaitingForABlankAndCarryMarksStartHidden) {
-    QuestionEntry entry = MakeEntry({"", "[IN2][IN1]", "[OUT2][OUT1]"},
-                                    {{"IN1", "5"}, {"IN2", "0"}, {"OUT1", "8"}, {"OUT2", "7"}, {"CARRY1", "9"}},
-                                    2);
+    QuestionEntry entry =
+        MakeEntry({"", "[IN2][IN1]", "[OUT2][OUT1]"},
+                  {{"IN1", "5"}, {"IN2", "0"}, {"OUT1", "8"}, {"OUT2", "7"}, {"CARRY1", "9"}}, 2);
     entry.AppearTimingLinks = {{"IN2", "OUT1"}, {"NoSuchKey", "OUT1"}};
-    entry.CarryFormats = {{"CARRY1", "IN2", "", 0, 0, 0.25f, 0.5f, 0.5f}, {"CARRY2", "IN1", "", 1, 0, 0, 0, 1}};
+    entry.CarryFormats = {{"CARRY1", "IN2", "", 0, 0, 0.25f, 0.5f, 0.5f},
+                          {"CARRY2", "IN1", "", 1, 0, 0, 0, 1}};
     const PlateLayout layout = Build(entry, 200);
 
     EXPECT_FALSE(layout.At(layout.InNumbers.at("IN2")).VisibleAtStart);
@@ -222,8 +225,9 @@ TEST(PlateLayout, ElementsWaitingForABlankAndCarryMarksStartHidden) {
 }
 
 TEST(PlateLayout, CarryChainsLinkOnlyMarksThatExist) {
-    QuestionEntry entry = MakeEntry({"[IN3][IN2][IN1]"}, {{"IN1", "5"}, {"IN2", "0"}, {"IN3", "3"},
-                                                          {"CARRY1", "5"}, {"CARRY2", "9"}, {"CARRY3", "2"}}, 3);
+    QuestionEntry entry = MakeEntry(
+        {"[IN3][IN2][IN1]"},
+        {{"IN1", "5"}, {"IN2", "0"}, {"IN3", "3"}, {"CARRY1", "5"}, {"CARRY2", "9"}, {"CARRY3", "2"}}, 3);
     entry.CarryFormats = {{"CARRY1", "IN1", "CARRY2", 2, 0, 0, 0, 1},
                           {"CARRY2", "IN2", "CARRY3", 1, 0, 0, 0, 1},
                           {"CARRY3", "IN3", "CARRY4", 0, 0, 0, 0, 1}};

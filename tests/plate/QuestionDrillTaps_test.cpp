@@ -149,7 +149,7 @@ TEST(QuestionDrillTaps, WrongAnswersShakeAndTheSecondOpensTheHint) {
     rig.tapAll(rig.drill->KeyPointsFor(answer));
     ASSERT_EQ(rig.drill->Judgements.size(), 3u);
     EXPECT_TRUE(rig.drill->Judgements[2].Correct);
-    EXPECT_EQ(sounds.PlayCount(SoundEffect::Click1), 3);  // the tap on a locked key made no click
+    EXPECT_EQ(sounds.PlayCount(SoundEffect::Click1), 3);    // the tap on a locked key made no click
     EXPECT_EQ(sounds.PlayCount(SoundEffect::Correct1), 1);  // the streak restarted with the misses
     EXPECT_EQ(rig.drill->WrongAnswers(), 2);
 }

@@ -60,10 +60,9 @@ TEST(BlankOrder, AQuestionWhoseFirstBlankWasSkippedStartsOnTheFirstMade) {
 }
 
 TEST(TimingLinks, ElementsAndShapesLinkedToOut2FollowTheCurrentBlank) {
-    QuestionEntry entry = MakeEntry({"[IN1][IN2]", "[OUT1][OUT2][OUT3][OUT4]"},
-                                    {{"IN1", "6"}, {"IN2", "7"}, {"OUT1", "1"}, {"OUT2", "2"}, {"OUT3", "3"},
-                                     {"OUT4", "4"}},
-                                    4);
+    QuestionEntry entry = MakeEntry(
+        {"[IN1][IN2]", "[OUT1][OUT2][OUT3][OUT4]"},
+        {{"IN1", "6"}, {"IN2", "7"}, {"OUT1", "1"}, {"OUT2", "2"}, {"OUT3", "3"}, {"OUT4", "4"}}, 4);
     entry.AppearTimingLinks = {{"IN1", "OUT2"}, {"Rule", "OUT2"}};
     entry.DisappearTimingLinks = {{"IN2", "OUT2"}};
     entry.ShapeFormats = {{"Rule", "line", 0, 1, 4, 1, 0.05f}};
@@ -97,15 +96,18 @@ TEST(TimingLinks, ElementsAndShapesLinkedToOut2FollowTheCurrentBlank) {
 TEST(ShootingIntoBlanks, BallsAlternateTheirTurnAndTheFirstArrivalReveals) {
     QuestionEntry entry = MakeEntry({"[IN1][PL][IN2][PL][IN3][EQ][OUT1]"},
                                     {{"IN1", "1"}, {"IN2", "2"}, {"IN3", "3"}, {"OUT1", "6"}}, 7);
-    entry.TriggerLinks = {{"OUT1", "", "IN1", ""}, {"OUT1", "", "IN2", ""}, {"OUT1", "", "IN3", ""},
-                          {"OUT2", "", "IN1", ""}, {"OUT1", "", "IN9", ""}};
+    entry.TriggerLinks = {{"OUT1", "", "IN1", ""},
+                          {"OUT1", "", "IN2", ""},
+                          {"OUT1", "", "IN3", ""},
+                          {"OUT2", "", "IN1", ""},
+                          {"OUT1", "", "IN9", ""}};
     Plate plate(entry);
     QuestionPlateModel& m = plate.model;
     const int blank = plate.Element("OUT1");
 
     const std::vector<PlateEvent> events = m.TriggerCurrentBlank();
-    ASSERT_EQ(Kinds(events), (std::vector<K>{K::ShrinkAndSwell, K::LaunchBall, K::ShrinkAndSwell, K::LaunchBall,
-                                             K::ShrinkAndSwell, K::LaunchBall}));
+    ASSERT_EQ(Kinds(events), (std::vector<K>{K::ShrinkAndSwell, K::LaunchBall, K::ShrinkAndSwell,
+                                             K::LaunchBall, K::ShrinkAndSwell, K::LaunchBall}));
     const char* sources[] = {"IN1", "IN2", "IN3"};
     for (int i = 0; i < 3; ++i) {
         const PlateEvent& ball = events[static_cast<size_t>(2 * i + 1)];
@@ -131,8 +133,13 @@ TEST(ShootingIntoBlanks, ACarryOfZeroSendsNoBall) {
     for (const char* carry : {"0", "1"}) {
         SCOPED_TRACE(carry);
         QuestionEntry entry = MakeEntry({"[IN2][IN1]", "[IN4][IN3]", "[OUT2][OUT1]"},
-                                        {{"IN1", "4"}, {"IN2", "1"}, {"IN3", "3"}, {"IN4", "2"}, {"OUT1", "7"},
-                                         {"OUT2", "3"}, {"CARRY1", carry}},
+                                        {{"IN1", "4"},
+                                         {"IN2", "1"},
+                                         {"IN3", "3"},
+                                         {"IN4", "2"},
+                                         {"OUT1", "7"},
+                                         {"OUT2", "3"},
+                                         {"CARRY1", carry}},
                                         2);
         entry.CarryFormats = {{"CARRY1", "", "", 0, 0, 0, 0, 0.5f}};
         entry.TriggerLinks = {{"OUT2", "", "CARRY1", ""}, {"OUT2", "", "IN2", ""}, {"OUT2", "", "IN4", ""}};
@@ -167,10 +174,10 @@ class ShootingIntoCarries : public ::testing::TestWithParam<ShootToCase> {};
 
 TEST_P(ShootingIntoCarries, MarksThatChangeNothingAreNotShot) {
     const ShootToCase& c = GetParam();
-    QuestionEntry entry = MakeEntry({"[IN2][IN1]", "[IN3]", "[OUT2][OUT1]"},
-                                    {{"IN1", "8"}, {"IN2", c.Replaced}, {"IN3", "5"}, {"OUT1", "3"},
-                                     {"OUT2", "2"}, {"CARRY1", c.Carry}},
-                                    2);
+    QuestionEntry entry = MakeEntry(
+        {"[IN2][IN1]", "[IN3]", "[OUT2][OUT1]"},
+        {{"IN1", "8"}, {"IN2", c.Replaced}, {"IN3", "5"}, {"OUT1", "3"}, {"OUT2", "2"}, {"CARRY1", c.Carry}},
+        2);
     entry.CarryFormats = {{"CARRY1", c.Replace, "", 0, 0, 0, 0, 0.5f}};
     entry.TriggerLinks = {{"OUT1", "", "IN1", "CARRY1"}, {"OUT1", "", "IN3", ""}};
     Plate plate(entry);
@@ -224,9 +231,9 @@ TEST(ShootingIntoCarries, AMarkAlreadyTriggeredIsNotShotAgain) {
 // Three-digit column subtraction, laid out as the column formats lay it out: the top number in row
 // 2, the bottom one in row 3, the answer in row 4, the reduced digits in row 1 above their columns.
 QuestionEntry columnSubtraction(const QuestionParams& params) {
-    QuestionEntry entry = MakeEntry({0.3f, 1, 1, 1, 1, 0.3f}, {0.525f, 0.55f, 1, 1, 1, 0.525f},
-                                    {"", "", "  [IN3][IN2][IN1]", " [MN][IN6][IN5][IN4]", "  [OUT3][OUT2][OUT1]", ""},
-                                    params);
+    QuestionEntry entry =
+        MakeEntry({0.3f, 1, 1, 1, 1, 0.3f}, {0.525f, 0.55f, 1, 1, 1, 0.525f},
+                  {"", "", "  [IN3][IN2][IN1]", " [MN][IN6][IN5][IN4]", "  [OUT3][OUT2][OUT1]", ""}, params);
     entry.TriggerLinks = {{"OUT1", "CARRY2", "", ""}, {"OUT1", "", "IN1", ""}, {"OUT1", "", "IN4", ""},
                           {"OUT2", "CARRY3", "", ""}, {"OUT2", "", "IN2", ""}, {"OUT2", "", "IN5", ""},
                           {"OUT3", "", "IN3", ""},    {"OUT3", "", "IN6", ""}};
@@ -258,8 +265,9 @@ TEST(BorrowChains, BorrowingThroughAZeroStrikesBothDigitsBeforeAnyBallFlies) {
     ASSERT_EQ(m.Layout().At(plate.Element("CARRY2")).Letter, "9");
 
     const std::vector<PlateEvent> events = m.TriggerCurrentBlank();
-    ASSERT_EQ(Kinds(events), (std::vector<K>{K::ShowElement, K::StrikeThrough, K::ShowElement, K::StrikeThrough,
-                                             K::ShrinkAndSwell, K::LaunchBall, K::ShrinkAndSwell, K::LaunchBall}));
+    ASSERT_EQ(Kinds(events),
+              (std::vector<K>{K::ShowElement, K::StrikeThrough, K::ShowElement, K::StrikeThrough,
+                              K::ShrinkAndSwell, K::LaunchBall, K::ShrinkAndSwell, K::LaunchBall}));
     EXPECT_EQ(events[0].Element, plate.Element("CARRY2"));
     EXPECT_EQ(events[1].Element, plate.Element("IN2"));
     EXPECT_EQ(events[2].Element, plate.Element("CARRY3"));
@@ -295,7 +303,8 @@ TEST(BorrowChains, AChainPassesOnOnlyFromANine) {
     params["IN3"] = "5";
     Plate plate(columnSubtraction(params));
     std::vector<PlateEvent> events = plate.model.TriggerCarry(plate.Element("CARRY2"));
-    EXPECT_EQ(Kinds(events), (std::vector<K>{K::ShowElement, K::StrikeThrough, K::ShowElement, K::StrikeThrough}));
+    EXPECT_EQ(Kinds(events),
+              (std::vector<K>{K::ShowElement, K::StrikeThrough, K::ShowElement, K::StrikeThrough}));
 
     // A mark that is not 9 (the tens lent but were not 0) does not pass the trigger on.
     params = subtractionParams(395, 127);  // 268: marks 5, 8, 3

@@ -104,8 +104,14 @@ TEST_F(PlateView, WithoutABallTheRevealFollowsTheFlightTime) {
 
 TEST_F(PlateView, ABorrowStrikesTheReplacedDigitsThrough) {
     QuestionEntry entry = test::MakeEntry({"[IN2][IN1]", "[IN4][IN3]", "[OUT2][OUT1]"},
-                                          {{"IN1", "0"}, {"IN2", "3"}, {"IN3", "4"}, {"IN4", "1"}, {"OUT1", "6"},
-                                           {"OUT2", "1"}, {"CARRY1", "10"}, {"CARRY2", "2"}},
+                                          {{"IN1", "0"},
+                                           {"IN2", "3"},
+                                           {"IN3", "4"},
+                                           {"IN4", "1"},
+                                           {"OUT1", "6"},
+                                           {"OUT2", "1"},
+                                           {"CARRY1", "10"},
+                                           {"CARRY2", "2"}},
                                           2);
     entry.CarryFormats = {{"CARRY2", "IN2", "", 0, 0, 0, -0.5f, 0.5f}};
     entry.TriggerLinks = {{"OUT1", "CARRY2", "", ""}, {"OUT1", "", "IN1", ""}};

@@ -26,15 +26,15 @@ TEST_P(TextFormatRows, EveryBracketedItemTakesOneColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextFormatRows,
-    ::testing::Values(
-        RowCase{"[IN1][PL][IN2][EQ][OUT1]", {{"IN1", 0}, {"PL", 1}, {"IN2", 2}, {"EQ", 3}, {"OUT1", 4}}, "□□□□□"},
-        RowCase{"[IN1]cm", {{"IN1", 0}}, "□cm"},
-        RowCase{"  [IN3][IN2][IN1]", {{"IN3", 2}, {"IN2", 3}, {"IN1", 4}}, "  □□□"},
-        // Columns count characters, not bytes.
-        RowCase{"{算,さん}を[OUT1]", {{"算,さん", 0}, {"OUT1", 2}}, "□を□"},
-        RowCase{"あい[UT1]", {{"UT1", 2}}, "あい□"},
-        RowCase{"", {}, ""},
-        RowCase{"[IN1]+[IN2", {{"IN1", 0}}, "□+[IN2", false}),
+    ::testing::Values(RowCase{"[IN1][PL][IN2][EQ][OUT1]",
+                              {{"IN1", 0}, {"PL", 1}, {"IN2", 2}, {"EQ", 3}, {"OUT1", 4}},
+                              "□□□□□"},
+                      RowCase{"[IN1]cm", {{"IN1", 0}}, "□cm"},
+                      RowCase{"  [IN3][IN2][IN1]", {{"IN3", 2}, {"IN2", 3}, {"IN1", 4}}, "  □□□"},
+                      // Columns count characters, not bytes.
+                      RowCase{"{算,さん}を[OUT1]", {{"算,さん", 0}, {"OUT1", 2}}, "□を□"},
+                      RowCase{"あい[UT1]", {{"UT1", 2}}, "あい□"}, RowCase{"", {}, ""},
+                      RowCase{"[IN1]+[IN2", {{"IN1", 0}}, "□+[IN2", false}),
     [](const auto& info) { return "Row" + std::to_string(info.index); });
 
 TEST(TextFormatRows, TellsBracesFromBrackets) {

@@ -22,7 +22,9 @@ struct CountDownFixture : ::testing::Test {
     void SetUp() override {
         ParamTable::Instance().ResetOverrides();
         SoundEffectManager::Instance().ResetCounts();
-        SoundEffectManager::Instance().OnPlayed = [this](SoundEffect e) { log.push_back(SoundEffectName(e)); };
+        SoundEffectManager::Instance().OnPlayed = [this](SoundEffect e) {
+            log.push_back(SoundEffectName(e));
+        };
         controller = &engine.Root().AddChild<CountDownController>();
         controller->OnPlayStartedHandler = [this] {
             log.push_back(controller->IsPlaying() ? "started while playing" : "started");
@@ -53,7 +55,8 @@ TEST_F(CountDownFixture, CountsPlayTimeThreeTwoOneStartThenPlays) {
     ASSERT_TRUE(controller->IsPlaying());
     EXPECT_EQ(shown, (std::vector<int>{4, 3, 2, 1, 0}));
     // The play-time item is silent; the start callback comes before the timer runs.
-    EXPECT_EQ(log, (std::vector<std::string>{"Countdown03", "Countdown02", "Countdown01", "CountdownStart", "started"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Countdown03", "Countdown02", "Countdown01", "CountdownStart",
+                                             "started"}));
 }
 
 TEST_F(CountDownFixture, SkipSwitchShowsOnlyStart) {

@@ -110,7 +110,8 @@ TEST(EnergyBall, StraightFlightIsEased) {
 
 TEST(ComboMessage, StreakPicksTypeAndExtraBalls) {
     using T = ComboMessage::MessageType;
-    const std::vector<std::pair<int, T>> cases = {{1, T::Good}, {2, T::Good}, {3, T::Great}, {4, T::Amazing}, {12, T::Amazing}};
+    const std::vector<std::pair<int, T>> cases = {
+        {1, T::Good}, {2, T::Good}, {3, T::Great}, {4, T::Amazing}, {12, T::Amazing}};
     for (auto [streak, type] : cases) EXPECT_EQ(ComboMessage::TypeForStreak(streak), type) << streak;
     EXPECT_EQ(ComboMessage::SettingsOf(T::Good).ExtraBalls, 1);
     EXPECT_EQ(ComboMessage::SettingsOf(T::Great).ExtraBalls, 2);

@@ -93,10 +93,12 @@ TEST_F(PanelFixture, FiveBallVolleyArrivesOneFifthOfASecondApart) {
     const double launched = time;
     std::vector<double> hits;
     panel->ShootEnergyBallsToMonster(somewhereBelow(), 5);
-    ASSERT_TRUE(runUntil([&] {
-        while (static_cast<int>(hits.size()) < display().Score) hits.push_back(time - launched);
-        return hits.size() == 5;
-    }, 3));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            while (static_cast<int>(hits.size()) < display().Score) hits.push_back(time - launched);
+            return hits.size() == 5;
+        },
+        3));
     for (size_t i = 0; i < hits.size(); ++i)
         EXPECT_NEAR(hits[i], 0.35 + 0.2 * static_cast<double>(i) + 1.5 * dt, 1.5 * dt) << i;
 }
@@ -108,10 +110,12 @@ TEST_F(PanelFixture, AllArrivedWaitsForAPendingAmazingMessage) {
     panel->ShowComboMessage(4);
     panel->ShootEnergyBallsToMonster(somewhereBelow(), 2);
     int scoreWhenCleared = -1;
-    ASSERT_TRUE(runUntil([&] {
-        if (!panel->isShootingAnyEnergyball && scoreWhenCleared < 0) scoreWhenCleared = display().Score;
-        return display().Score == 5 && scoreWhenCleared >= 0;
-    }, 4));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (!panel->isShootingAnyEnergyball && scoreWhenCleared < 0) scoreWhenCleared = display().Score;
+            return display().Score == 5 && scoreWhenCleared >= 0;
+        },
+        4));
     // The two load balls land long before the message lets its three go: the step waits for them.
     EXPECT_EQ(scoreWhenCleared, 5);
     EXPECT_TRUE(panel->ActiveComboMessages.empty());
@@ -202,12 +206,15 @@ TEST_F(PanelFixture, TimeUpDuringTheLastCircleStillScoresAndAsksNothingMore) {
     // The circle is still up when the time runs out.
     EXPECT_EQ(display().Score, 0);
     int scoreAtResult = -1;
-    ASSERT_TRUE(runUntil([&] {
-        if (scoreAtResult < 0 && display().FindAnimator() && display().FindAnimator()->CurrentState() == "MoveToCenter")
-            scoreAtResult = display().Score;
-        EXPECT_TRUE(!panel->CurrentQuestionPlate() || panel->CurrentQuestionPlate() == plate);
-        return finished;
-    }, 20));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (scoreAtResult < 0 && display().FindAnimator() &&
+                display().FindAnimator()->CurrentState() == "MoveToCenter")
+                scoreAtResult = display().Score;
+            EXPECT_TRUE(!panel->CurrentQuestionPlate() || panel->CurrentQuestionPlate() == plate);
+            return finished;
+        },
+        20));
     EXPECT_EQ(scoreAtResult, 1);
     EXPECT_EQ(display().Score, 1);
     EXPECT_EQ(panel->Loader.CurrentQuestionIndex, 0);
@@ -221,11 +228,14 @@ TEST_F(PanelFixture, TimeUpWhileBallsFlyWaitsForTheLastOne) {
     panel->ShootEnergyBallsToMonster(somewhereBelow(), 12);  // the last lands 2.55 s later
     bool waited = false;
     int scoreAtResult = -1;
-    ASSERT_TRUE(runUntil([&] {
-        waited = waited || panel->isWaitingForEnergyBallToDisappear;
-        if (scoreAtResult < 0 && display().FindAnimator()->CurrentState() == "MoveToCenter") scoreAtResult = display().Score;
-        return finished;
-    }, 20));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            waited = waited || panel->isWaitingForEnergyBallToDisappear;
+            if (scoreAtResult < 0 && display().FindAnimator()->CurrentState() == "MoveToCenter")
+                scoreAtResult = display().Score;
+            return finished;
+        },
+        20));
     EXPECT_TRUE(waited);
     EXPECT_EQ(scoreAtResult, 12);
 }
@@ -241,14 +251,16 @@ TEST_F(PanelFixture, TimeUpDuringAHatchShowsTheResultOnceHatched) {
     bool waited = false;
     bool hatchedAtResult = false;
     bool resultSeen = false;
-    ASSERT_TRUE(runUntil([&] {
-        waited = waited || panel->isWaitingForMonsterToAppear;
-        if (!resultSeen && display().FindAnimator()->CurrentState() == "MoveToCenter") {
-            resultSeen = true;
-            hatchedAtResult = display().hasEggHatched() && !display().isHatching();
-        }
-        return finished;
-    }, 20));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            waited = waited || panel->isWaitingForMonsterToAppear;
+            if (!resultSeen && display().FindAnimator()->CurrentState() == "MoveToCenter") {
+                resultSeen = true;
+                hatchedAtResult = display().hasEggHatched() && !display().isHatching();
+            }
+            return finished;
+        },
+        20));
     EXPECT_TRUE(waited);
     EXPECT_TRUE(hatchedAtResult);
 }

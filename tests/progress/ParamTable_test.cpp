@@ -14,9 +14,9 @@ TEST(GradeConversions, EveryGradeRoundTripsThroughItsNumberAndKey) {
         const char* tableName;
     };
     const Row rows[] = {
-        {Grade::First, 1, "FIRST_GRADE", "First"},     {Grade::Second, 2, "SECOND_GRADE", "Second"},
-        {Grade::Third, 3, "THIRD_GRADE", "Third"},     {Grade::Fourth, 4, "FOURTH_GRADE", "Fourth"},
-        {Grade::Fifth, 5, "FIFTH_GRADE", "Fifth"},     {Grade::Sixth, 6, "SIXTH_GRADE", "Sixth"},
+        {Grade::First, 1, "FIRST_GRADE", "First"},        {Grade::Second, 2, "SECOND_GRADE", "Second"},
+        {Grade::Third, 3, "THIRD_GRADE", "Third"},        {Grade::Fourth, 4, "FOURTH_GRADE", "Fourth"},
+        {Grade::Fifth, 5, "FIFTH_GRADE", "Fifth"},        {Grade::Sixth, 6, "SIXTH_GRADE", "Sixth"},
         {Grade::OverSeven, 7, "OVER_SEVEN", "OverSeven"},
     };
     for (const auto& r : rows) {
@@ -28,7 +28,8 @@ TEST(GradeConversions, EveryGradeRoundTripsThroughItsNumberAndKey) {
 }
 
 TEST(GradeConversions, AnythingOutsideTheGradesFallsBackToTheFirst) {
-    for (int n : {0, -1, 8, 100, -2147483647 - 1, 2147483647}) EXPECT_EQ(ParamTable::IntToGrade(n), Grade::First) << n;
+    for (int n : {0, -1, 8, 100, -2147483647 - 1, 2147483647})
+        EXPECT_EQ(ParamTable::IntToGrade(n), Grade::First) << n;
 
     // Values read from a corrupt store can be cast into the enum; they must not index past the names.
     for (int raw : {-1, 7, 42}) {
@@ -89,14 +90,14 @@ TEST(ScreenLayout, PhonesAndTabletsByRatioAndDiagonal) {
         float inches;  // < 0: not logged
     };
     const Case cases[] = {
-        {1080, 1920, 480, false, false, false, true, 4.59f},  // an ordinary phone
-        {1600, 2560, 320, false, false, true, true, 9.43f},   // a ten-inch tablet
-        {1080, 2340, 480, false, false, false, false, -1},    // tall: a phone before the density is asked
-        {1600, 2560, 0, false, false, true, true, 20.13f},    // no density: 150 stands in
-        {1600, 2560, 2000, false, false, true, true, 20.13f}, // absurd density: 150 stands in
-        {1080, 1920, 100, false, false, true, true, 22.03f},  // big low-density screen
-        {1600, 2560, 320, true, false, false, true, 9.43f},   // forced phone in a development run
-        {1600, 2560, 320, true, true, true, true, 9.43f},     // a release run ignores the force
+        {1080, 1920, 480, false, false, false, true, 4.59f},   // an ordinary phone
+        {1600, 2560, 320, false, false, true, true, 9.43f},    // a ten-inch tablet
+        {1080, 2340, 480, false, false, false, false, -1},     // tall: a phone before the density is asked
+        {1600, 2560, 0, false, false, true, true, 20.13f},     // no density: 150 stands in
+        {1600, 2560, 2000, false, false, true, true, 20.13f},  // absurd density: 150 stands in
+        {1080, 1920, 100, false, false, true, true, 22.03f},   // big low-density screen
+        {1600, 2560, 320, true, false, false, true, 9.43f},    // forced phone in a development run
+        {1600, 2560, 320, true, true, true, true, 9.43f},      // a release run ignores the force
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + "@" + std::to_string(c.dpi));

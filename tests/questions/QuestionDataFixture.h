@@ -1,10 +1,10 @@
 #pragma once
 // A throw-away data folder for one test: the shipped tables copied in, then overwritten by the
 // test's own broken or small versions.
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "core/Resources.h"
 #include "text/MenuStringManager.h"

@@ -7,7 +7,9 @@
 namespace hm {
 namespace {
 
-bool isHintTextProblem(const std::string& line) { return line.rfind("menu strings:", 0) == 0; }
+bool isHintTextProblem(const std::string& line) {
+    return line.rfind("menu strings:", 0) == 0;
+}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string s;
@@ -88,7 +90,8 @@ TEST(QuestionDataValidator, BrokenFixtureReportsEachProblem) {
              "type LiquidCalculationWoCarry: layout \"Unit_",  // chosen by the generator, missing
              "menu strings: HINT_ADD_NUMBERS: en text uses placeholders {0} but the hint has 0 arguments",
              "menu strings: HINT_ADD_NUMBERS: no jp text",
-             "menu strings: HINT_SUBTRACT_NUMBERS: jp text uses placeholders {0}, {1}, {2} but the hint has 2",
+             "menu strings: HINT_SUBTRACT_NUMBERS: jp text uses placeholders {0}, {1}, {2} but the hint has "
+             "2",
              "menu strings: HINT_ADD_UP_TO_10: no en text",
          })
         EXPECT_NE(all.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << all;
@@ -104,7 +107,8 @@ TEST(QuestionDataValidator, UnreadableTableIsOneProblem) {
     QuestionDataValidator validator(random, 10);
     const auto problems = validator.Validate();
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("Questions/question_formats: malformed JSON"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("Questions/question_formats: malformed JSON"), std::string::npos)
+        << problems[0];
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ class MalformedTable : public ::testing::TestWithParam<MalformedCase> {};
 TEST_P(MalformedTable, IsADataErrorNamingFileAndKey) {
     const MalformedCase& c = GetParam();
     testing::TempDataDir data("tables_malformed");
-    const std::string resource = c.typeTable ? QuestionFormatTables::TYPE_TABLE : QuestionFormatTables::FORMAT_TABLE;
+    const std::string resource =
+        c.typeTable ? QuestionFormatTables::TYPE_TABLE : QuestionFormatTables::FORMAT_TABLE;
     data.Write(resource + ".json", c.text);
     try {
         if (c.typeTable)
@@ -40,36 +41,44 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"NotJson", false, "{\"Entries\": [", "malformed JSON"},
         MalformedCase{"NoEntries", false, R"({"Name": "x"})", "Entries: missing"},
         MalformedCase{"EntriesNotAList", true, R"({"Entries": {}})", "Entries: expected a list"},
-        MalformedCase{"NoFormatName", false, R"({"Entries": [{"X_Spacings": []}]})", "Entries[0].FormatName: missing"},
-        MalformedCase{"SpacingWithoutValue", false, R"({"Entries": [{"FormatName": "A", "X_Spacings": [{"s": 1}, {}]}]})",
+        MalformedCase{"NoFormatName", false, R"({"Entries": [{"X_Spacings": []}]})",
+                      "Entries[0].FormatName: missing"},
+        MalformedCase{"SpacingWithoutValue", false,
+                      R"({"Entries": [{"FormatName": "A", "X_Spacings": [{"s": 1}, {}]}]})",
                       "Entries[0](\"A\").X_Spacings[1].s: missing"},
-        MalformedCase{"CarryIndexNotANumber", false,
-                      R"({"Entries": [{"FormatName": "A"}, {"FormatName": "B", "CarryFormats": [{"Name": "CARRY1", "X_Index": "two", "Y_Index": 0}]}]})",
-                      "Entries[1](\"B\").CarryFormats[0].X_Index: expected a whole number"},
-        MalformedCase{"TriggerNotAString", false, R"({"Entries": [{"FormatName": "A", "TriggerLinks": [{"Trigger": 1}]}]})",
+        MalformedCase{
+            "CarryIndexNotANumber", false,
+            R"({"Entries": [{"FormatName": "A"}, {"FormatName": "B", "CarryFormats": [{"Name": "CARRY1", "X_Index": "two", "Y_Index": 0}]}]})",
+            "Entries[1](\"B\").CarryFormats[0].X_Index: expected a whole number"},
+        MalformedCase{"TriggerNotAString", false,
+                      R"({"Entries": [{"FormatName": "A", "TriggerLinks": [{"Trigger": 1}]}]})",
                       "TriggerLinks[0].Trigger: expected a string"},
-        MalformedCase{"OptionFlagNotABool", false,
-                      R"({"Entries": [{"FormatName": "A", "FormatOptions": [{"Key": "OUT1", "SkipWhenZero": "yes"}]}]})",
-                      "FormatOptions[0].SkipWhenZero: expected true or false"},
-        MalformedCase{"ShapeWithoutEndPoint", false,
-                      R"({"Entries": [{"FormatName": "A", "ShapeFormats": [{"Key": "L", "Shape": "line", "X1": 0, "Y1": 0, "X2": 1, "Width": 1}]}]})",
-                      "ShapeFormats[0].Y2: missing"},
+        MalformedCase{
+            "OptionFlagNotABool", false,
+            R"({"Entries": [{"FormatName": "A", "FormatOptions": [{"Key": "OUT1", "SkipWhenZero": "yes"}]}]})",
+            "FormatOptions[0].SkipWhenZero: expected true or false"},
+        MalformedCase{
+            "ShapeWithoutEndPoint", false,
+            R"({"Entries": [{"FormatName": "A", "ShapeFormats": [{"Key": "L", "Shape": "line", "X1": 0, "Y1": 0, "X2": 1, "Width": 1}]}]})",
+            "ShapeFormats[0].Y2: missing"},
         MalformedCase{"TimingLinkWithoutKey", false,
                       R"({"Entries": [{"FormatName": "A", "AppearTimingLinks": [{"Target": "IN1"}]}]})",
                       "AppearTimingLinks[0].LinkedKey: missing"},
-        MalformedCase{"CalcLoadAsText", true,
-                      R"({"Entries": [{"QuestionType": "T", "QuestionFormat": "F", "AnswerInputType": "K", "CalcLoad": "3"}]})",
-                      "Entries[0](\"T\").CalcLoad: expected a whole number"},
+        MalformedCase{
+            "CalcLoadAsText", true,
+            R"({"Entries": [{"QuestionType": "T", "QuestionFormat": "F", "AnswerInputType": "K", "CalcLoad": "3"}]})",
+            "Entries[0](\"T\").CalcLoad: expected a whole number"},
         MalformedCase{"TypeWithoutFormat", true, R"({"Entries": [{"QuestionType": "T"}]})",
                       "Entries[0](\"T\").QuestionFormat: missing"}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 TEST(QuestionFormatTables, AbsentFieldsTakeTheirDefaults) {
-    const auto table = QuestionFormatTables::ParseFormatTable(nlohmann::json::parse(R"({"Entries": [{"FormatName": "A",
+    const auto table =
+        QuestionFormatTables::ParseFormatTable(nlohmann::json::parse(R"({"Entries": [{"FormatName": "A",
         "TriggerLinks": [{"Trigger": "OUT1"}],
         "FormatOptions": [{"Key": "DEFAULT"}],
         "CarryFormats": [{"Name": "CARRY1", "X_Index": 2, "Y_Index": 1}]}]})"),
-                                                              "test");
+                                               "test");
     ASSERT_EQ(table.Entries.size(), 1u);
     const QuestionEntry& e = table.Entries[0];
     EXPECT_TRUE(e.X_Spacings.empty());

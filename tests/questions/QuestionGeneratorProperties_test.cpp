@@ -34,13 +34,19 @@ std::string S(const P& p, const std::string& key) {
     auto it = p.find(key);
     return it == p.end() ? "<missing>" : it->second;
 }
-int ones(int x) { return x % 10; }
-int tens(int x) { return (x / 10) % 10; }
+int ones(int x) {
+    return x % 10;
+}
+int tens(int x) {
+    return (x / 10) % 10;
+}
 int digit(int x, int k) {
     for (int i = 1; i < k; ++i) x /= 10;
     return k <= 0 ? 0 : x % 10;
 }
-int numDigits(int x) { return static_cast<int>(std::to_string(x).size()); }
+int numDigits(int x) {
+    return static_cast<int>(std::to_string(x).size());
+}
 int pow10(int e) {
     int v = 1;
     while (e-- > 0) v *= 10;
@@ -73,7 +79,8 @@ int Tenths(const std::string& text) {
     return 10 * std::stoi(text.substr(0, dot)) + (text[dot + 1] - '0');
 }
 std::string Dec(int tenths) {
-    return tenths % 10 ? std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) : std::to_string(tenths / 10);
+    return tenths % 10 ? std::to_string(tenths / 10) + "." + std::to_string(tenths % 10)
+                       : std::to_string(tenths / 10);
 }
 
 // An amount text such as 3m20cm: its large and small parts.
@@ -107,7 +114,9 @@ H h(const std::string& scope, const std::string& key, const A&... args) {
     return H{scope, key, {t(args)...}};
 }
 
-void Hints(const P& p, const std::vector<H>& expected) { EXPECT_EQ(MenuHints(p), expected); }
+void Hints(const P& p, const std::vector<H>& expected) {
+    EXPECT_EQ(MenuHints(p), expected);
+}
 
 std::string Counters(int n, const std::string& counter, bool spaceBefore) {
     std::string s;
@@ -205,7 +214,8 @@ std::function<bool(const P&, int)> Within(int lo, int hi) {
 
 void addWithin20(std::vector<TypeCheck>& t) {
     for (auto [type, max] : {std::pair{"AdditionLessThan5", 5}, std::pair{"AdditionLessThan10", 9}}) {
-        t.push_back({type, Keys::Choices4, [max](const P& p) {
+        t.push_back({type, Keys::Choices4,
+                     [max](const P& p) {
                          const int a = I(p, "IN1"), b = I(p, "IN2"), s = I(p, "OUT1");
                          EXPECT_EQ(s, a + b);
                          EXPECT_TRUE(s >= 2 && s <= max && a >= 1 && (b >= 2 || s == 2)) << a << "+" << b;
@@ -215,7 +225,8 @@ void addWithin20(std::vector<TypeCheck>& t) {
                      Within(1, 9)});
     }
     for (auto [type, max] : {std::pair{"SubtractionLessThan5", 5}, std::pair{"SubtractionLessThan10", 9}}) {
-        t.push_back({type, Keys::Choices4, [max](const P& p) {
+        t.push_back({type, Keys::Choices4,
+                     [max](const P& p) {
                          const int m = I(p, "IN1"), b = I(p, "IN2"), d = I(p, "OUT1");
                          EXPECT_EQ(d, m - b);
                          EXPECT_TRUE(d >= 0 && b >= 1 && m <= max);
@@ -226,7 +237,8 @@ void addWithin20(std::vector<TypeCheck>& t) {
                      },
                      Within(1, 9)});
     }
-    t.push_back({"AddUpTo10", Keys::Choices4, [](const P& p) {
+    t.push_back({"AddUpTo10", Keys::Choices4,
+                 [](const P& p) {
                      const int a = I(p, "IN1");
                      EXPECT_EQ(I(p, "IN2"), 10);
                      EXPECT_EQ(I(p, "OUT1"), 10 - a);
@@ -235,7 +247,8 @@ void addWithin20(std::vector<TypeCheck>& t) {
                      Hints(p, {h("G", "HINT_ADD_UP_TO_10", a)});
                  },
                  Within(1, 9)});
-    t.push_back({"AdditionOn10th", Keys::Choices4, [](const P& p) {
+    t.push_back({"AdditionOn10th", Keys::Choices4,
+                 [](const P& p) {
                      const int b = I(p, "IN1"), a = I(p, "IN2"), s = I(p, "OUT1");
                      EXPECT_EQ(s, a + b);
                      EXPECT_TRUE(b >= 10 && a >= 1 && s <= 19);
@@ -249,7 +262,8 @@ void addWithin20(std::vector<TypeCheck>& t) {
                                    h("G", "HINT_ADDITION_ON_10TH_02", ones(b), a)});
                  },
                  Within(8, 19)});
-    t.push_back({"SubractFrom10", Keys::Choices4, [](const P& p) {
+    t.push_back({"SubractFrom10", Keys::Choices4,
+                 [](const P& p) {
                      const int a = I(p, "IN2"), d = I(p, "OUT1");
                      EXPECT_EQ(I(p, "IN1"), 10);
                      EXPECT_EQ(d, 10 - a);
@@ -257,7 +271,8 @@ void addWithin20(std::vector<TypeCheck>& t) {
                      Hints(p, {d ? h("G", "HINT_SUBTRACT_FROM_01", a, 10) : h("G", "HINT_SUBTRACT_FROM_02")});
                  },
                  Within(1, 9)});
-    t.push_back({"SubtractionOn10th", Keys::Choices4, [](const P& p) {
+    t.push_back({"SubtractionOn10th", Keys::Choices4,
+                 [](const P& p) {
                      const int m = I(p, "IN1"), x = I(p, "IN2"), d = I(p, "OUT1");
                      EXPECT_EQ(d, m - x);
                      EXPECT_TRUE(d >= 10 && d <= 18 && m <= 19 && x >= 1);
@@ -265,7 +280,8 @@ void addWithin20(std::vector<TypeCheck>& t) {
                                h("G", "HINT_SUBTRACTION_ON_10TH_02", ones(m), x)});
                  },
                  Within(8, 19)});
-    t.push_back({"ThreeNumberAdditionLessThan10", Keys::Choices4, [](const P& p) {
+    t.push_back({"ThreeNumberAdditionLessThan10", Keys::Choices4,
+                 [](const P& p) {
                      const int a = I(p, "IN1"), b = I(p, "IN2"), c = I(p, "IN3"), s = I(p, "OUT1");
                      EXPECT_EQ(s, a + b + c);
                      EXPECT_TRUE(s <= 10 && a >= 1 && b >= 1 && c >= 1 && a <= 8 && b <= 8 && c <= 8);
@@ -273,7 +289,8 @@ void addWithin20(std::vector<TypeCheck>& t) {
                                h("G", "HINT_THREE_NUMBER_ADDITION_02", a, b, a + b, c)});
                  },
                  Within(1, 9)});
-    t.push_back({"ThreeNumberSubtractionLessThan10", Keys::Choices4, [](const P& p) {
+    t.push_back({"ThreeNumberSubtractionLessThan10", Keys::Choices4,
+                 [](const P& p) {
                      const int m = I(p, "IN1"), q = I(p, "IN2"), r = I(p, "IN3"), d = I(p, "OUT1");
                      EXPECT_EQ(d, m - q - r);
                      EXPECT_TRUE(m <= 10 && d >= 1 && d <= 8 && q >= 1 && r >= 1);
@@ -281,7 +298,8 @@ void addWithin20(std::vector<TypeCheck>& t) {
                                h("G", "HINT_THREE_NUMBER_SUBTRACTION_02", m, q, m - q, r)});
                  },
                  Within(1, 9)});
-    t.push_back({"ThreeNumberAdditionAndSubtractionLessThan10", Keys::Choices4, [](const P& p) {
+    t.push_back({"ThreeNumberAdditionAndSubtractionLessThan10", Keys::Choices4,
+                 [](const P& p) {
                      const int a = I(p, "IN1"), b = I(p, "IN2"), c = I(p, "IN3"), v = I(p, "OUT1");
                      EXPECT_EQ(v, a + b - c);
                      EXPECT_TRUE(a + b <= 10 && v >= 1 && v <= 10 && c >= 1 && c <= 9);
@@ -289,7 +307,8 @@ void addWithin20(std::vector<TypeCheck>& t) {
                                h("G", "HINT_THREE_NUMBER_ADD_SUB_02", a, b, a + b, c)});
                  },
                  Within(1, 9)});
-    t.push_back({"ThreeNumberSubtractionAdditionLessThan10", Keys::Choices4, [](const P& p) {
+    t.push_back({"ThreeNumberSubtractionAdditionLessThan10", Keys::Choices4,
+                 [](const P& p) {
                      const int a = I(p, "IN1"), b = I(p, "IN2"), c = I(p, "IN3"), v = I(p, "OUT1");
                      EXPECT_EQ(v, a - b + c);
                      EXPECT_TRUE(a >= b && a <= 9 && v >= 1 && v <= 10 && b >= 1 && c >= 1 && c <= 9);
@@ -297,7 +316,8 @@ void addWithin20(std::vector<TypeCheck>& t) {
                                h("G", "HINT_THREE_NUMBER_SUB_ADD_02", a, b, a - b, c)});
                  },
                  Within(1, 9)});
-    t.push_back({"ThreeNumberAdditionWith10", Keys::Choices4, [](const P& p) {
+    t.push_back({"ThreeNumberAdditionWith10", Keys::Choices4,
+                 [](const P& p) {
                      const int a = I(p, "IN1"), b = I(p, "IN2"), c = I(p, "IN3");
                      EXPECT_EQ(a + b, 10);
                      EXPECT_EQ(I(p, "OUT1"), 10 + c);
@@ -306,7 +326,8 @@ void addWithin20(std::vector<TypeCheck>& t) {
                                h("G", "HINT_THREE_NUMBER_ADD_W_10_02", a, b, 10, c)});
                  },
                  Within(1, 19)});
-    t.push_back({"ThreeNumberSubtractionFrom10", Keys::Choices4, [](const P& p) {
+    t.push_back({"ThreeNumberSubtractionFrom10", Keys::Choices4,
+                 [](const P& p) {
                      const int a = I(p, "IN2"), b = I(p, "IN3"), tt = a + b;
                      EXPECT_EQ(I(p, "IN1"), 10);
                      EXPECT_EQ(I(p, "OUT1"), 10 - a - b);
@@ -341,7 +362,8 @@ void addWithin20(std::vector<TypeCheck>& t) {
                      },
                      [](const P& p, int v) { return v >= I(p, "OUT1") - 5 && v <= I(p, "OUT1") + 4; }});
     }
-    t.push_back({"ThreeNumberAdditionWithCarryUpTo10th", Keys::Choices4, [](const P& p) {
+    t.push_back({"ThreeNumberAdditionWithCarryUpTo10th", Keys::Choices4,
+                 [](const P& p) {
                      const int a = I(p, "IN1"), b = I(p, "IN2"), c = I(p, "IN3"), s = I(p, "OUT1");
                      EXPECT_EQ(s, a + b + c);
                      EXPECT_TRUE(s >= 10 && s <= 19 && a <= 9 && b <= 9 && c <= 9);
@@ -355,7 +377,8 @@ void addWithin20(std::vector<TypeCheck>& t) {
                      Hints(p, e);
                  },
                  Within(7, 19)});
-    t.push_back({"ThreeNumberSubtractionWithCarryDownFrom10th", Keys::Choices4, [](const P& p) {
+    t.push_back({"ThreeNumberSubtractionWithCarryDownFrom10th", Keys::Choices4,
+                 [](const P& p) {
                      const int m = I(p, "IN1"), q = I(p, "IN2"), r = I(p, "IN3"), d = I(p, "OUT1");
                      EXPECT_EQ(d, m - q - r);
                      EXPECT_TRUE(m >= 11 && m <= 19 && d >= 0 && d <= 9 && q >= 1 && r >= 1);
@@ -409,25 +432,27 @@ void addMental(std::vector<TypeCheck>& t) {
                      Hints(p, {h("G", "HINT_2_DIGIT_MINUS_1_DIGIT", tens(x), ones(x), a)});
                  },
                  sameTensOrAnyOrSwap});
-    t.push_back({"2Digit10sPlus2Digit10s", Keys::Choices4,
-                 [](const P& p) {
-                     const int x = I(p, "IN1"), y = I(p, "IN2"), s = I(p, "OUT1");
-                     EXPECT_EQ(s, x + y);
-                     EXPECT_TRUE(x % 10 == 0 && y % 10 == 0 && x >= 10 && y >= 10 && s <= 90);
-                     Hints(p, {h("G", "HINT_2_DIGIT_10S_PLUS_2_DIGIT_10S_01"),
-                               h("G", "HINT_2_DIGIT_10S_PLUS_2_DIGIT_10S_02", x / 10, y / 10),
-                               h("G", "HINT_2_DIGIT_10S_PLUS_2_DIGIT_10S_03", x / 10, y / 10, s / 10)});
-                 },
-                 [](const P& p, int v) { return (v % 10 == 0 && v >= 10 && v <= 90) || v == I(p, "OUT1") / 10; }});
-    t.push_back({"2Digit10sMinus2Digit10s", Keys::Choices4,
-                 [](const P& p) {
-                     const int x = I(p, "IN1"), y = I(p, "IN2"), d = I(p, "OUT1");
-                     EXPECT_EQ(d, x - y);
-                     EXPECT_TRUE(x % 10 == 0 && y % 10 == 0 && y >= 10 && d >= 10 && x <= 90);
-                     Hints(p, {h("G", "HINT_2_DIGIT_10S_MINUS_2_DIGIT_10S_01", x / 10, y / 10),
-                               h("G", "HINT_2_DIGIT_10S_MINUS_2_DIGIT_10S_02", x / 10, y / 10, d / 10)});
-                 },
-                 [](const P& p, int v) { return (v % 10 == 0 && v >= 10 && v <= 90) || v == I(p, "OUT1") / 10; }});
+    t.push_back(
+        {"2Digit10sPlus2Digit10s", Keys::Choices4,
+         [](const P& p) {
+             const int x = I(p, "IN1"), y = I(p, "IN2"), s = I(p, "OUT1");
+             EXPECT_EQ(s, x + y);
+             EXPECT_TRUE(x % 10 == 0 && y % 10 == 0 && x >= 10 && y >= 10 && s <= 90);
+             Hints(p, {h("G", "HINT_2_DIGIT_10S_PLUS_2_DIGIT_10S_01"),
+                       h("G", "HINT_2_DIGIT_10S_PLUS_2_DIGIT_10S_02", x / 10, y / 10),
+                       h("G", "HINT_2_DIGIT_10S_PLUS_2_DIGIT_10S_03", x / 10, y / 10, s / 10)});
+         },
+         [](const P& p, int v) { return (v % 10 == 0 && v >= 10 && v <= 90) || v == I(p, "OUT1") / 10; }});
+    t.push_back(
+        {"2Digit10sMinus2Digit10s", Keys::Choices4,
+         [](const P& p) {
+             const int x = I(p, "IN1"), y = I(p, "IN2"), d = I(p, "OUT1");
+             EXPECT_EQ(d, x - y);
+             EXPECT_TRUE(x % 10 == 0 && y % 10 == 0 && y >= 10 && d >= 10 && x <= 90);
+             Hints(p, {h("G", "HINT_2_DIGIT_10S_MINUS_2_DIGIT_10S_01", x / 10, y / 10),
+                       h("G", "HINT_2_DIGIT_10S_MINUS_2_DIGIT_10S_02", x / 10, y / 10, d / 10)});
+         },
+         [](const P& p, int v) { return (v % 10 == 0 && v >= 10 && v <= 90) || v == I(p, "OUT1") / 10; }});
 
     // Ten-key routines: (type, sign, range check, hints from the two given numbers)
     struct Row {
@@ -437,12 +462,14 @@ void addMental(std::vector<TypeCheck>& t) {
         std::function<std::vector<H>(int, int)> hints;
     };
     const Row rows[] = {
-        {"2DigitPlus1DigitWCarry", 1, [](int x, int y) { return x >= 11 && x + y < 100 && ones(x) + y >= 10; },
+        {"2DigitPlus1DigitWCarry", 1,
+         [](int x, int y) { return x >= 11 && x + y < 100 && ones(x) + y >= 10; },
          [](int x, int y) {
              return std::vector<H>{h("G", "HINT_2DIGIT_PLUS_1DIGIT_W_CARRY_01", 10 * tens(x), ones(x), y),
                                    h("G", "HINT_2DIGIT_PLUS_1DIGIT_W_CARRY_02", 10 * tens(x), ones(x), y)};
          }},
-        {"2DigitMinus1DigitWCarry", -1, [](int x, int y) { return x >= 11 && x <= 98 && ones(x) < y && y <= 9; },
+        {"2DigitMinus1DigitWCarry", -1,
+         [](int x, int y) { return x >= 11 && x <= 98 && ones(x) < y && y <= 9; },
          [](int x, int y) {
              return std::vector<H>{
                  h("G", "HINT_2DIGIT_MINUS_1DIGIT_W_CARRY_01", 10 * tens(x) - 10, ones(x) + 10, y),
@@ -460,49 +487,65 @@ void addMental(std::vector<TypeCheck>& t) {
              return std::vector<H>{h("G", "HINT_2DIGIT_MINUS_2DIGIT_10S_WO_CARRY", ones(x), tens(x), y / 10)};
          }},
         {"3DigitMinus2Digit10sLessThan200", -1,
-         [](int x, int y) { return x % 10 == 0 && y % 10 == 0 && x >= 100 && x <= 180 && x - y >= 10 && x - y <= 90; },
+         [](int x, int y) {
+             return x % 10 == 0 && y % 10 == 0 && x >= 100 && x <= 180 && x - y >= 10 && x - y <= 90;
+         },
          [](int x, int y) {
              return std::vector<H>{h("G", "HINT_3DIGIT_MINUS_2DIGIT_10S_LESS_THAN_200_01", x / 10, y / 10),
                                    h("G", "HINT_3DIGIT_MINUS_2DIGIT_10S_LESS_THAN_200_02", x / 10, y / 10)};
          }},
-        {"3DigitMinus3Digit100s", -1, [](int x, int y) { return x % 100 == 0 && y % 100 == 0 && x <= 1000 && y >= 100 && x > y; },
-         [](int x, int y) { return std::vector<H>{h("G", "HINT_3DIGIT_MINUS_3DIGIT_100S", x / 100, y / 100)}; }},
+        {"3DigitMinus3Digit100s", -1,
+         [](int x, int y) { return x % 100 == 0 && y % 100 == 0 && x <= 1000 && y >= 100 && x > y; },
+         [](int x, int y) {
+             return std::vector<H>{h("G", "HINT_3DIGIT_MINUS_3DIGIT_100S", x / 100, y / 100)};
+         }},
         {"3DigitPlus2Digit10s", 1,
          [](int x, int y) {
              const int big = std::max(x, y), small = std::min(x, y);
-             return big % 100 == 0 && big >= 100 && big <= 900 && small % 10 == 0 && small >= 10 && small <= 90;
+             return big % 100 == 0 && big >= 100 && big <= 900 && small % 10 == 0 && small >= 10 &&
+                    small <= 90;
          },
          [](int x, int y) {
              const int big = std::max(x, y), small = std::min(x, y);
              return std::vector<H>{h("G", "HINT_3DIGIT_PLUS_2DIGIT_10S_01", big / 100, small / 10),
                                    h("G", "HINT_3DIGIT_PLUS_2DIGIT_10S_02", big / 10, small / 10)};
          }},
-        {"3DigitPlus3Digit100s", 1, [](int x, int y) { return x % 100 == 0 && y % 100 == 0 && x + y <= 900 && y >= 100; },
-         [](int x, int y) { return std::vector<H>{h("G", "HINT_3DIGIT_PLUS_3DIGIT_100S", x / 100, y / 100)}; }},
+        {"3DigitPlus3Digit100s", 1,
+         [](int x, int y) { return x % 100 == 0 && y % 100 == 0 && x + y <= 900 && y >= 100; },
+         [](int x, int y) {
+             return std::vector<H>{h("G", "HINT_3DIGIT_PLUS_3DIGIT_100S", x / 100, y / 100)};
+         }},
         {"2DigitPlus2DigitWCarry", 1, [](int x, int y) { return x >= 11 && x <= 99 && y >= 11 && y <= 99; },
          [](int a, int b) {
              return std::vector<H>{
                  h("G", "HINT_2DIGIT_PLUS_2DIGIT_W_CARRY_01", ones(a), ones(b), 10 * tens(a), 10 * tens(b)),
-                 h("G", "HINT_2DIGIT_PLUS_2DIGIT_W_CARRY_02", ones(a), ones(b), ones(a) + ones(b), 10 * tens(a),
-                   10 * tens(b), 10 * (tens(a) + tens(b)))};
+                 h("G", "HINT_2DIGIT_PLUS_2DIGIT_W_CARRY_02", ones(a), ones(b), ones(a) + ones(b),
+                   10 * tens(a), 10 * tens(b), 10 * (tens(a) + tens(b)))};
          }},
         {"3DigitPlus2Digit10sWCarry", 1,
-         [](int x, int y) { return x % 10 == 0 && y % 10 == 0 && x >= 110 && y >= 110 && x <= 980 && x + y <= 990; },
-         [](int x, int y) { return std::vector<H>{h("G", "HINT_3_DIGIT_PLUS_2_DIGIT_10S", x / 10, y / 10)}; }},
+         [](int x, int y) {
+             return x % 10 == 0 && y % 10 == 0 && x >= 110 && y >= 110 && x <= 980 && x + y <= 990;
+         },
+         [](int x, int y) {
+             return std::vector<H>{h("G", "HINT_3_DIGIT_PLUS_2_DIGIT_10S", x / 10, y / 10)};
+         }},
         {"2DigitMinus2DigitWCarry", -1, [](int a, int b) { return b >= 11 && b < a && a <= 99; },
          [](int a, int b) {
              if (ones(a) < ones(b))
-                 return std::vector<H>{h("G", "HINT_2_DIGIT_MINUS_2_DIGIT_W_CARRY_01", 1, ones(a), ones(b)),
-                                       h("G", "HINT_2_DIGIT_MINUS_2_DIGIT_W_CARRY_03", 10),
-                                       h("G", "HINT_2_DIGIT_MINUS_2_DIGIT_W_CARRY_04", 10, tens(a) - 1, tens(b)),
-                                       h("G", "HINT_2_DIGIT_MINUS_2_DIGIT_W_CARRY_02", 10, 1, ones(a) + 10, ones(b))};
+                 return std::vector<H>{
+                     h("G", "HINT_2_DIGIT_MINUS_2_DIGIT_W_CARRY_01", 1, ones(a), ones(b)),
+                     h("G", "HINT_2_DIGIT_MINUS_2_DIGIT_W_CARRY_03", 10),
+                     h("G", "HINT_2_DIGIT_MINUS_2_DIGIT_W_CARRY_04", 10, tens(a) - 1, tens(b)),
+                     h("G", "HINT_2_DIGIT_MINUS_2_DIGIT_W_CARRY_02", 10, 1, ones(a) + 10, ones(b))};
              return std::vector<H>{
                  h("G", "HINT_2_DIGIT_MINUS_2_DIGIT_WO_CARRY_01", ones(a), ones(b), tens(a), tens(b)),
                  h("G", "HINT_2_DIGIT_MINUS_2_DIGIT_WO_CARRY_02", 10, tens(a), tens(b), 1, ones(a), ones(b))};
          }},
         {"3DigitMinus2Digit10sWCarry", -1,
          [](int x, int y) { return x % 10 == 0 && y % 10 == 0 && y >= 110 && x <= 980 && x > y; },
-         [](int x, int y) { return std::vector<H>{h("G", "HINT_3_DIGIT_MINUS_2_DIGIT_10S", x / 10, y / 10)}; }},
+         [](int x, int y) {
+             return std::vector<H>{h("G", "HINT_3_DIGIT_MINUS_2_DIGIT_10S", x / 10, y / 10)};
+         }},
     };
     for (const Row& row : rows) {
         t.push_back({row.type, Keys::TenKeys, [row](const P& p) {
@@ -516,24 +559,26 @@ void addMental(std::vector<TypeCheck>& t) {
 
 void addColumn(std::vector<TypeCheck>& t) {
     for (bool carry : {false, true}) {
-        t.push_back({carry ? "Column2DigitPlus1DigitWCarryUp" : "Column2DigitPlus1DigitWoCarryUp", Keys::TenKeys,
-                     [carry](const P& p) {
+        t.push_back({carry ? "Column2DigitPlus1DigitWCarryUp" : "Column2DigitPlus1DigitWoCarryUp",
+                     Keys::TenKeys, [carry](const P& p) {
                          const int x = Digits(p, "IN", 1, 2), y = I(p, "IN3");
                          EXPECT_EQ(Family(p, "IN").size(), 3u);
                          EXPECT_EQ(Family(p, "OUT"), DigitTexts(x + y, 2));
                          EXPECT_TRUE(x >= 10 && x <= 98 && y >= 1 && y <= 9 && x + y < 100);
                          EXPECT_EQ(ones(x) + y >= 10, carry);
-                         EXPECT_EQ(Family(p, "CARRY"), carry ? std::vector<std::string>{"1"} : std::vector<std::string>{});
+                         EXPECT_EQ(Family(p, "CARRY"),
+                                   carry ? std::vector<std::string>{"1"} : std::vector<std::string>{});
                          Hints(p, ColumnAddHints(x, y, 2));
                      }});
-        t.push_back({carry ? "Column2DigitPlus2DigitWCarryUp" : "Column2DigitPlus2DigitWoCarryUp", Keys::TenKeys,
-                     [carry](const P& p) {
+        t.push_back({carry ? "Column2DigitPlus2DigitWCarryUp" : "Column2DigitPlus2DigitWoCarryUp",
+                     Keys::TenKeys, [carry](const P& p) {
                          const int x = Digits(p, "IN", 1, 2), y = Digits(p, "IN", 3, 2);
                          EXPECT_EQ(Family(p, "IN").size(), 4u);
                          EXPECT_EQ(Family(p, "OUT"), DigitTexts(x + y, 2));
                          EXPECT_TRUE(x >= 11 && y >= 10 && x + y <= 98);
                          EXPECT_EQ(ones(x) + ones(y) >= 10, carry);
-                         EXPECT_EQ(Family(p, "CARRY"), carry ? std::vector<std::string>{"1"} : std::vector<std::string>{});
+                         EXPECT_EQ(Family(p, "CARRY"),
+                                   carry ? std::vector<std::string>{"1"} : std::vector<std::string>{});
                          Hints(p, ColumnAddHints(x, y, 2));
                      }});
     }
@@ -546,27 +591,31 @@ void addColumn(std::vector<TypeCheck>& t) {
                      Hints(p, ColumnAddHints(x, y, 3));
                  }});
     t.push_back({"Column2DigitPlus2DigitPlus2DigitWCarryUp", Keys::TenKeys, [](const P& p) {
-        const int x = Digits(p, "IN", 1, 2), y = Digits(p, "IN", 3, 2), z = Digits(p, "IN", 5, 2);
-        EXPECT_EQ(Family(p, "IN").size(), 6u);
-        EXPECT_TRUE(x >= 10 && y >= 10 && z >= 10);
-        const int s = x + y + z;
-        EXPECT_EQ(Family(p, "OUT"), DigitTexts(s, 3));
-        const int c1 = (ones(x) + ones(y) + ones(z)) / 10, c2 = (tens(x) + tens(y) + tens(z) + c1) / 10;
-        EXPECT_EQ(Family(p, "CARRY"), (std::vector<std::string>{std::to_string(c1), std::to_string(c2)}));
-        std::vector<H> e;
-        const int cin[] = {0, c1, c2};
-        for (int k = 1; k <= 3; ++k) {
-            const int dx = digit(x, k), dy = digit(y, k), dz = digit(z, k);
-            const std::string sc = Key("O", k);
-            if (k > 1 && cin[k - 1])
-                e.push_back(h(sc, "HINT_3COLUM_ADD_W_CARRY_UP_02", pow10(k - 1), cin[k - 1], dx, dy, dz));
-            else if (dx + dy >= 10)
-                e.push_back(h(sc, "HINT_3COLUM_ADD_W_CARRY_UP_01", dx, dy, dz));
-            else
-                e.push_back(h(sc, "HINT_3COLUM_ADD_WO_CARRY_UP", pow10(k - 1), dx, dy, dz));
-        }
-        Hints(p, e);
-    }});
+                     const int x = Digits(p, "IN", 1, 2), y = Digits(p, "IN", 3, 2),
+                               z = Digits(p, "IN", 5, 2);
+                     EXPECT_EQ(Family(p, "IN").size(), 6u);
+                     EXPECT_TRUE(x >= 10 && y >= 10 && z >= 10);
+                     const int s = x + y + z;
+                     EXPECT_EQ(Family(p, "OUT"), DigitTexts(s, 3));
+                     const int c1 = (ones(x) + ones(y) + ones(z)) / 10,
+                               c2 = (tens(x) + tens(y) + tens(z) + c1) / 10;
+                     EXPECT_EQ(Family(p, "CARRY"),
+                               (std::vector<std::string>{std::to_string(c1), std::to_string(c2)}));
+                     std::vector<H> e;
+                     const int cin[] = {0, c1, c2};
+                     for (int k = 1; k <= 3; ++k) {
+                         const int dx = digit(x, k), dy = digit(y, k), dz = digit(z, k);
+                         const std::string sc = Key("O", k);
+                         if (k > 1 && cin[k - 1])
+                             e.push_back(h(sc, "HINT_3COLUM_ADD_W_CARRY_UP_02", pow10(k - 1), cin[k - 1], dx,
+                                           dy, dz));
+                         else if (dx + dy >= 10)
+                             e.push_back(h(sc, "HINT_3COLUM_ADD_W_CARRY_UP_01", dx, dy, dz));
+                         else
+                             e.push_back(h(sc, "HINT_3COLUM_ADD_WO_CARRY_UP", pow10(k - 1), dx, dy, dz));
+                     }
+                     Hints(p, e);
+                 }});
     // n, m (0: one or two digits, read from the number of IN keys)
     const std::tuple<const char*, int, int> adds[] = {{"Column3DigitPlus1or2DigitWCarryUp", 3, 0},
                                                       {"Column3DigitPlus3DigitWCarryUp", 3, 3},
@@ -588,10 +637,14 @@ void addColumn(std::vector<TypeCheck>& t) {
                      }});
     }
     const std::tuple<const char*, int, int, bool> subs[] = {
-        {"Column2DigitMinus1DigitWoCarryDown", 2, 1, false}, {"Column2DigitMinus1DigitWCarryDown", 2, 1, true},
-        {"Column2DigitMinus2DigitWoCarryDown", 2, 2, false}, {"Column2DigitMinus2DigitWCarryDown", 2, 2, true},
-        {"Column3DigitMinus2DigitWCarryDown", 3, 2, true},   {"Column3DigitMinus1or2DigitWCarryDown", 3, 0, true},
-        {"Column3DigitMinus3DigitWCarryDown", 3, 3, true},   {"Column4DigitMinus3DigitWCarryDown", 4, 3, true},
+        {"Column2DigitMinus1DigitWoCarryDown", 2, 1, false},
+        {"Column2DigitMinus1DigitWCarryDown", 2, 1, true},
+        {"Column2DigitMinus2DigitWoCarryDown", 2, 2, false},
+        {"Column2DigitMinus2DigitWCarryDown", 2, 2, true},
+        {"Column3DigitMinus2DigitWCarryDown", 3, 2, true},
+        {"Column3DigitMinus1or2DigitWCarryDown", 3, 0, true},
+        {"Column3DigitMinus3DigitWCarryDown", 3, 3, true},
+        {"Column4DigitMinus3DigitWCarryDown", 4, 3, true},
         {"Column4DigitMinus4DigitWCarryDown", 4, 4, true}};
     for (const auto& [type, n, mFixed, borrow] : subs) {
         t.push_back({type, Keys::TenKeys, [n = n, mFixed = mFixed, borrow = borrow](const P& p) {
@@ -645,8 +698,8 @@ void addMulDiv(std::vector<TypeCheck>& t) {
                      EXPECT_TRUE(x >= 11 && x <= 99 && m >= 2 && m <= 9 && easyOnes(m, x));
                      Hints(p, {h("G", "HINT_2_DIGIT_TIMES_1_DIGIT_01", x, 10 * tens(x), ones(x)),
                                h("G", "HINT_2_DIGIT_TIMES_1_DIGIT_02", 10 * tens(x), ones(x), m),
-                               h("G", "HINT_2_DIGIT_TIMES_1_DIGIT_03", 10 * tens(x), ones(x), m, 10 * tens(x) * m,
-                                 ones(x) * m)});
+                               h("G", "HINT_2_DIGIT_TIMES_1_DIGIT_03", 10 * tens(x), ones(x), m,
+                                 10 * tens(x) * m, ones(x) * m)});
                  }});
     auto zerosHint = [](const P& p) {
         const std::string a = S(p, "IN1"), b = S(p, "IN2");
@@ -662,9 +715,10 @@ void addMulDiv(std::vector<TypeCheck>& t) {
     t.push_back({"2DigitTimes1Digit10s", Keys::TenKeys, [zerosHint, easyOnes](const P& p) {
                      const int x = I(p, "IN1"), y = I(p, "IN2");
                      EXPECT_EQ(I(p, "OUT1"), x * y);
-                     const bool tensTimesTens = x % 10 == 0 && y % 10 == 0 && x <= 90 && y <= 90 && x >= 20 && y >= 20;
-                     const bool twoDigitTimesTens = x % 10 != 0 && x >= 11 && x <= 99 && y % 10 == 0 && y >= 20 &&
-                                                    y <= 90 && easyOnes(y / 10, x);
+                     const bool tensTimesTens =
+                         x % 10 == 0 && y % 10 == 0 && x <= 90 && y <= 90 && x >= 20 && y >= 20;
+                     const bool twoDigitTimesTens = x % 10 != 0 && x >= 11 && x <= 99 && y % 10 == 0 &&
+                                                    y >= 20 && y <= 90 && easyOnes(y / 10, x);
                      const bool tensTimesOne = (x % 10 == 0 && x >= 20 && x <= 90 && y >= 2 && y <= 9) ||
                                                (y % 10 == 0 && y >= 20 && y <= 90 && x >= 2 && x <= 9);
                      EXPECT_TRUE(tensTimesTens || twoDigitTimesTens || tensTimesOne) << x << " x " << y;
@@ -673,9 +727,10 @@ void addMulDiv(std::vector<TypeCheck>& t) {
     t.push_back({"3Digit10sTimes1Digit", Keys::TenKeys, [zerosHint, easyOnes](const P& p) {
                      const int b = I(p, "IN1"), a = I(p, "IN2");
                      EXPECT_EQ(I(p, "OUT1"), a * b);
-                     const bool hundredsTimesTens = b % 100 == 0 && b >= 200 && b <= 900 && a % 10 == 0 && a >= 20 && a <= 90;
-                     const bool tensTimesOne = b % 10 == 0 && (b / 10) % 10 != 0 && b >= 110 && b <= 990 && a >= 2 &&
-                                               a <= 9 && easyOnes(a, b / 10);
+                     const bool hundredsTimesTens =
+                         b % 100 == 0 && b >= 200 && b <= 900 && a % 10 == 0 && a >= 20 && a <= 90;
+                     const bool tensTimesOne = b % 10 == 0 && (b / 10) % 10 != 0 && b >= 110 && b <= 990 &&
+                                               a >= 2 && a <= 9 && easyOnes(a, b / 10);
                      EXPECT_TRUE(hundredsTimesTens || tensTimesOne) << b << " x " << a;
                      zerosHint(p);
                  }});
@@ -688,9 +743,9 @@ void addMulDiv(std::vector<TypeCheck>& t) {
                      if (c * b % 10 == 0) e.push_back(h("G", "HINT_1D_MUL_1D_MUL_1D_02", b, c, b * c, a));
                      Hints(p, e);
                  }});
-    for (auto [n, carry] : {std::pair{2, false}, std::pair{2, true}, std::pair{3, false}, std::pair{3, true}}) {
-        const std::string type =
-            Key("Column", n) + "DigitTimes1Digit" + (carry ? "WCarryUp" : "WoCarryUp");
+    for (auto [n, carry] :
+         {std::pair{2, false}, std::pair{2, true}, std::pair{3, false}, std::pair{3, true}}) {
+        const std::string type = Key("Column", n) + "DigitTimes1Digit" + (carry ? "WCarryUp" : "WoCarryUp");
         t.push_back({type, Keys::TenKeys, [n = n, carry = carry](const P& p) {
                          EXPECT_EQ(static_cast<int>(Family(p, "IN").size()), n + 1);
                          const int x = Digits(p, "IN", 1, n), m = I(p, Key("IN", n + 1));
@@ -709,7 +764,8 @@ void addMulDiv(std::vector<TypeCheck>& t) {
                          for (int k = 1; k <= numDigits(prod); ++k) {
                              const std::string sc = Key("O", k);
                              const std::string cin = k > 1 ? carries[static_cast<size_t>(k - 2)] : "0";
-                             const bool cout = k <= static_cast<int>(carries.size()) && carries[static_cast<size_t>(k - 1)] != "0";
+                             const bool cout = k <= static_cast<int>(carries.size()) &&
+                                               carries[static_cast<size_t>(k - 1)] != "0";
                              if (cin != "0")
                                  e.push_back(h(sc, "HINT_COL_MULTI_02", digit(x, k), m, cin));
                              else if (cout)
@@ -834,46 +890,49 @@ void addDecimalsUnits(std::vector<TypeCheck>& t) {
                           {"WeightCalculation", "Kg", "g", 1000, "HINT_UNIT_KG_G"}};
     for (const Pair& u : pairs) {
         for (bool carry : {false, true}) {
-            t.push_back({std::string(u.name) + (carry ? "WCarry" : "WoCarry"), Keys::TenKeys, [u, carry](const P& p) {
-                             const auto [L1, s1] = Amount(S(p, "IN1"), u.large, u.small);
-                             const auto [L2, s2] = Amount(S(p, "IN2"), u.large, u.small);
-                             const int step = u.ratio / 10;
-                             EXPECT_TRUE(L1 <= 9 && L2 <= 9 && s1 % step == 0 && s2 % step == 0 && s1 <= 9 * step &&
-                                         s2 <= 9 * step);
-                             const int A1 = u.ratio * L1 + s1, A2 = u.ratio * L2 + s2;
-                             const bool sub = S(p, "SN1") == "-";
-                             EXPECT_TRUE(sub || S(p, "SN1") == "+");
-                             EXPECT_EQ(Family(p, "SN").size(), 1u);
-                             // The answer: OUTi in the unit UTi.
-                             const auto outs = Family(p, "OUT"), uts = Family(p, "UT");
-                             ASSERT_EQ(outs.size(), uts.size());
-                             ASSERT_FALSE(outs.empty());
-                             int Lr = 0, Sr = 0;
-                             for (size_t i = 0; i < outs.size(); ++i) {
-                                 EXPECT_NE(outs[i], "0");
-                                 (uts[i] == u.large ? Lr : Sr) = std::stoi(outs[i]);
-                                 EXPECT_TRUE(uts[i] == u.large || uts[i] == u.small);
-                             }
-                             if (outs.size() == 2) {
-                                 EXPECT_EQ(uts, (std::vector<std::string>{u.large, u.small}));
-                             }
-                             EXPECT_EQ(u.ratio * Lr + Sr, sub ? A1 - A2 : A1 + A2);
-                             EXPECT_TRUE(Sr < u.ratio && Lr <= 10 && (sub ? A1 > A2 : L1 + L2 <= 9));
-                             const bool regroup = sub ? s1 < s2 : s1 + s2 >= u.ratio;
-                             EXPECT_EQ(regroup, carry);
-                             std::vector<H> e;
-                             if (carry && sub) {
-                                 e.push_back(h("G", "HINT_UNIT_CALCULATION_04", s1, u.small, s2, u.ratio));
-                                 e.push_back(h("G", "HINT_UNIT_CALCULATION_05", L1, u.large, s1, u.small, s2, L1 - 1, Sr, L2));
-                             } else if (carry) {
-                                 e.push_back(h("G", "HINT_UNIT_CALCULATION_02", s1, u.small, s2, u.ratio));
-                                 e.push_back(h("G", "HINT_UNIT_CALCULATION_03", s1, u.small, s2, 1, u.large, Sr, L1, L2));
-                             } else {
-                                 e.push_back(h("G", "HINT_UNIT_CALCULATION_01", u.large, u.small, L1, L2, s1, s2));
-                             }
-                             e.push_back(h("G", u.relation));
-                             Hints(p, e);
-                         }});
+            t.push_back(
+                {std::string(u.name) + (carry ? "WCarry" : "WoCarry"), Keys::TenKeys, [u, carry](const P& p) {
+                     const auto [L1, s1] = Amount(S(p, "IN1"), u.large, u.small);
+                     const auto [L2, s2] = Amount(S(p, "IN2"), u.large, u.small);
+                     const int step = u.ratio / 10;
+                     EXPECT_TRUE(L1 <= 9 && L2 <= 9 && s1 % step == 0 && s2 % step == 0 && s1 <= 9 * step &&
+                                 s2 <= 9 * step);
+                     const int A1 = u.ratio * L1 + s1, A2 = u.ratio * L2 + s2;
+                     const bool sub = S(p, "SN1") == "-";
+                     EXPECT_TRUE(sub || S(p, "SN1") == "+");
+                     EXPECT_EQ(Family(p, "SN").size(), 1u);
+                     // The answer: OUTi in the unit UTi.
+                     const auto outs = Family(p, "OUT"), uts = Family(p, "UT");
+                     ASSERT_EQ(outs.size(), uts.size());
+                     ASSERT_FALSE(outs.empty());
+                     int Lr = 0, Sr = 0;
+                     for (size_t i = 0; i < outs.size(); ++i) {
+                         EXPECT_NE(outs[i], "0");
+                         (uts[i] == u.large ? Lr : Sr) = std::stoi(outs[i]);
+                         EXPECT_TRUE(uts[i] == u.large || uts[i] == u.small);
+                     }
+                     if (outs.size() == 2) {
+                         EXPECT_EQ(uts, (std::vector<std::string>{u.large, u.small}));
+                     }
+                     EXPECT_EQ(u.ratio * Lr + Sr, sub ? A1 - A2 : A1 + A2);
+                     EXPECT_TRUE(Sr < u.ratio && Lr <= 10 && (sub ? A1 > A2 : L1 + L2 <= 9));
+                     const bool regroup = sub ? s1 < s2 : s1 + s2 >= u.ratio;
+                     EXPECT_EQ(regroup, carry);
+                     std::vector<H> e;
+                     if (carry && sub) {
+                         e.push_back(h("G", "HINT_UNIT_CALCULATION_04", s1, u.small, s2, u.ratio));
+                         e.push_back(h("G", "HINT_UNIT_CALCULATION_05", L1, u.large, s1, u.small, s2, L1 - 1,
+                                       Sr, L2));
+                     } else if (carry) {
+                         e.push_back(h("G", "HINT_UNIT_CALCULATION_02", s1, u.small, s2, u.ratio));
+                         e.push_back(
+                             h("G", "HINT_UNIT_CALCULATION_03", s1, u.small, s2, 1, u.large, Sr, L1, L2));
+                     } else {
+                         e.push_back(h("G", "HINT_UNIT_CALCULATION_01", u.large, u.small, L1, L2, s1, s2));
+                     }
+                     e.push_back(h("G", u.relation));
+                     Hints(p, e);
+                 }});
         }
     }
     const Pair comparisons[] = {{"LengthComparison_Cm_M", "m", "cm", 100, "HINT_UNIT_M_CM"},
@@ -886,7 +945,8 @@ void addDecimalsUnits(std::vector<TypeCheck>& t) {
                          const int A1 = u.ratio * L1 + s1, A2 = u.ratio * L2 + s2;
                          EXPECT_TRUE(A1 != A2 && A1 > 0 && A2 > 0);
                          EXPECT_EQ(S(p, "OUT1"), A1 < A2 ? "<" : ">");
-                         const bool samePair = (L1 == 0 && s2 == 0 && s1 == L2) || (s1 == 0 && L2 == 0 && s2 == L1);
+                         const bool samePair =
+                             (L1 == 0 && s2 == 0 && s1 == L2) || (s1 == 0 && L2 == 0 && s2 == L1);
                          std::vector<H> e{h("G", "HINT_UNIT_COMPARISON_02")};
                          if (!samePair) e.push_back(h("G", "HINT_UNIT_COMPARISON_01"));
                          e.push_back(h("G", u.relation));
@@ -910,11 +970,12 @@ void addDecimalsUnits(std::vector<TypeCheck>& t) {
                      }
                      const bool less = sumFirst ? g + f < e : e < g + f;
                      EXPECT_EQ(S(p, "OUT1"), less ? "<" : ">");
-                     Hints(p, {h("G", "HINT_NUMBER_COMPARISION_W_ADD_01"), h("G", "HINT_NUMBER_COMPARISION_W_ADD_01")});
+                     Hints(p, {h("G", "HINT_NUMBER_COMPARISION_W_ADD_01"),
+                               h("G", "HINT_NUMBER_COMPARISION_W_ADD_01")});
                  }});
     for (bool carry : {false, true}) {
-        t.push_back({carry ? "DecimalFractionAdditionWCarry" : "DecimalFractionAdditionWoCarry", Keys::TenKeys,
-                     [carry](const P& p) {
+        t.push_back({carry ? "DecimalFractionAdditionWCarry" : "DecimalFractionAdditionWoCarry",
+                     Keys::TenKeys, [carry](const P& p) {
                          const int a = Tenths(S(p, "IN1")), b = Tenths(S(p, "IN2")), s = Tenths(S(p, "OUT1"));
                          EXPECT_EQ(s, a + b);
                          EXPECT_NE(s % 10, 0);
@@ -923,29 +984,30 @@ void addDecimalsUnits(std::vector<TypeCheck>& t) {
                          EXPECT_EQ(ones(a) + ones(b) >= 10, carry);
                          auto expected = [carry](int x, int y) {
                              if (carry)
-                                 return std::vector<H>{
-                                     h("G", "HINT_DECIMAL_FRACTION_ADDITION_02", Dec(ones(x)), Dec(ones(y)),
-                                       Dec(ones(x) + ones(y))),
-                                     h("G", "HINT_DECIMAL_FRACTION_ADDITION_03", tens(x), tens(y), tens(x) + tens(y),
-                                       Dec(ones(x)), Dec(ones(y)), Dec(ones(x) + ones(y)))};
-                             return std::vector<H>{h("G", "HINT_DECIMAL_FRACTION_ADDITION_01", tens(x), tens(y),
-                                                     Dec(ones(x)), Dec(ones(y)))};
+                                 return std::vector<H>{h("G", "HINT_DECIMAL_FRACTION_ADDITION_02",
+                                                         Dec(ones(x)), Dec(ones(y)), Dec(ones(x) + ones(y))),
+                                                       h("G", "HINT_DECIMAL_FRACTION_ADDITION_03", tens(x),
+                                                         tens(y), tens(x) + tens(y), Dec(ones(x)),
+                                                         Dec(ones(y)), Dec(ones(x) + ones(y)))};
+                             return std::vector<H>{h("G", "HINT_DECIMAL_FRACTION_ADDITION_01", tens(x),
+                                                     tens(y), Dec(ones(x)), Dec(ones(y)))};
                          };
                          const auto actual = MenuHints(p);
                          EXPECT_TRUE(actual == expected(a, b) || actual == expected(b, a));
                      }});
-        t.push_back({carry ? "DecimalFractionSubtractionWCarry" : "DecimalFractionSubtractionWoCarry", Keys::TenKeys,
-                     [carry](const P& p) {
-                         const int x = Tenths(S(p, "IN1")), y = Tenths(S(p, "IN2")), d = Tenths(S(p, "OUT1"));
-                         EXPECT_EQ(d, x - y);
-                         EXPECT_TRUE(x > y && x <= 49 && y <= 29 && x % 10 && y % 10 && ones(x) != ones(y));
-                         EXPECT_EQ(ones(x) < ones(y), carry);
-                         if (carry)
-                             Hints(p, {h("G", "HINT_DECIMAL_FRACTION_SUBTRACTION_02", Dec(ones(x)), Dec(ones(y)))});
-                         else
-                             Hints(p, {h("G", "HINT_DECIMAL_FRACTION_SUBTRACTION_01", tens(x), tens(y), Dec(ones(x)),
-                                         Dec(ones(y)))});
-                     }});
+        t.push_back(
+            {carry ? "DecimalFractionSubtractionWCarry" : "DecimalFractionSubtractionWoCarry", Keys::TenKeys,
+             [carry](const P& p) {
+                 const int x = Tenths(S(p, "IN1")), y = Tenths(S(p, "IN2")), d = Tenths(S(p, "OUT1"));
+                 EXPECT_EQ(d, x - y);
+                 EXPECT_TRUE(x > y && x <= 49 && y <= 29 && x % 10 && y % 10 && ones(x) != ones(y));
+                 EXPECT_EQ(ones(x) < ones(y), carry);
+                 if (carry)
+                     Hints(p, {h("G", "HINT_DECIMAL_FRACTION_SUBTRACTION_02", Dec(ones(x)), Dec(ones(y)))});
+                 else
+                     Hints(p, {h("G", "HINT_DECIMAL_FRACTION_SUBTRACTION_01", tens(x), tens(y), Dec(ones(x)),
+                                 Dec(ones(y)))});
+             }});
     }
     t.push_back({"IntegerAndDecimalFractionAddition", Keys::TenKeys, [](const P& p) {
                      const int a = Tenths(S(p, "IN1")), b = Tenths(S(p, "IN2"));
@@ -960,7 +1022,8 @@ void addDecimalsUnits(std::vector<TypeCheck>& t) {
                      EXPECT_GT(x - y, 0);
                      if (x % 10 != 0) {  // decimal minus whole number
                          EXPECT_TRUE(y % 10 == 0 && y >= 10 && y <= 90 && x <= 99);
-                         Hints(p, {h("G", "HINT_DECIMAL_FRACTION_SUBTRACTION_01", tens(x), y / 10, Dec(ones(x)), "0")});
+                         Hints(p, {h("G", "HINT_DECIMAL_FRACTION_SUBTRACTION_01", tens(x), y / 10,
+                                     Dec(ones(x)), "0")});
                      } else {  // whole number minus decimal
                          EXPECT_TRUE(x >= 10 && x <= 100 && y >= 1 && y <= 9);
                          if (x == 10)
@@ -985,8 +1048,10 @@ void addDecimalsUnits(std::vector<TypeCheck>& t) {
                      if (a + b == d) {
                          EXPECT_EQ(S(p, "OUT3"), "1");
                      }
-                     Hints(p, {h("O1", "HINT_FRAC_ADD_W_COMMON_DENOMI_01"), h("O1", "HINT_FRAC_ADD_W_COMMON_DENOMI_02", d, a, b),
-                               h("O2", "HINT_FRAC_ADD_W_COMMON_DENOMI_01"), h("O2", "HINT_FRAC_ADD_W_COMMON_DENOMI_02", d, a, b),
+                     Hints(p, {h("O1", "HINT_FRAC_ADD_W_COMMON_DENOMI_01"),
+                               h("O1", "HINT_FRAC_ADD_W_COMMON_DENOMI_02", d, a, b),
+                               h("O2", "HINT_FRAC_ADD_W_COMMON_DENOMI_01"),
+                               h("O2", "HINT_FRAC_ADD_W_COMMON_DENOMI_02", d, a, b),
                                h("O3", "HINT_FRAC_ADD_W_COMMON_DENOMI_03")});
                  }});
     t.push_back({"FractionSubtractionWCommonDenominator", Keys::TenKeys, [lowest](const P& p) {
@@ -995,7 +1060,8 @@ void addDecimalsUnits(std::vector<TypeCheck>& t) {
                      EXPECT_EQ(I(p, "OUT1"), d);
                      EXPECT_EQ(I(p, "OUT2"), m - a);
                      EXPECT_TRUE(d >= 3 && d <= 10 && m < d && a >= 1 && a < m && lowest(m - a, d));
-                     Hints(p, {h("G", "HINT_FRAC_SUB_W_COMMON_DENOMI_01"), h("G", "HINT_FRAC_SUB_W_COMMON_DENOMI_02", d, m, a)});
+                     Hints(p, {h("G", "HINT_FRAC_SUB_W_COMMON_DENOMI_01"),
+                               h("G", "HINT_FRAC_SUB_W_COMMON_DENOMI_02", d, m, a)});
                  }});
     t.push_back({"FractionSubtractionFromOne", Keys::TenKeys, [lowest](const P& p) {
                      const int d = I(p, "IN2"), a = I(p, "IN3");
@@ -1030,7 +1096,8 @@ bool KeysConsecutive(const P& p, std::string& bad) {
         const std::string family = k.substr(0, split);
         const std::string index = split == std::string::npos ? "" : k.substr(split);
         const bool known = std::find(std::begin(FAMILIES), std::end(FAMILIES), family) != std::end(FAMILIES);
-        if (!known || index.empty() || index[0] == '0' || index.find_first_not_of("0123456789") != std::string::npos) {
+        if (!known || index.empty() || index[0] == '0' ||
+            index.find_first_not_of("0123456789") != std::string::npos) {
             bad = k;
             return false;
         }
@@ -1075,14 +1142,18 @@ TEST(QuestionGeneratorProperties, AnswersRangesKeysAndHintsOfEveryType) {
                     for (size_t i = 1; i < 4; ++i) EXPECT_TRUE(c.candidate(p, std::stoi(ans[i]))) << ans[i];
                     break;
                 }
-                case Keys::TenKeys: EXPECT_EQ(ans, tenKeys); break;
+                case Keys::TenKeys:
+                    EXPECT_EQ(ans, tenKeys);
+                    break;
                 case Keys::AnswerThenTenKeys: {
                     auto expected = tenKeys;
                     expected.insert(expected.begin(), S(p, "OUT1"));
                     EXPECT_EQ(ans, expected);
                     break;
                 }
-                case Keys::Comparison: EXPECT_EQ(ans, (std::vector<std::string>{">", "<"})); break;
+                case Keys::Comparison:
+                    EXPECT_EQ(ans, (std::vector<std::string>{">", "<"}));
+                    break;
             }
 
             // Scopes: "G" or a blank of this question (the fraction sum names its whole-number
@@ -1094,7 +1165,8 @@ TEST(QuestionGeneratorProperties, AnswersRangesKeysAndHintsOfEveryType) {
                 if (hint.scope == "G") continue;
                 ASSERT_EQ(hint.scope[0], 'O') << value;
                 const int blank = std::stoi(hint.scope.substr(1));
-                EXPECT_TRUE(blank >= 1 && (blank <= numOuts || c.type == "FractionAdditionWCommonDenominator"))
+                EXPECT_TRUE(blank >= 1 &&
+                            (blank <= numOuts || c.type == "FractionAdditionWCommonDenominator"))
                     << value;
             }
             if (c.type.find("Calculation") != std::string::npos) {
@@ -1145,7 +1217,8 @@ TEST(QuestionGeneratorProperties, EveryProducedHintKeyIsCataloguedWithItsArgumen
             }
         }
     }
-    for (const auto& entry : HintKeyCatalog::All()) EXPECT_TRUE(produced.count(entry.Key)) << "never produced: " << entry.Key;
+    for (const auto& entry : HintKeyCatalog::All())
+        EXPECT_TRUE(produced.count(entry.Key)) << "never produced: " << entry.Key;
     EXPECT_EQ(produced.size(), HintKeyCatalog::All().size());
 }
 

@@ -39,21 +39,37 @@ TEST(ColumnExamples, AdditionAndSubtraction) {
         std::vector<H> hints;
     };
     const Case cases[] = {
-        {"12 + 13 + 14", QA::ColumnAddition3Numbers(12, 13, 14), {"9", "3", "0"}, {"0", "0"},
-         {h("O1", "HINT_3COLUM_ADD_WO_CARRY_UP", 1, 2, 3, 4), h("O2", "HINT_3COLUM_ADD_WO_CARRY_UP", 10, 1, 1, 1),
+        {"12 + 13 + 14",
+         QA::ColumnAddition3Numbers(12, 13, 14),
+         {"9", "3", "0"},
+         {"0", "0"},
+         {h("O1", "HINT_3COLUM_ADD_WO_CARRY_UP", 1, 2, 3, 4),
+          h("O2", "HINT_3COLUM_ADD_WO_CARRY_UP", 10, 1, 1, 1),
           h("O3", "HINT_3COLUM_ADD_WO_CARRY_UP", 100, 0, 0, 0)}},
-        {"9000 + 1001", QA::ColumnAdditionNDigit(9000, 1001), {"1", "0", "0", "0", "1"}, {"0", "0", "0", "1"},
+        {"9000 + 1001",
+         QA::ColumnAdditionNDigit(9000, 1001),
+         {"1", "0", "0", "0", "1"},
+         {"0", "0", "0", "1"},
          {h("O1", "HINT_COLUM_ADD_WO_CARRY_UP", 1, 0, 1), h("O2", "HINT_COLUM_ADD_WO_CARRY_UP", 10, 0, 0),
           h("O3", "HINT_COLUM_ADD_WO_CARRY_UP", 100, 0, 0), h("O4", "HINT_COLUM_ADD_W_CARRY_UP_01", 9, 1),
           h("O5", "HINT_COLUM_ADD_W_CARRY_UP_02", 10000, 1, 0, 0)}},
         // The 0 in the tens lends on as 9; the hundreds are hinted with their reduced digit 2.
-        {"305 - 127", QA::ColumnSubtraction(305, 127, 3), {"8", "7", "1"}, {"5", "9", "2"},
-         {h("O1", "HINT_COLUM_SUB_02", 5, 7), h("O1", "HINT_COLUM_SUB_03", 10, 15, 7), h("O2", "HINT_COLUM_SUB_04", "9", 2),
-          h("O3", "HINT_COLUM_SUB_04", "2", 1)}},
-        {"150 - 60", QA::ColumnSubtraction(150, 60, 3), {"0", "9"}, {"0", "5", "0"},
+        {"305 - 127",
+         QA::ColumnSubtraction(305, 127, 3),
+         {"8", "7", "1"},
+         {"5", "9", "2"},
+         {h("O1", "HINT_COLUM_SUB_02", 5, 7), h("O1", "HINT_COLUM_SUB_03", 10, 15, 7),
+          h("O2", "HINT_COLUM_SUB_04", "9", 2), h("O3", "HINT_COLUM_SUB_04", "2", 1)}},
+        {"150 - 60",
+         QA::ColumnSubtraction(150, 60, 3),
+         {"0", "9"},
+         {"0", "5", "0"},
          {h("O1", "HINT_COLUM_SUB_01", 1, 0, 0), h("O2", "HINT_COLUM_SUB_02", 5, 6),
           h("O2", "HINT_COLUM_SUB_03", 100, 15, 6)}},
-        {"57 - 23 (no borrow: the top digits stay)", QA::ColumnSubtraction(57, 23, 2), {"4", "3"}, {"7", "5"},
+        {"57 - 23 (no borrow: the top digits stay)",
+         QA::ColumnSubtraction(57, 23, 2),
+         {"4", "3"},
+         {"7", "5"},
          {h("O1", "HINT_COLUM_SUB_01", 1, 7, 3), h("O2", "HINT_COLUM_SUB_01", 10, 5, 2)}},
     };
     for (const auto& c : cases) {
@@ -71,7 +87,8 @@ TEST(ColumnExamples, Multiplication) {
     EXPECT_EQ(Family(small, "IN"), (Strings{"2", "1", "4"}));
     EXPECT_EQ(Family(small, "OUT"), (Strings{"8", "4"}));
     EXPECT_EQ(Family(small, "CARRY"), (Strings{"0"}));
-    EXPECT_EQ(MenuHints(small), (std::vector<H>{h("O1", "HINT_COL_MULTI_01", 1, 2, 4), h("O2", "HINT_COL_MULTI_01", 10, 1, 4)}));
+    EXPECT_EQ(MenuHints(small), (std::vector<H>{h("O1", "HINT_COL_MULTI_01", 1, 2, 4),
+                                                h("O2", "HINT_COL_MULTI_01", 10, 1, 4)}));
 
     const QuestionParams carried = QA::ColumnTimes1Digit(47, 6);  // 282
     EXPECT_EQ(Family(carried, "OUT"), (Strings{"2", "8", "2"}));
@@ -98,8 +115,7 @@ TEST(ColumnExamples, Multiplication) {
                             }));
 
     const QuestionParams big = QA::ColumnTimes2Digit(987, 65, 3);  // 4935, 5922, 64155
-    EXPECT_EQ(Family(big, "OUT"),
-              (Strings{"5", "3", "9", "4", "2", "2", "9", "5", "5", "5", "1", "4", "6"}));
+    EXPECT_EQ(Family(big, "OUT"), (Strings{"5", "3", "9", "4", "2", "2", "9", "5", "5", "5", "1", "4", "6"}));
     EXPECT_EQ(Family(big, "CARRY").size(), 9u);
 }
 
@@ -116,19 +132,103 @@ TEST(UnitExamples, AnswersUnitsSignsAndLayouts) {
         const char* format;
     };
     const Case cases[] = {
-        {"m", "cm", 100, false, false, 3, 20, 0, 40, {"3m20cm", "40cm"}, {"3", "60"}, {"m", "cm"}, "+",
+        {"m",
+         "cm",
+         100,
+         false,
+         false,
+         3,
+         20,
+         0,
+         40,
+         {"3m20cm", "40cm"},
+         {"3", "60"},
+         {"m", "cm"},
+         "+",
          "Unit_Long_IN_PLMN_Short_IN_EQ_Long_OUT"},
-        {"m", "cm", 100, false, true, 2, 50, 0, 60, {"2m50cm", "60cm"}, {"3", "10"}, {"m", "cm"}, "+",
+        {"m",
+         "cm",
+         100,
+         false,
+         true,
+         2,
+         50,
+         0,
+         60,
+         {"2m50cm", "60cm"},
+         {"3", "10"},
+         {"m", "cm"},
+         "+",
          "Unit_Long_IN_PLMN_Short_IN_EQ_Long_OUT"},
-        {"L", "dL", 10, true, true, 3, 2, 1, 5, {"3L2dL", "1L5dL"}, {"1", "7"}, {"L", "dL"}, "-",
+        {"L",
+         "dL",
+         10,
+         true,
+         true,
+         3,
+         2,
+         1,
+         5,
+         {"3L2dL", "1L5dL"},
+         {"1", "7"},
+         {"L", "dL"},
+         "-",
          "Unit_Calc_2LINE_Long_OUT"},
-        {"m", "cm", 100, false, false, 3, 0, 2, 0, {"3m", "2m"}, {"5"}, {"m"}, "+",
+        {"m",
+         "cm",
+         100,
+         false,
+         false,
+         3,
+         0,
+         2,
+         0,
+         {"3m", "2m"},
+         {"5"},
+         {"m"},
+         "+",
          "Unit_Short_IN_PLMN_Short_IN_EQ_Short_OUT"},
-        {"m", "cm", 100, false, true, 9, 60, 0, 50, {"9m60cm", "50cm"}, {"10", "10"}, {"m", "cm"}, "+",
+        {"m",
+         "cm",
+         100,
+         false,
+         true,
+         9,
+         60,
+         0,
+         50,
+         {"9m60cm", "50cm"},
+         {"10", "10"},
+         {"m", "cm"},
+         "+",
          "Unit_Long_IN_PLMN_Short_IN_EQ_Long_OUT"},
-        {"Kg", "g", 1000, true, true, 2, 0, 0, 300, {"2Kg", "300g"}, {"1", "700"}, {"Kg", "g"}, "-",
+        {"Kg",
+         "g",
+         1000,
+         true,
+         true,
+         2,
+         0,
+         0,
+         300,
+         {"2Kg", "300g"},
+         {"1", "700"},
+         {"Kg", "g"},
+         "-",
          "Unit_Short_IN_PLMN_Short_IN_EQ_Long_OUT"},
-        {"cm", "mm", 10, false, true, 1, 5, 0, 5, {"1cm5mm", "5mm"}, {"2"}, {"cm"}, "+",
+        {"cm",
+         "mm",
+         10,
+         false,
+         true,
+         1,
+         5,
+         0,
+         5,
+         {"1cm5mm", "5mm"},
+         {"2"},
+         {"cm"},
+         "+",
          "Unit_Long_IN_PLMN_Short_IN_EQ_Short_OUT"},
     };
     for (const auto& c : cases) {
@@ -143,9 +243,10 @@ TEST(UnitExamples, AnswersUnitsSignsAndLayouts) {
         EXPECT_EQ(format, c.format);
     }
     const QuestionParams p = QA::UnitCalculation("m", "cm", 100, false, true, 2, 50, 0, 60, nullptr);
-    EXPECT_EQ(MenuHints(p), (std::vector<H>{h("G", "HINT_UNIT_CALCULATION_02", 50, "cm", 60, 100),
-                                            h("G", "HINT_UNIT_CALCULATION_03", 50, "cm", 60, 1, "m", 10, 2, 0),
-                                            h("G", "HINT_UNIT_M_CM")}));
+    EXPECT_EQ(MenuHints(p),
+              (std::vector<H>{h("G", "HINT_UNIT_CALCULATION_02", 50, "cm", 60, 100),
+                              h("G", "HINT_UNIT_CALCULATION_03", 50, "cm", 60, 1, "m", 10, 2, 0),
+                              h("G", "HINT_UNIT_M_CM")}));
 }
 
 // [SECTION] What a type produces over many draws
@@ -157,16 +258,20 @@ void ForSeeds(const std::string& type, int count, F f) {
 
 TEST(GeneratedDistributions, SmallSumsAndDifferences) {
     std::set<std::pair<std::string, std::string>> pairs;
-    ForSeeds("AdditionLessThan5", 2000, [&](const QuestionParams& p) { pairs.insert({Get(p, "IN1"), Get(p, "IN2")}); });
-    EXPECT_EQ(pairs, (std::set<std::pair<std::string, std::string>>{
-                         {"1", "1"}, {"1", "2"}, {"1", "3"}, {"2", "2"}, {"1", "4"}, {"2", "3"}, {"3", "2"}}));
+    ForSeeds("AdditionLessThan5", 2000, [&](const QuestionParams& p) {
+        pairs.insert({Get(p, "IN1"), Get(p, "IN2")});
+    });
+    EXPECT_EQ(pairs,
+              (std::set<std::pair<std::string, std::string>>{
+                  {"1", "1"}, {"1", "2"}, {"1", "3"}, {"2", "2"}, {"1", "4"}, {"2", "3"}, {"3", "2"}}));
 
     bool sawThreeMinusThree = false;
     ForSeeds("SubtractionLessThan5", 2000, [&](const QuestionParams& p) {
         if (Get(p, "IN1") != "3" || Get(p, "IN2") != "3") return;
         sawThreeMinusThree = true;
         EXPECT_EQ(Get(p, "OUT1"), "0");
-        EXPECT_EQ(Get(p, "HINT1"), "G:\xE2\x97\x8B \xE2\x97\x8B \xE2\x97\x8B - \xE2\x97\x8B \xE2\x97\x8B \xE2\x97\x8B");
+        EXPECT_EQ(Get(p, "HINT1"),
+                  "G:\xE2\x97\x8B \xE2\x97\x8B \xE2\x97\x8B - \xE2\x97\x8B \xE2\x97\x8B \xE2\x97\x8B");
         EXPECT_EQ(Family(p, "HINT").size(), 3u);
     });
     EXPECT_TRUE(sawThreeMinusThree);
@@ -203,15 +308,18 @@ TEST(GeneratedDistributions, SmallSumsAndDifferences) {
 
 TEST(GeneratedDistributions, MentalArithmeticReachesItsBounds) {
     std::set<int> sums, minuends;
-    ForSeeds("2Digit10sPlus2Digit10s", 1000, [&](const QuestionParams& p) { sums.insert(std::stoi(Get(p, "OUT1"))); });
+    ForSeeds("2Digit10sPlus2Digit10s", 1000,
+             [&](const QuestionParams& p) { sums.insert(std::stoi(Get(p, "OUT1"))); });
     EXPECT_EQ(sums, (std::set<int>{20, 30, 40, 50, 60, 70, 80, 90}));
     ForSeeds("3DigitMinus2Digit10sLessThan200", 2000,
              [&](const QuestionParams& p) { minuends.insert(std::stoi(Get(p, "IN1"))); });
     EXPECT_EQ(minuends, (std::set<int>{100, 110, 120, 130, 140, 150, 160, 170, 180}));
 
     bool thousand = false, oneDigit = false;
-    ForSeeds("3DigitMinus3Digit100s", 500, [&](const QuestionParams& p) { thousand |= Get(p, "IN1") == "1000"; });
-    ForSeeds("2DigitMinus10sDigitWoCarry", 500, [&](const QuestionParams& p) { oneDigit |= Get(p, "OUT1").size() == 1; });
+    ForSeeds("3DigitMinus3Digit100s", 500,
+             [&](const QuestionParams& p) { thousand |= Get(p, "IN1") == "1000"; });
+    ForSeeds("2DigitMinus10sDigitWoCarry", 500,
+             [&](const QuestionParams& p) { oneDigit |= Get(p, "OUT1").size() == 1; });
     EXPECT_TRUE(thousand);
     EXPECT_TRUE(oneDigit);
 
@@ -247,30 +355,38 @@ TEST(GeneratedDistributions, ArgumentsDrawnAtDispatchVary) {
         std::set<std::string> expected;
     };
     const Case cases[] = {
-        {"Column3DigitPlus1or2DigitWCarryUp", [](const QuestionParams& p) { return std::to_string(Family(p, "IN").size()); },
+        {"Column3DigitPlus1or2DigitWCarryUp",
+         [](const QuestionParams& p) { return std::to_string(Family(p, "IN").size()); },
          {"4", "5"}},
         {"Column3DigitMinus1or2DigitWCarryDown",
-         [](const QuestionParams& p) { return std::to_string(Family(p, "IN").size()); }, {"4", "5"}},
+         [](const QuestionParams& p) { return std::to_string(Family(p, "IN").size()); },
+         {"4", "5"}},
         {"DivisionBy2or3", [](const QuestionParams& p) { return Get(p, "IN2"); }, {"2", "3"}},
         {"DivisionBy8or9", [](const QuestionParams& p) { return Get(p, "IN2"); }, {"8", "9"}},
-        {"DivisionWithRemainder", [](const QuestionParams& p) { return Get(p, "IN2"); },
+        {"DivisionWithRemainder",
+         [](const QuestionParams& p) { return Get(p, "IN2"); },
          {"2", "3", "4", "5", "6", "7", "8", "9"}},
-        {"DivisionTo0orby1", [](const QuestionParams& p) { return Get(p, "IN1") == "0" ? "of zero" : "by one"; },
+        {"DivisionTo0orby1",
+         [](const QuestionParams& p) { return Get(p, "IN1") == "0" ? "of zero" : "by one"; },
          {"of zero", "by one"}},
         {"NumberComparisonWithAddition",
          [](const QuestionParams& p) {
              const bool sumFirst = Get(p, "IN1").find('+') != std::string::npos;
              const std::string sum = Get(p, sumFirst ? "IN1" : "IN2");
              const size_t plus = sum.find('+');
-             const bool tens = std::stoi(sum.substr(0, plus)) % 10 == 0 && std::stoi(sum.substr(plus + 1)) % 10 == 0;
+             const bool tens =
+                 std::stoi(sum.substr(0, plus)) % 10 == 0 && std::stoi(sum.substr(plus + 1)) % 10 == 0;
              return std::string(sumFirst ? "sum first" : "sum second") + (tens ? ", tens" : "");
          },
          {"sum first", "sum second", "sum first, tens", "sum second, tens"}},
         {"IntegerAndDecimalFractionSubtraction",
-         [](const QuestionParams& p) { return Get(p, "IN1").find('.') != std::string::npos ? "decimal first" : "whole first"; },
+         [](const QuestionParams& p) {
+             return Get(p, "IN1").find('.') != std::string::npos ? "decimal first" : "whole first";
+         },
          {"decimal first", "whole first"}},
         {"FractionAdditionWCommonDenominator",
-         [](const QuestionParams& p) { return std::to_string(Family(p, "OUT").size()); }, {"2", "3"}},
+         [](const QuestionParams& p) { return std::to_string(Family(p, "OUT").size()); },
+         {"2", "3"}},
     };
     for (const auto& c : cases) {
         std::set<std::string> seen;
@@ -288,18 +404,19 @@ TEST(GeneratedDistributions, ComparisonsDecimalsAndFractions) {
         if (a.back() == 'm' && b.back() == 'm' && a != b) {
             sameNumberPair = true;
             EXPECT_EQ(Get(p, "OUT1"), a.substr(a.size() - 2) == "mm" ? "<" : ">") << a << " " << b;
-            EXPECT_EQ(MenuHints(p), (std::vector<H>{h("G", "HINT_UNIT_COMPARISON_02"), h("G", "HINT_UNIT_CM_MM")}));
+            EXPECT_EQ(MenuHints(p),
+                      (std::vector<H>{h("G", "HINT_UNIT_COMPARISON_02"), h("G", "HINT_UNIT_CM_MM")}));
         }
     });
     EXPECT_TRUE(sameNumberPair);
 
     bool belowOne = false;
-    ForSeeds("DecimalFractionSubtractionWCarry", 500, [&](const QuestionParams& p) { belowOne |= Get(p, "OUT1").rfind("0.", 0) == 0; });
+    ForSeeds("DecimalFractionSubtractionWCarry", 500,
+             [&](const QuestionParams& p) { belowOne |= Get(p, "OUT1").rfind("0.", 0) == 0; });
     EXPECT_TRUE(belowOne);
 
-    ForSeeds("FractionSubtractionFromOne", 1000, [&](const QuestionParams& p) {
-        EXPECT_FALSE(Get(p, "IN2") == "4" && Get(p, "IN3") == "2");
-    });
+    ForSeeds("FractionSubtractionFromOne", 1000,
+             [&](const QuestionParams& p) { EXPECT_FALSE(Get(p, "IN2") == "4" && Get(p, "IN3") == "2"); });
 }
 
 }  // namespace

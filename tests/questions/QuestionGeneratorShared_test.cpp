@@ -38,8 +38,8 @@ TEST(QuestionGeneratorShared, CommonDenominatorAndTrailingZeros) {
         int a, b;
         bool common;
     };
-    const Case cases[] = {{4, 6, true},  {3, 10, false}, {1, 5, false}, {6, 4, true},
-                          {2, 2, true},  {9, 6, true},   {7, 7, true},  {10, 1, false}};
+    const Case cases[] = {{4, 6, true}, {3, 10, false}, {1, 5, false}, {6, 4, true},
+                          {2, 2, true}, {9, 6, true},   {7, 7, true},  {10, 1, false}};
     for (const auto& c : cases) EXPECT_EQ(QG::haveCommonDenominator(c.a, c.b), c.common) << c.a << "," << c.b;
 
     struct Zeros {

@@ -26,9 +26,11 @@ bool drawsSomething(const PlateElement& e) {
 // What is drawn: an amount with units is set at its row's digit size and may run over its cell
 // (the two-line unit layouts count on it), so its box is the typeset one; everything else fits its cell.
 PlateElement drawnBox(const PlateElement& e) {
-    if ((e.Kind != PlateElementKind::Number && e.Kind != PlateElementKind::Symbol) || !AmountTextLayout::HasUnits(e.Letter))
+    if ((e.Kind != PlateElementKind::Number && e.Kind != PlateElementKind::Symbol) ||
+        !AmountTextLayout::HasUnits(e.Letter))
         return e;
-    const AmountText amount = AmountTextLayout::Layout(Font::Default(), e.Letter, e.Size.Width, e.Size.Height);
+    const AmountText amount =
+        AmountTextLayout::Layout(Font::Default(), e.Letter, e.Size.Width, e.Size.Height);
     PlateElement box = e;
     box.Position.X = e.Position.X + amount.Left + amount.Width / 2;
     box.Size.Width = amount.Width;
@@ -43,7 +45,9 @@ float overlapArea(const PlateElement& a, const PlateElement& b) {
     return w > 0 && h > 0 ? w * h : 0.0f;
 }
 
-std::string describe(const PlateElement& e) { return e.Key.empty() ? "'" + e.Letter + "'" : e.Key; }
+std::string describe(const PlateElement& e) {
+    return e.Key.empty() ? "'" + e.Letter + "'" : e.Key;
+}
 
 TEST(QuestionLayouts, EveryTypeLaysOutCleanly) {
     const auto types = QuestionFormatTables::LoadTypeTable();
@@ -63,15 +67,20 @@ TEST(QuestionLayouts, EveryTypeLaysOutCleanly) {
             for (size_t i = 0; i < layout.Elements.size(); ++i) {
                 const PlateElement a = drawnBox(layout.Elements[i]);
                 if (!drawsSomething(a)) continue;
-                ASSERT_LE(std::abs(a.Position.X) + a.Size.Width / 2, PLATE / 2 + 1) << where << ": " << describe(a);
-                ASSERT_LE(std::abs(a.Position.Y) + a.Size.Height / 2, PLATE / 2 + 1) << where << ": " << describe(a);
+                ASSERT_LE(std::abs(a.Position.X) + a.Size.Width / 2, PLATE / 2 + 1)
+                    << where << ": " << describe(a);
+                ASSERT_LE(std::abs(a.Position.Y) + a.Size.Height / 2, PLATE / 2 + 1)
+                    << where << ": " << describe(a);
                 for (size_t j = i + 1; j < layout.Elements.size(); ++j) {
                     const PlateElement b = drawnBox(layout.Elements[j]);
                     // Two sets of multiplication carries share their places; one leaves as the other comes.
-                    if (!drawsSomething(b) || (a.Kind == PlateElementKind::CarryMark && b.Kind == PlateElementKind::CarryMark))
+                    if (!drawsSomething(b) ||
+                        (a.Kind == PlateElementKind::CarryMark && b.Kind == PlateElementKind::CarryMark))
                         continue;
-                    const float smaller = std::min(a.Size.Width * a.Size.Height, b.Size.Width * b.Size.Height);
-                    ASSERT_LT(overlapArea(a, b), 0.02f * smaller) << where << ": " << describe(a) << " on " << describe(b);
+                    const float smaller =
+                        std::min(a.Size.Width * a.Size.Height, b.Size.Width * b.Size.Height);
+                    ASSERT_LT(overlapArea(a, b), 0.02f * smaller)
+                        << where << ": " << describe(a) << " on " << describe(b);
                 }
             }
         }

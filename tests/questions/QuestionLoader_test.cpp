@@ -40,7 +40,8 @@ TEST(QuestionLoader, OneTypeCourseNeverRepeatsAnyOfTheThreeBefore) {
         ASSERT_EQ(e.AnswerInputType, "FOUR_CHOICES");
         ASSERT_EQ(e.CalcLoad, 1);
         for (size_t back = 1; back <= 3 && back <= k; ++back)
-            ASSERT_NE(questionOf(e), questionOf(loader.ActiveEntries[k - back])) << "entry " << k << " minus " << back;
+            ASSERT_NE(questionOf(e), questionOf(loader.ActiveEntries[k - back]))
+                << "entry " << k << " minus " << back;
         if (k >= 4 && questionOf(e) == questionOf(loader.ActiveEntries[k - 4])) ++repeatsAtFour;
     }
     EXPECT_GT(repeatsAtFour, 0);
@@ -86,7 +87,8 @@ TEST(QuestionLoader, DynamicLayoutAlwaysMatchesTheNumbersOfTheLastDraw) {
     };
     Random random(5);
     QuestionLoader loader(random);
-    loader.LoadSingleQuestionList(courseOf({"LiquidCalculationWCarry", "LengthCalculationMmCmWoCarry", "TimesTable2"}));
+    loader.LoadSingleQuestionList(
+        courseOf({"LiquidCalculationWCarry", "LengthCalculationMmCmWoCarry", "TimesTable2"}));
     int dynamicEntries = 0;
     for (const QuestionEntry& e : loader.ActiveEntries) {
         if (e.FormatName == "Mul_2Terms_S") continue;
@@ -136,7 +138,8 @@ TEST(QuestionLoader, TypeMissingFromTheTypeTableLogsBothLookupsAndRefusesTheCour
     QuestionLoader loader(random);
     LogCapture log;
     EXPECT_THROW(loader.LoadSingleQuestionList(courseOf({"AdditionLessThan5"})), DataError);
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"No entry found for :AdditionLessThan5", "No entry found for :"}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"No entry found for :AdditionLessThan5", "No entry found for :"}));
     EXPECT_TRUE(loader.ActiveEntries.empty());
 }
 

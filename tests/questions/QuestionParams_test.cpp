@@ -15,7 +15,8 @@ TEST(QuestionParams, BehavesLikeAnOrderedMapUnderRandomEdits) {
         QuestionParams flat;
         std::map<std::string, std::string> reference;
         for (int step = 0; step < 40; ++step) {
-            const std::string key = std::string(1, "AHIOU"[random.Range(0, 4)]) + std::to_string(random.Range(1, 12));
+            const std::string key =
+                std::string(1, "AHIOU"[random.Range(0, 4)]) + std::to_string(random.Range(1, 12));
             const std::string value = std::to_string(random.Range(0, 99));
             switch (random.Range(0, 3)) {
                 case 0:

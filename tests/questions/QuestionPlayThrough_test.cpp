@@ -62,7 +62,8 @@ void checkQuestion(const QuestionEntry& entry, const std::string& where) {
         ASSERT_NE(format, nullptr) << where;
         const std::string& value = entry.QuestionParams.at(name);
         if (format->Replace.empty()) {
-            ASSERT_EQ(model.HasAlreadyTriggered(element), value != "0") << where << ": " << name << " = " << value;
+            ASSERT_EQ(model.HasAlreadyTriggered(element), value != "0")
+                << where << ": " << name << " = " << value;
         } else {
             const int replaced = layout.FindByKey(format->Replace);
             ASSERT_GE(replaced, 0) << where << ": " << format->Replace;
@@ -95,9 +96,9 @@ TEST(QuestionPlayThrough, BorrowThroughZeroStrikesBothDigitsBeforeTheOnesAreAnsw
     for (const QuestionEntry& e : formats->Entries)
         if (e.FormatName == "Column_Sub_3Minus3") entry = e;
     ASSERT_EQ(entry.FormatName, "Column_Sub_3Minus3");
-    entry.QuestionParams = {{"IN1", "5"},    {"IN2", "0"},    {"IN3", "3"},    {"IN4", "7"},   {"IN5", "2"},
-                            {"IN6", "1"},    {"OUT1", "8"},   {"OUT2", "7"},   {"OUT3", "1"},  {"CARRY1", "5"},
-                            {"CARRY2", "9"}, {"CARRY3", "2"}};
+    entry.QuestionParams = {{"IN1", "5"},  {"IN2", "0"},    {"IN3", "3"},    {"IN4", "7"},
+                            {"IN5", "2"},  {"IN6", "1"},    {"OUT1", "8"},   {"OUT2", "7"},
+                            {"OUT3", "1"}, {"CARRY1", "5"}, {"CARRY2", "9"}, {"CARRY3", "2"}};
     QuestionPlateModel model(entry, PlateLayout::Build(entry, 1000, 1000));
     const PlateLayout& layout = model.Layout();
     model.OnAppearCompleted();
@@ -117,10 +118,11 @@ TEST(QuestionPlayThrough, TwoDigitMultiplicationShowsEachRowWhenItsTurnComes) {
     for (const QuestionEntry& e : formats->Entries)
         if (e.FormatName == "Column_Mul_2By2") entry = e;
     ASSERT_EQ(entry.FormatName, "Column_Mul_2By2");
-    entry.QuestionParams = {{"IN1", "3"},    {"IN2", "2"},    {"IN3", "5"},    {"IN4", "4"},    {"OUT1", "5"},
-                            {"OUT2", "1"},   {"OUT3", "1"},   {"OUT4", "2"},   {"OUT5", "9"},   {"OUT6", "0"},
-                            {"OUT7", "5"},   {"OUT8", "3"},   {"OUT9", "0"},   {"OUT10", "1"},  {"CARRY1", "1"},
-                            {"CARRY2", "1"}, {"CARRY3", "1"}, {"CARRY4", "0"}, {"CARRY5", "0"}, {"CARRY6", "1"}};
+    entry.QuestionParams = {{"IN1", "3"},    {"IN2", "2"},    {"IN3", "5"},    {"IN4", "4"},
+                            {"OUT1", "5"},   {"OUT2", "1"},   {"OUT3", "1"},   {"OUT4", "2"},
+                            {"OUT5", "9"},   {"OUT6", "0"},   {"OUT7", "5"},   {"OUT8", "3"},
+                            {"OUT9", "0"},   {"OUT10", "1"},  {"CARRY1", "1"}, {"CARRY2", "1"},
+                            {"CARRY3", "1"}, {"CARRY4", "0"}, {"CARRY5", "0"}, {"CARRY6", "1"}};
     QuestionPlateModel model(entry, PlateLayout::Build(entry, 1000, 1000));
     const PlateLayout& layout = model.Layout();
     const int secondRow = layout.QuestionBlanks.at("OUT4");

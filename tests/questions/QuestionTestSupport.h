@@ -4,10 +4,10 @@
 // generator's fill routines with fixed numbers.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/Random.h"
@@ -89,7 +89,8 @@ inline ParsedHint ParseHint(const std::string& value) {
     size_t start = 0;
     for (int i = 0;; ++i) {
         const size_t bar = rest.find('|', start);
-        const std::string field = rest.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        const std::string field =
+            rest.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
         if (field == Key("{", i) + "}") break;
         h.args.push_back(field);
         if (bar == std::string::npos) break;
@@ -156,10 +157,12 @@ struct QuestionGeneratorAccess {
     static QuestionParams ColumnTimes2Digit(int x, int y, int n) {
         return Run([=] { QuestionGenerator::fillColumnTimes2Digit(x, y, n); });
     }
-    static QuestionParams UnitCalculation(const std::string& large, const std::string& small, int ratio, bool sub,
-                                          bool carry, int L1, int s1, int L2, int s2, std::string* format) {
-        return Run([=] { QuestionGenerator::fillUnitCalculation(large, small, ratio, sub, carry, L1, s1, L2, s2); },
-                   format);
+    static QuestionParams UnitCalculation(const std::string& large, const std::string& small, int ratio,
+                                          bool sub, bool carry, int L1, int s1, int L2, int s2,
+                                          std::string* format) {
+        return Run(
+            [=] { QuestionGenerator::fillUnitCalculation(large, small, ratio, sub, carry, L1, s1, L2, s2); },
+            format);
     }
 };
 

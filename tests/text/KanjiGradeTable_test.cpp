@@ -17,8 +17,9 @@ TEST(KanjiGradeTable, ListsEachSchoolGradeOnceWithDistinctKanji) {
     Resources::SetDataDir({});
 
     // The numbers of kanji the elementary curriculum assigns to grades one to six.
-    const std::map<Grade, size_t> expectedCounts{{Grade::First, 80},  {Grade::Second, 160}, {Grade::Third, 200},
-                                                 {Grade::Fourth, 202}, {Grade::Fifth, 193},  {Grade::Sixth, 191}};
+    const std::map<Grade, size_t> expectedCounts{{Grade::First, 80},  {Grade::Second, 160},
+                                                 {Grade::Third, 200}, {Grade::Fourth, 202},
+                                                 {Grade::Fifth, 193}, {Grade::Sixth, 191}};
     std::map<Grade, size_t> counts;
     std::map<char32_t, std::string> gradeOf;
     for (const auto& e : JsonField::Array(root, "KanjiGradeEntries", "Questions/kanji_grade")) {
@@ -37,7 +38,8 @@ TEST(KanjiGradeTable, ListsEachSchoolGradeOnceWithDistinctKanji) {
         }
         const std::set<char32_t> own(letters.begin(), letters.end());
         for (char32_t cp : utf8::Decode(JsonField::RequireString(e, "DebugLetters", name)))
-            EXPECT_TRUE(own.count(cp)) << name << ": developer letter " << utf8::Encode(cp) << " not of the grade";
+            EXPECT_TRUE(own.count(cp))
+                << name << ": developer letter " << utf8::Encode(cp) << " not of the grade";
     }
     EXPECT_EQ(counts, expectedCounts);
 }

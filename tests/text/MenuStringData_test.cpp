@@ -150,12 +150,36 @@ const HintKey HINT_KEYS[] = {
 };
 
 const char* const GAME_KEYS[] = {
-    "APP_EXPLANATION", "APP_TITLE", "ASK_SATISFACTION_LEVEL", "BUG_REPORT_GUIDE", "CLEARED",
-    "CLEAR_RECORDS_CONFIRMATION", "CLEAR_RECORDS_FINISHED", "COMBO_AMAZING", "COMBO_GOOD", "COMBO_GREAT", "CRACK",
-    "DOWNLOAD_CONFIRMATION", "HIGH_SCORE", "LEAVE_APP_CONFIRMATION", "LEAVE_QUESTION_CONFIRMATION1",
-    "LEAVE_QUESTION_CONFIRMATION2", "LEVEL", "LEVEL_UP", "PLAY_TIME_DISPLAY_POSTFIX", "PLAY_TIME_DISPLAY_PREFIX",
-    "RANDOM", "SCORE_BASED_MESSAGE_01", "SCORE_BASED_MESSAGE_02", "SCORE_BASED_MESSAGE_03", "STAGE", "THANK_YOU",
-    "THAT_WAS_QUICK", "TIMES", "TODAYS_COURSE", "WEAK_LETTERS",
+    "APP_EXPLANATION",
+    "APP_TITLE",
+    "ASK_SATISFACTION_LEVEL",
+    "BUG_REPORT_GUIDE",
+    "CLEARED",
+    "CLEAR_RECORDS_CONFIRMATION",
+    "CLEAR_RECORDS_FINISHED",
+    "COMBO_AMAZING",
+    "COMBO_GOOD",
+    "COMBO_GREAT",
+    "CRACK",
+    "DOWNLOAD_CONFIRMATION",
+    "HIGH_SCORE",
+    "LEAVE_APP_CONFIRMATION",
+    "LEAVE_QUESTION_CONFIRMATION1",
+    "LEAVE_QUESTION_CONFIRMATION2",
+    "LEVEL",
+    "LEVEL_UP",
+    "PLAY_TIME_DISPLAY_POSTFIX",
+    "PLAY_TIME_DISPLAY_PREFIX",
+    "RANDOM",
+    "SCORE_BASED_MESSAGE_01",
+    "SCORE_BASED_MESSAGE_02",
+    "SCORE_BASED_MESSAGE_03",
+    "STAGE",
+    "THANK_YOU",
+    "THAT_WAS_QUICK",
+    "TIMES",
+    "TODAYS_COURSE",
+    "WEAK_LETTERS",
 };
 
 struct Texts {
@@ -175,8 +199,10 @@ protected:
         }
         const auto kanji = Resources::LoadJson("Questions/kanji_grade");
         for (const auto& e : JsonField::Array(kanji, "KanjiGradeEntries", "Questions/kanji_grade")) {
-            const int grade = ParamTable::GradeToInt(ParamTable::StringToGrade(JsonField::RequireString(e, "Grade", "")));
-            for (char32_t cp : utf8::Decode(JsonField::RequireString(e, "Letters", ""))) kanjiGrade()[cp] = grade;
+            const int grade =
+                ParamTable::GradeToInt(ParamTable::StringToGrade(JsonField::RequireString(e, "Grade", "")));
+            for (char32_t cp : utf8::Decode(JsonField::RequireString(e, "Letters", "")))
+                kanjiGrade()[cp] = grade;
         }
         Resources::SetDataDir({});
     }
@@ -198,7 +224,8 @@ protected:
         std::vector<HintKey> hints(std::begin(HINT_KEYS), std::end(HINT_KEYS));
         if (factKeys.empty())
             for (int a = 1; a <= 9; ++a)
-                for (int b = 1; b <= 9; ++b) factKeys.push_back("HINT_TIMES_TABLE_" + std::to_string(a) + "x" + std::to_string(b));
+                for (int b = 1; b <= 9; ++b)
+                    factKeys.push_back("HINT_TIMES_TABLE_" + std::to_string(a) + "x" + std::to_string(b));
         for (const auto& k : factKeys) hints.push_back({k.c_str(), 0, 2});
         return hints;
     }
@@ -255,7 +282,8 @@ TEST_F(ShippedMenuStrings, HintPlaceholdersMatchTheGeneratorsArguments) {
         for (const std::string* text : {&it->second.en, &it->second.jp}) {
             for (int index : placeholders(*text)) {
                 EXPECT_GE(index, 0) << h.key << ": stray brace in \"" << *text << '"';
-                EXPECT_LT(index, h.args) << h.key << ": \"" << *text << "\" gets only " << h.args << " arguments";
+                EXPECT_LT(index, h.args)
+                    << h.key << ": \"" << *text << "\" gets only " << h.args << " arguments";
             }
             // The plate cuts a hint at its first ':' (the scope separator), so a colon would lose text.
             EXPECT_EQ(text->find(':'), std::string::npos) << h.key << ": \"" << *text << '"';
@@ -297,7 +325,8 @@ TEST_F(ShippedMenuStrings, TimesTableFactsStateTheRightProduct) {
             EXPECT_NE(it->second.en.find(std::to_string(a) + " × " + std::to_string(b) + " = " + p + "."),
                       std::string::npos)
                 << key << ": " << it->second.en;
-            EXPECT_NE(it->second.jp.find(std::to_string(a) + "×" + std::to_string(b) + "=" + p + "。"), std::string::npos)
+            EXPECT_NE(it->second.jp.find(std::to_string(a) + "×" + std::to_string(b) + "=" + p + "。"),
+                      std::string::npos)
                 << key << ": " << it->second.jp;
         }
     }
@@ -330,7 +359,8 @@ TEST_F(ShippedMenuStrings, GeneratedQuestionsCarryFinishedHints) {
         for (const std::string& type : QuestionGenerator::AllTypes()) {
             for (int i = 0; i < 60; ++i) {
                 std::string formatName;
-                const QuestionParams params = QuestionGenerator::GenerateQuestionParams(type, formatName, random);
+                const QuestionParams params =
+                    QuestionGenerator::GenerateQuestionParams(type, formatName, random);
                 for (int n = 1;; ++n) {
                     auto it = params.find("HINT" + std::to_string(n));
                     if (it == params.end()) break;
@@ -340,7 +370,8 @@ TEST_F(ShippedMenuStrings, GeneratedQuestionsCarryFinishedHints) {
                     const std::string message = value.substr(colon + 1);
                     EXPECT_EQ(message.find(':'), std::string::npos) << type << ": " << value;
                     EXPECT_NE(message.rfind("HINT_", 0), 0u) << type << ": no text for " << message;
-                    EXPECT_TRUE(placeholders(message).empty()) << type << ": unfilled placeholder in " << message;
+                    EXPECT_TRUE(placeholders(message).empty())
+                        << type << ": unfilled placeholder in " << message;
                 }
             }
         }

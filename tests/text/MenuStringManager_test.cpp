@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "core/Log.h"
 #include "core/Resources.h"
@@ -58,7 +58,8 @@ TEST_F(MenuStringLookup, FollowsTheCurrentLanguageAndShowsMissingKeysAsThemselve
     manager().SetMenuLanguage(Language::Jp);
     EXPECT_EQ(manager().GetMenuLanguage(), Language::Jp);
     EXPECT_EQ(manager().GetString("GREETING"), "こんにちは");
-    EXPECT_EQ(manager().GetString("NO_JP"), "") << "an entry without Japanese gives the empty text, not the key";
+    EXPECT_EQ(manager().GetString("NO_JP"), "")
+        << "an entry without Japanese gives the empty text, not the key";
     EXPECT_EQ(manager().GetString("CLEARED"), "CLEARED");
 
     manager().SetMenuLanguage(Language::En);
@@ -72,13 +73,13 @@ TEST_F(MenuStringLookup, NumberedPlayerKeysShareOneCaption) {
         const char* en;
     };
     const Case cases[] = {
-        {"P_W_12", "Word 12"},          // looked up as P_W, number appended
-        {"P_W_1A", "Literal"},          // last part not all digits: looked up unchanged
-        {"P_W_007", "Word 007"},        // the digits are shown as written
-        {"P_12", "Bare 12"},            // only the first and last parts take part
-        {"X_W_12", "X_W_12"},           // not a P key: unchanged, and missing
-        {"P_W_", "P_W_"},               // an empty last part is not a number
-        {"P_NOPE_3", "P_NOPE_3 3"},     // a missing caption shows the key asked for, then the number
+        {"P_W_12", "Word 12"},       // looked up as P_W, number appended
+        {"P_W_1A", "Literal"},       // last part not all digits: looked up unchanged
+        {"P_W_007", "Word 007"},     // the digits are shown as written
+        {"P_12", "Bare 12"},         // only the first and last parts take part
+        {"X_W_12", "X_W_12"},        // not a P key: unchanged, and missing
+        {"P_W_", "P_W_"},            // an empty last part is not a number
+        {"P_NOPE_3", "P_NOPE_3 3"},  // a missing caption shows the key asked for, then the number
     };
     for (const auto& c : cases) EXPECT_EQ(manager().GetString(c.key), c.en) << c.key;
     manager().SetMenuLanguage(Language::Jp);
@@ -92,7 +93,8 @@ TEST_F(MenuStringLookup, DuplicateKeysUseTheLastEntryAndLogEachExtraMatch) {
 
     log.Clear();
     EXPECT_EQ(manager().GetString("TRIPLE"), "c");
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Multiple keys found:TRIPLE", "Multiple keys found:TRIPLE"}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"Multiple keys found:TRIPLE", "Multiple keys found:TRIPLE"}));
 }
 
 TEST_F(MenuStringLookup, NameKeysAppendTheStoredPlayerName) {
@@ -122,8 +124,8 @@ TEST_F(MenuStringLookup, FormatFillsNumberedPlaceholdersOnly) {
     const Case cases[] = {
         {"{0} + {1} = {2}", {"3", "4", "7"}, "3 + 4 = 7"},
         {"{1}{0}{1}", {"a", "b"}, "bab"},
-        {"{0} and {3}", {"x"}, "x and {3}"},                // no argument: left as written
-        {"{x} {} {0", {"y"}, "{x} {} {0"},                   // not placeholders
+        {"{0} and {3}", {"x"}, "x and {3}"},  // no argument: left as written
+        {"{x} {} {0", {"y"}, "{x} {} {0"},    // not placeholders
         {"{99999999999999999999}", {"z"}, "{99999999999999999999}"},
         {"{{0}}", {"q"}, "{q}"},
         {"3m{0}cm", {"20"}, "3m20cm"},

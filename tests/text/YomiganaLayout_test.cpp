@@ -30,17 +30,17 @@ TEST_P(YomiganaGlyphs, SpansAtMostOnePointSixWidthsCentredAboveTheLetter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, YomiganaGlyphs,
-    ::testing::Values(
-        // One kanji read with two kana: squares of W / 1.8, not 1.6 W / 2.
-        ReadingCase{"さん", 90, 50, {-36, 36}, 70},
-        ReadingCase{"た", 90, 50, {0}, 70},
-        // From three characters on the span decides: 1.6 W / n.
-        ReadingCase{"さんすう", 90, 36, {-54, -18, 18, 54}, 63},
-        ReadingCase{"かける", 90, 48, {-48, 0, 48}, 69},
-        ReadingCase{"", 90, 0, {}, 0}),
-    [](const auto& info) { return "Glyphs" + std::to_string(info.param.CentersX.size()) + "_" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, YomiganaGlyphs,
+                         ::testing::Values(
+                             // One kanji read with two kana: squares of W / 1.8, not 1.6 W / 2.
+                             ReadingCase{"さん", 90, 50, {-36, 36}, 70}, ReadingCase{"た", 90, 50, {0}, 70},
+                             // From three characters on the span decides: 1.6 W / n.
+                             ReadingCase{"さんすう", 90, 36, {-54, -18, 18, 54}, 63},
+                             ReadingCase{"かける", 90, 48, {-48, 0, 48}, 69}, ReadingCase{"", 90, 0, {}, 0}),
+                         [](const auto& info) {
+                             return "Glyphs" + std::to_string(info.param.CentersX.size()) + "_" +
+                                    std::to_string(info.index);
+                         });
 
 TEST(YomiganaGlyphNames, GlyphsCarryOneCharacterEachEvenForMultibyteText) {
     const std::vector<YomiganaGlyph> glyphs = YomiganaLayout::Layout("けいさん", 100);
@@ -55,11 +55,7 @@ TEST(LetterAndReadingSplit, SplitsAtTheFirstCommaOnly) {
         const char* Letter;
         const char* Reading;
     } cases[] = {
-        {"算,さん", "算", "さん"},
-        {"12,", "12", ""},
-        {"a,b,c", "a", "b,c"},
-        {"7", "7", ""},
-        {",x", "", "x"},
+        {"算,さん", "算", "さん"}, {"12,", "12", ""}, {"a,b,c", "a", "b,c"}, {"7", "7", ""}, {",x", "", "x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -87,12 +87,17 @@ bool Mixer::IsMusicPlaying() const {
     return music.Clip != nullptr;
 }
 
-void Mixer::SetEffectVolume(float volume) { effectVolume.store(std::clamp(volume, 0.0f, 1.0f)); }
-void Mixer::SetMusicVolume(float volume) { musicVolume.store(std::clamp(volume, 0.0f, 1.0f)); }
+void Mixer::SetEffectVolume(float volume) {
+    effectVolume.store(std::clamp(volume, 0.0f, 1.0f));
+}
+void Mixer::SetMusicVolume(float volume) {
+    musicVolume.store(std::clamp(volume, 0.0f, 1.0f));
+}
 
 int Mixer::ActiveEffectCount() const {
     std::lock_guard lock(mutex);
-    return static_cast<int>(std::count_if(voices.begin(), voices.end(), [](const Voice& v) { return v.Clip != nullptr; }));
+    return static_cast<int>(
+        std::count_if(voices.begin(), voices.end(), [](const Voice& v) { return v.Clip != nullptr; }));
 }
 
 void Mixer::mixVoice(Voice& voice, float* out, int frames, float volStart, float volEnd) {

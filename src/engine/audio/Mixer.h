@@ -58,8 +58,8 @@ private:
         long Position = 0;
         float GainL = 1.0f, GainR = 1.0f;
         bool Loop = false;
-        int FadeIn = 0;        // frames of fade-in still to play
-        int FadeOut = -1;      // frames until silence once stopping; −1 while playing on
+        int FadeIn = 0;    // frames of fade-in still to play
+        int FadeOut = -1;  // frames until silence once stopping; −1 while playing on
     };
 
     static void mixVoice(Voice& voice, float* out, int frames, float volStart, float volEnd);

@@ -34,9 +34,11 @@ std::optional<AudioClip> SoundBank::RenderMusic(const std::string& name, uint64_
 
 SoundBank::SoundBank(uint64_t seed) {
     for (const std::string& name : SoundLibrary::EffectNames())
-        if (auto clip = RenderEffect(name, seed)) effects[name] = std::make_shared<const AudioClip>(std::move(*clip));
+        if (auto clip = RenderEffect(name, seed))
+            effects[name] = std::make_shared<const AudioClip>(std::move(*clip));
     for (const std::string& name : SoundLibrary::MusicNames())
-        if (auto clip = RenderMusic(name, seed)) music[name] = std::make_shared<const AudioClip>(std::move(*clip));
+        if (auto clip = RenderMusic(name, seed))
+            music[name] = std::make_shared<const AudioClip>(std::move(*clip));
 }
 
 std::shared_ptr<const AudioClip> SoundBank::Effect(const std::string& name) const {

@@ -21,7 +21,9 @@ float pent(int d) {
     return static_cast<float>(72 + 12 * octave + PENTATONIC[idx]);
 }
 
-Envelope env(float a, float d, float s, float r) { return Envelope{a, d, s, r}; }
+Envelope env(float a, float d, float s, float r) {
+    return Envelope{a, d, s, r};
+}
 
 ToneLayer tone(Waveform wave, float start, float gate, float hz, float gain, Envelope e) {
     ToneLayer l;
@@ -54,9 +56,12 @@ ToneLayer vibrato(ToneLayer l, float hz, float depth) {
 // A soft bell-like chime note: a sine with a quieter octave and a touch of triangle for body.
 void chimeNote(SoundPatch& p, float start, float midi, float gain, float length = 0.28f) {
     const float hz = MidiToHz(midi);
-    p.Layers.push_back(tone(Waveform::Sine, start, length, hz, 0.34f * gain, env(0.003f, 0.45f, 0.0f, 0.25f)));
-    p.Layers.push_back(tone(Waveform::Sine, start, length * 0.6f, hz * 2.0f, 0.10f * gain, env(0.002f, 0.2f, 0.0f, 0.15f)));
-    p.Layers.push_back(tone(Waveform::Triangle, start, length, hz, 0.10f * gain, env(0.004f, 0.3f, 0.0f, 0.2f)));
+    p.Layers.push_back(
+        tone(Waveform::Sine, start, length, hz, 0.34f * gain, env(0.003f, 0.45f, 0.0f, 0.25f)));
+    p.Layers.push_back(
+        tone(Waveform::Sine, start, length * 0.6f, hz * 2.0f, 0.10f * gain, env(0.002f, 0.2f, 0.0f, 0.15f)));
+    p.Layers.push_back(
+        tone(Waveform::Triangle, start, length, hz, 0.10f * gain, env(0.004f, 0.3f, 0.0f, 0.2f)));
 }
 
 // The answer chime: two notes a pentatonic third apart; level 1…4 starts one scale step higher each.
@@ -69,24 +74,30 @@ SoundPatch correct(int level) {
 }
 
 void click(SoundPatch& p, float start, float hz, float gain) {
-    p.Layers.push_back(tone(Waveform::Triangle, start, 0.004f, hz, 0.45f * gain, env(0.0008f, 0.03f, 0.0f, 0.025f)));
-    p.Layers.push_back(filtered(tone(Waveform::Noise, start, 0.002f, 0.0f, 0.25f * gain, env(0.0005f, 0.008f, 0.0f, 0.01f)),
-                                FilterKind::HighPass, 3000.0f, 3000.0f));
+    p.Layers.push_back(
+        tone(Waveform::Triangle, start, 0.004f, hz, 0.45f * gain, env(0.0008f, 0.03f, 0.0f, 0.025f)));
+    p.Layers.push_back(
+        filtered(tone(Waveform::Noise, start, 0.002f, 0.0f, 0.25f * gain, env(0.0005f, 0.008f, 0.0f, 0.01f)),
+                 FilterKind::HighPass, 3000.0f, 3000.0f));
 }
 
 void woodblock(SoundPatch& p, float hz) {
     p.Layers.push_back(tone(Waveform::Sine, 0.0f, 0.005f, hz, 0.5f, env(0.0008f, 0.05f, 0.0f, 0.04f)));
-    p.Layers.push_back(tone(Waveform::Sine, 0.0f, 0.003f, hz * 2.71f, 0.15f, env(0.0008f, 0.02f, 0.0f, 0.02f)));
-    p.Layers.push_back(filtered(tone(Waveform::Noise, 0.0f, 0.002f, 0.0f, 0.2f, env(0.0005f, 0.006f, 0.0f, 0.008f)),
-                                FilterKind::LowPass, 2500.0f, 2500.0f, 2.0f));
+    p.Layers.push_back(
+        tone(Waveform::Sine, 0.0f, 0.003f, hz * 2.71f, 0.15f, env(0.0008f, 0.02f, 0.0f, 0.02f)));
+    p.Layers.push_back(
+        filtered(tone(Waveform::Noise, 0.0f, 0.002f, 0.0f, 0.2f, env(0.0005f, 0.006f, 0.0f, 0.008f)),
+                 FilterKind::LowPass, 2500.0f, 2500.0f, 2.0f));
 }
 
 void crackClicks(SoundPatch& p, const std::vector<float>& times, float gain) {
     for (size_t i = 0; i < times.size(); ++i) {
         const float g = gain * (i == 0 ? 1.0f : 0.7f);
-        p.Layers.push_back(filtered(tone(Waveform::Noise, times[i], 0.002f, 0.0f, 0.9f * g, env(0.0003f, 0.006f, 0.0f, 0.012f)),
-                                    FilterKind::HighPass, 2200.0f + 400.0f * static_cast<float>(i), 2200.0f, 1.2f));
-        p.Layers.push_back(tone(Waveform::Triangle, times[i], 0.002f, 1900.0f - 150.0f * static_cast<float>(i), 0.18f * g,
+        p.Layers.push_back(filtered(
+            tone(Waveform::Noise, times[i], 0.002f, 0.0f, 0.9f * g, env(0.0003f, 0.006f, 0.0f, 0.012f)),
+            FilterKind::HighPass, 2200.0f + 400.0f * static_cast<float>(i), 2200.0f, 1.2f));
+        p.Layers.push_back(tone(Waveform::Triangle, times[i], 0.002f,
+                                1900.0f - 150.0f * static_cast<float>(i), 0.18f * g,
                                 env(0.0003f, 0.01f, 0.0f, 0.01f)));
     }
 }
@@ -109,8 +120,9 @@ std::map<std::string, std::function<SoundPatch()>> makeEffects() {
     };
     e["Swoosh"] = [] {
         SoundPatch p;
-        p.Layers.push_back(filtered(tone(Waveform::Noise, 0.0f, 0.18f, 0.0f, 0.9f, env(0.09f, 0.2f, 0.7f, 0.14f)),
-                                    FilterKind::LowPass, 350.0f, 4500.0f, 2.5f));
+        p.Layers.push_back(
+            filtered(tone(Waveform::Noise, 0.0f, 0.18f, 0.0f, 0.9f, env(0.09f, 0.2f, 0.7f, 0.14f)),
+                     FilterKind::LowPass, 350.0f, 4500.0f, 2.5f));
         p.Gain = 0.75f;
         return p;
     };
@@ -118,28 +130,31 @@ std::map<std::string, std::function<SoundPatch()>> makeEffects() {
         SoundPatch p;
         const auto boop = [&](float start, float midi, float gate) {
             const float hz = MidiToHz(midi);
-            p.Layers.push_back(filtered(sweep(tone(Waveform::Triangle, start, gate, hz, 0.45f, env(0.006f, 0.12f, 0.5f, 0.05f)),
-                                              hz * 0.94f),
-                                        FilterKind::OnePoleLowPass, 1200.0f, 700.0f));
+            p.Layers.push_back(filtered(
+                sweep(tone(Waveform::Triangle, start, gate, hz, 0.45f, env(0.006f, 0.12f, 0.5f, 0.05f)),
+                      hz * 0.94f),
+                FilterKind::OnePoleLowPass, 1200.0f, 700.0f));
             p.Layers.push_back(tone(Waveform::Sine, start, gate, hz, 0.25f, env(0.006f, 0.12f, 0.5f, 0.05f)));
         };
         boop(0.0f, 64.0f, 0.08f);   // E4
         boop(0.12f, 60.0f, 0.09f);  // C4; ends by 0.26 s
-        p.Gain = 0.6f;  // a mistake is answered softly, below the rewards
+        p.Gain = 0.6f;              // a mistake is answered softly, below the rewards
         return p;
     };
     e["Twinkle"] = [] {
         SoundPatch p;
         const int degrees[] = {10, 12, 11, 13, 12, 14};
         for (int i = 0; i < 6; ++i)
-            p.Layers.push_back(vibrato(tone(Waveform::Sine, 0.06f * static_cast<float>(i), 0.02f, MidiToHz(pent(degrees[i])),
-                                            0.22f, env(0.002f, 0.08f, 0.0f, 0.08f)),
-                                       9.0f, 0.004f));
+            p.Layers.push_back(
+                vibrato(tone(Waveform::Sine, 0.06f * static_cast<float>(i), 0.02f, MidiToHz(pent(degrees[i])),
+                             0.22f, env(0.002f, 0.08f, 0.0f, 0.08f)),
+                        9.0f, 0.004f));
         p.Delay = DelaySettings{0.11f, 0.42f, 0.45f, 0.7f};
         p.Gain = 1.6f;
         return p;
     };
-    for (int level = 1; level <= 4; ++level) e["Correct" + std::to_string(level)] = [level] { return correct(level); };
+    for (int level = 1; level <= 4; ++level)
+        e["Correct" + std::to_string(level)] = [level] { return correct(level); };
     e["Correct4"] = [] {
         SoundPatch p = correct(4);
         for (int i = 0; i < 5; ++i)
@@ -165,40 +180,49 @@ std::map<std::string, std::function<SoundPatch()>> makeEffects() {
         for (int i = 0; i < 6; ++i)
             chimeNote(p, 0.065f * static_cast<float>(i), pent(degrees[i]), 0.75f, i == 5 ? 0.4f : 0.1f);
         // The puff: a burst of dark noise as the shell opens.
-        p.Layers.push_back(filtered(tone(Waveform::Noise, 0.0f, 0.05f, 0.0f, 0.5f, env(0.01f, 0.25f, 0.0f, 0.2f)),
-                                    FilterKind::LowPass, 1800.0f, 300.0f, 0.9f));
+        p.Layers.push_back(
+            filtered(tone(Waveform::Noise, 0.0f, 0.05f, 0.0f, 0.5f, env(0.01f, 0.25f, 0.0f, 0.2f)),
+                     FilterKind::LowPass, 1800.0f, 300.0f, 0.9f));
         return p;
     };
     e["PowerUp"] = [] {
         SoundPatch p;
-        p.Layers.push_back(filtered(vibrato(sweep(tone(Waveform::Square, 0.0f, 0.42f, 260.0f, 0.22f, env(0.01f, 0.3f, 0.8f, 0.12f)),
-                                                  1560.0f),
-                                            14.0f, 0.02f),
-                                    FilterKind::LowPass, 1800.0f, 6000.0f));
-        p.Layers.push_back(sweep(tone(Waveform::Sine, 0.0f, 0.42f, 520.0f, 0.25f, env(0.01f, 0.3f, 0.8f, 0.12f)), 3120.0f));
+        p.Layers.push_back(filtered(
+            vibrato(sweep(tone(Waveform::Square, 0.0f, 0.42f, 260.0f, 0.22f, env(0.01f, 0.3f, 0.8f, 0.12f)),
+                          1560.0f),
+                    14.0f, 0.02f),
+            FilterKind::LowPass, 1800.0f, 6000.0f));
+        p.Layers.push_back(
+            sweep(tone(Waveform::Sine, 0.0f, 0.42f, 520.0f, 0.25f, env(0.01f, 0.3f, 0.8f, 0.12f)), 3120.0f));
         p.Gain = 0.75f;
         return p;
     };
     e["Hit"] = [] {
         SoundPatch p;
-        p.Layers.push_back(sweep(tone(Waveform::Sine, 0.0f, 0.01f, 720.0f, 0.6f, env(0.001f, 0.05f, 0.0f, 0.04f)), 220.0f, 0.05f));
-        p.Layers.push_back(filtered(tone(Waveform::Noise, 0.0f, 0.002f, 0.0f, 0.2f, env(0.0005f, 0.01f, 0.0f, 0.01f)),
-                                    FilterKind::HighPass, 2500.0f, 2500.0f));
+        p.Layers.push_back(sweep(
+            tone(Waveform::Sine, 0.0f, 0.01f, 720.0f, 0.6f, env(0.001f, 0.05f, 0.0f, 0.04f)), 220.0f, 0.05f));
+        p.Layers.push_back(
+            filtered(tone(Waveform::Noise, 0.0f, 0.002f, 0.0f, 0.2f, env(0.0005f, 0.01f, 0.0f, 0.01f)),
+                     FilterKind::HighPass, 2500.0f, 2500.0f));
         return p;
     };
     e["Fall"] = [] {
         SoundPatch p;
-        p.Layers.push_back(vibrato(sweep(tone(Waveform::Sine, 0.0f, 0.45f, 1400.0f, 0.3f, env(0.02f, 0.4f, 0.8f, 0.08f)), 420.0f),
-                                   6.0f, 0.01f));
-        p.Layers.push_back(sweep(tone(Waveform::Triangle, 0.0f, 0.45f, 1400.0f, 0.08f, env(0.02f, 0.4f, 0.8f, 0.08f)), 420.0f));
+        p.Layers.push_back(vibrato(
+            sweep(tone(Waveform::Sine, 0.0f, 0.45f, 1400.0f, 0.3f, env(0.02f, 0.4f, 0.8f, 0.08f)), 420.0f),
+            6.0f, 0.01f));
+        p.Layers.push_back(sweep(
+            tone(Waveform::Triangle, 0.0f, 0.45f, 1400.0f, 0.08f, env(0.02f, 0.4f, 0.8f, 0.08f)), 420.0f));
         p.Gain = 0.7f;
         return p;
     };
     e["Landing"] = [] {
         SoundPatch p;
-        p.Layers.push_back(sweep(tone(Waveform::Sine, 0.0f, 0.02f, 150.0f, 0.75f, env(0.002f, 0.12f, 0.0f, 0.1f)), 55.0f, 0.12f));
-        p.Layers.push_back(filtered(tone(Waveform::Noise, 0.0f, 0.01f, 0.0f, 0.35f, env(0.001f, 0.05f, 0.0f, 0.05f)),
-                                    FilterKind::LowPass, 900.0f, 300.0f));
+        p.Layers.push_back(sweep(
+            tone(Waveform::Sine, 0.0f, 0.02f, 150.0f, 0.75f, env(0.002f, 0.12f, 0.0f, 0.1f)), 55.0f, 0.12f));
+        p.Layers.push_back(
+            filtered(tone(Waveform::Noise, 0.0f, 0.01f, 0.0f, 0.35f, env(0.001f, 0.05f, 0.0f, 0.05f)),
+                     FilterKind::LowPass, 900.0f, 300.0f));
         return p;
     };
     for (const char* name : {"Countdown01", "Countdown02", "Countdown03"})
@@ -210,8 +234,10 @@ std::map<std::string, std::function<SoundPatch()>> makeEffects() {
     e["CountdownStart"] = [] {
         SoundPatch p;
         const float hz = MidiToHz(pent(7));  // E6
-        for (auto [ratio, gain, decay] : {std::tuple{1.0f, 0.42f, 0.9f}, {2.0f, 0.14f, 0.5f}, {3.0f, 0.07f, 0.3f}, {4.2f, 0.04f, 0.15f}})
-            p.Layers.push_back(tone(Waveform::Sine, 0.0f, decay, hz * ratio, gain, env(0.002f, decay, 0.0f, 0.3f)));
+        for (auto [ratio, gain, decay] :
+             {std::tuple{1.0f, 0.42f, 0.9f}, {2.0f, 0.14f, 0.5f}, {3.0f, 0.07f, 0.3f}, {4.2f, 0.04f, 0.15f}})
+            p.Layers.push_back(
+                tone(Waveform::Sine, 0.0f, decay, hz * ratio, gain, env(0.002f, decay, 0.0f, 0.3f)));
         woodblock(p, 1400.0f);
         p.Gain = 0.8f;
         return p;
@@ -222,9 +248,11 @@ std::map<std::string, std::function<SoundPatch()>> makeEffects() {
         const float notes[] = {67, 72, 76};
         const auto brass = [&](float start, float midi, float gate, float gain) {
             const float hz = MidiToHz(midi);
-            p.Layers.push_back(filtered(tone(Waveform::Saw, start, gate, hz, 0.16f * gain, env(0.015f, 0.15f, 0.7f, 0.12f)),
-                                        FilterKind::LowPass, 2600.0f, 1500.0f));
-            p.Layers.push_back(tone(Waveform::Triangle, start, gate, hz, 0.22f * gain, env(0.01f, 0.15f, 0.7f, 0.12f)));
+            p.Layers.push_back(
+                filtered(tone(Waveform::Saw, start, gate, hz, 0.16f * gain, env(0.015f, 0.15f, 0.7f, 0.12f)),
+                         FilterKind::LowPass, 2600.0f, 1500.0f));
+            p.Layers.push_back(
+                tone(Waveform::Triangle, start, gate, hz, 0.22f * gain, env(0.01f, 0.15f, 0.7f, 0.12f)));
         };
         for (int i = 0; i < 3; ++i) brass(0.11f * static_cast<float>(i), notes[i], 0.08f, 1.0f);
         for (float midi : {79.0f, 72.0f, 76.0f}) brass(0.36f, midi, 0.5f, midi == 79.0f ? 1.0f : 0.55f);
@@ -233,7 +261,8 @@ std::map<std::string, std::function<SoundPatch()>> makeEffects() {
     e["StartGame"] = [] {
         SoundPatch p;
         const int degrees[] = {0, 2, 3, 5};
-        for (int i = 0; i < 4; ++i) chimeNote(p, 0.07f * static_cast<float>(i), pent(degrees[i]), 0.8f, i == 3 ? 0.35f : 0.08f);
+        for (int i = 0; i < 4; ++i)
+            chimeNote(p, 0.07f * static_cast<float>(i), pent(degrees[i]), 0.8f, i == 3 ? 0.35f : 0.08f);
         p.Delay = DelaySettings{0.14f, 0.3f, 0.25f, 0.4f};
         return p;
     };
@@ -245,8 +274,9 @@ std::map<std::string, std::function<SoundPatch()>> makeEffects() {
     e["EggCrack2"] = [] {
         SoundPatch p;
         crackClicks(p, {0.0f, 0.03f, 0.055f, 0.09f}, 1.0f);
-        p.Layers.push_back(filtered(tone(Waveform::Noise, 0.0f, 0.03f, 0.0f, 0.25f, env(0.002f, 0.06f, 0.0f, 0.06f)),
-                                    FilterKind::LowPass, 1200.0f, 600.0f, 1.5f));
+        p.Layers.push_back(
+            filtered(tone(Waveform::Noise, 0.0f, 0.03f, 0.0f, 0.25f, env(0.002f, 0.06f, 0.0f, 0.06f)),
+                     FilterKind::LowPass, 1200.0f, 600.0f, 1.5f));
         return p;
     };
     return e;
@@ -266,7 +296,7 @@ struct Chord {
 
 struct Style {
     float Bpm;
-    int Tonic;  // pitch class
+    int Tonic;                  // pitch class
     std::vector<Chord> Chords;  // one per bar, repeated
     int MelodyLow, MelodyHigh;  // MIDI range of the melody
     float Busy;                 // 0…1: how often a beat splits into eighths or sixteenths
@@ -279,7 +309,8 @@ bool inScale(int midi, int tonic) {
 }
 
 // A 4-bar phrase: rhythm cells per beat, stepwise motion on the scale, chord tones on strong beats.
-std::vector<SequencerNote> composePhrase(const Style& style, Random& random, int firstBar, int centre, bool cadence) {
+std::vector<SequencerNote> composePhrase(const Style& style, Random& random, int firstBar, int centre,
+                                         bool cadence) {
     std::vector<int> scale;
     for (int m = style.MelodyLow; m <= style.MelodyHigh; ++m)
         if (inScale(m, style.Tonic)) scale.push_back(m);
@@ -300,7 +331,8 @@ std::vector<SequencerNote> composePhrase(const Style& style, Random& random, int
     std::vector<SequencerNote> notes;
     int idx = nearestIndex(centre);
     for (int bar = 0; bar < 4; ++bar) {
-        const Chord& chord = style.Chords[static_cast<size_t>((firstBar + bar) % static_cast<int>(style.Chords.size()))];
+        const Chord& chord =
+            style.Chords[static_cast<size_t>((firstBar + bar) % static_cast<int>(style.Chords.size()))];
         const bool last = bar == 3;
         for (int beat = 0; beat < 4; ++beat) {
             const int at = (firstBar + bar) * 16 + beat * 4;
@@ -318,25 +350,31 @@ std::vector<SequencerNote> composePhrase(const Style& style, Random& random, int
             }
             const float r = random.RangeF(0.0f, 1.0f);
             std::vector<std::pair<int, float>> cell;  // offset, length in steps
-            if (beat == 0 || r > 0.55f + 0.35f * style.Busy) cell = {{0, 4.0f}};
-            else if (r > 0.25f) cell = {{0, 2.0f}, {2, 2.0f}};
-            else if (r > 0.12f) cell = {{0, 3.0f}, {3, 1.0f}};
-            else if (style.Busy > 0.5f) cell = {{0, 1.0f}, {1, 1.0f}, {2, 2.0f}};
-            else cell = {};
+            if (beat == 0 || r > 0.55f + 0.35f * style.Busy)
+                cell = {{0, 4.0f}};
+            else if (r > 0.25f)
+                cell = {{0, 2.0f}, {2, 2.0f}};
+            else if (r > 0.12f)
+                cell = {{0, 3.0f}, {3, 1.0f}};
+            else if (style.Busy > 0.5f)
+                cell = {{0, 1.0f}, {1, 1.0f}, {2, 2.0f}};
+            else
+                cell = {};
             if (beat == 2 && random.Chance(0.12)) cell = {};  // a rest now and then
             for (auto [offset, length] : cell) {
                 if (beat == 0 && offset == 0) {
                     idx = nearestChordTone(idx, chord);
                 } else {
                     // Mostly steps, sometimes a leap, pulled back towards the phrase's centre.
-                    int move = random.Chance(0.75) ? (random.Chance(0.5) ? 1 : -1) : (random.Chance(0.5) ? 2 : -2);
+                    int move =
+                        random.Chance(0.75) ? (random.Chance(0.5) ? 1 : -1) : (random.Chance(0.5) ? 2 : -2);
                     const int centreIdx = nearestIndex(centre);
                     if (idx - centreIdx > 3) move = -std::abs(move);
                     if (centreIdx - idx > 3) move = std::abs(move);
                     idx = std::clamp(idx + move, 0, static_cast<int>(scale.size()) - 1);
                 }
-                notes.push_back({at + offset, length, static_cast<float>(scale[idx]),
-                                 offset == 0 ? 0.9f : 0.75f});
+                notes.push_back(
+                    {at + offset, length, static_cast<float>(scale[idx]), offset == 0 ? 0.9f : 0.75f});
             }
         }
     }
@@ -363,15 +401,22 @@ StepSequencer compose(const Style& style, Random& random) {
     auto aPrime = composePhrase(style, random, 4, centre, false);
     // A' keeps A's first three bars and answers with a new fourth.
     std::vector<SequencerNote> a2;
-    for (const auto& n : a) if (n.Step < 48) a2.push_back(n);
-    for (const auto& n : aPrime) if (n.Step >= 4 * 16 + 48) a2.push_back(n);
-    for (auto& n : a2) if (n.Step < 48) n.Step += 64;
+    for (const auto& n : a)
+        if (n.Step < 48) a2.push_back(n);
+    for (const auto& n : aPrime)
+        if (n.Step >= 4 * 16 + 48) a2.push_back(n);
+    for (auto& n : a2)
+        if (n.Step < 48) n.Step += 64;
     const std::vector<SequencerNote> b = composePhrase(style, random, 8, centre + 4, false);
     auto ending = composePhrase(style, random, 12, centre, true);
     std::vector<SequencerNote> a3;
-    for (const auto& n : shift(a, 12 * 16)) if (n.Step < 12 * 16 + 48) a3.push_back(n);
-    for (const auto& n : ending) if (n.Step >= 12 * 16 + 48) a3.push_back(n);
-    for (const std::vector<SequencerNote>* part : std::initializer_list<const std::vector<SequencerNote>*>{&a, &a2, &b, &a3}) melody.Notes.insert(melody.Notes.end(), part->begin(), part->end());
+    for (const auto& n : shift(a, 12 * 16))
+        if (n.Step < 12 * 16 + 48) a3.push_back(n);
+    for (const auto& n : ending)
+        if (n.Step >= 12 * 16 + 48) a3.push_back(n);
+    for (const std::vector<SequencerNote>* part :
+         std::initializer_list<const std::vector<SequencerNote>*>{&a, &a2, &b, &a3})
+        melody.Notes.insert(melody.Notes.end(), part->begin(), part->end());
     SequencerTrack& sparkle = seq.AddTrack("melody octave", leadOctave, 0.12f);
     for (SequencerNote n : melody.Notes) {
         n.Midi += 12.0f;
@@ -379,8 +424,9 @@ StepSequencer compose(const Style& style, Random& random) {
     }
 
     // Bass and a soft chord accompaniment.
-    ToneLayer bassTone = filtered(tone(Waveform::Triangle, 0, 0.2f, 110, 0.6f, env(0.006f, 0.3f, 0.6f, 0.08f)),
-                                  FilterKind::OnePoleLowPass, 900.0f, 900.0f);
+    ToneLayer bassTone =
+        filtered(tone(Waveform::Triangle, 0, 0.2f, 110, 0.6f, env(0.006f, 0.3f, 0.6f, 0.08f)),
+                 FilterKind::OnePoleLowPass, 900.0f, 900.0f);
     SequencerTrack& bass = seq.AddTrack("bass", bassTone, 0.6f);
     ToneLayer padTone = filtered(tone(Waveform::Triangle, 0, 0.2f, 220, 0.5f, env(0.03f, 0.4f, 0.4f, 0.2f)),
                                  FilterKind::OnePoleLowPass, 1800.0f, 1800.0f);
@@ -391,7 +437,8 @@ StepSequencer compose(const Style& style, Random& random) {
         const int s = bar * 16;
         if (lively) {
             for (int e = 0; e < 8; ++e)
-                bass.Notes.push_back({s + 2 * e, 1.6f, root + ((e % 4 == 3) ? 12.0f : 0.0f), e % 2 == 0 ? 1.0f : 0.7f});
+                bass.Notes.push_back(
+                    {s + 2 * e, 1.6f, root + ((e % 4 == 3) ? 12.0f : 0.0f), e % 2 == 0 ? 1.0f : 0.7f});
         } else {
             bass.Notes.push_back({s, 6.0f, root, 1.0f});
             bass.Notes.push_back({s + 8, 4.0f, root + 7.0f, 0.8f});
@@ -399,12 +446,14 @@ StepSequencer compose(const Style& style, Random& random) {
         }
         for (int beat = 0; beat < 4; ++beat) {
             const int at = s + beat * 4 + (lively ? 2 : 0);
-            for (int t : chord.Tones) pad.Notes.push_back({at, lively ? 1.5f : 3.0f, static_cast<float>(60 + t), 0.8f});
+            for (int t : chord.Tones)
+                pad.Notes.push_back({at, lively ? 1.5f : 3.0f, static_cast<float>(60 + t), 0.8f});
         }
     }
 
     // Light percussion from noise and a soft pitched kick.
-    ToneLayer kick = sweep(tone(Waveform::Sine, 0, 0.03f, 140, 0.8f, env(0.002f, 0.12f, 0.0f, 0.1f)), 48.0f, 0.1f);
+    ToneLayer kick =
+        sweep(tone(Waveform::Sine, 0, 0.03f, 140, 0.8f, env(0.002f, 0.12f, 0.0f, 0.1f)), 48.0f, 0.1f);
     SequencerTrack& kicks = seq.AddTrack("kick", kick, lively ? 0.45f : 0.3f, true);
     ToneLayer hat = filtered(tone(Waveform::Noise, 0, 0.005f, 0, 0.6f, env(0.001f, 0.025f, 0.0f, 0.03f)),
                              FilterKind::HighPass, 7000.0f, 7000.0f);
@@ -428,10 +477,10 @@ StepSequencer compose(const Style& style, Random& random) {
 
 const std::vector<std::string>& SoundLibrary::EffectNames() {
     static const std::vector<std::string> names = {
-        "Selected",    "Selected2",   "Swoosh",      "Missed",         "Twinkle",  "Correct1",  "Correct2",
-        "Correct3",    "Correct4",    "CorrectShort", "Click1",        "Click2",   "Click3",    "Click4",
-        "Click5",      "Hatch",       "PowerUp",     "Hit",            "Fall",     "Landing",   "Countdown01",
-        "Countdown02", "Countdown03", "CountdownStart", "TimesUp",     "StartGame", "EggCrack1", "EggCrack2"};
+        "Selected",    "Selected2",   "Swoosh",         "Missed",  "Twinkle",   "Correct1",  "Correct2",
+        "Correct3",    "Correct4",    "CorrectShort",   "Click1",  "Click2",    "Click3",    "Click4",
+        "Click5",      "Hatch",       "PowerUp",        "Hit",     "Fall",      "Landing",   "Countdown01",
+        "Countdown02", "Countdown03", "CountdownStart", "TimesUp", "StartGame", "EggCrack1", "EggCrack2"};
     return names;
 }
 
@@ -452,12 +501,14 @@ const std::vector<std::string>& SoundLibrary::MusicNames() {
 std::optional<StepSequencer> SoundLibrary::Music(const std::string& name, Random& random) {
     if (name == "Menu") {
         // C major, I–vi–IV–V, unhurried.
-        Style style{96.0f, 0, {{0, {0, 4, 7}}, {9, {9, 0, 4}}, {5, {9, 0}}, {7, {7, 2}}}, 67, 86, 0.2f, false};
+        Style style{96.0f, 0,    {{0, {0, 4, 7}}, {9, {9, 0, 4}}, {5, {9, 0}}, {7, {7, 2}}}, 67, 86,
+                    0.2f,  false};
         return compose(style, random);
     }
     if (name == "GamePlaying") {
         // G major, I–V–vi–IV, busier rhythm and a steady kick.
-        Style style{128.0f, 7, {{7, {7, 11, 2}}, {2, {2, 9}}, {4, {4, 7, 11}}, {0, {4, 7}}}, 67, 88, 0.7f, true};
+        Style style{128.0f, 7,   {{7, {7, 11, 2}}, {2, {2, 9}}, {4, {4, 7, 11}}, {0, {4, 7}}}, 67, 88,
+                    0.7f,   true};
         return compose(style, random);
     }
     return std::nullopt;

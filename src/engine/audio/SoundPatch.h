@@ -27,8 +27,8 @@ struct FilterSettings {
 
 struct ToneLayer {
     Waveform Wave = Waveform::Sine;
-    float Start = 0.0f;       // seconds from the start of the sound
-    float Gate = 0.1f;        // seconds until the release begins
+    float Start = 0.0f;        // seconds from the start of the sound
+    float Gate = 0.1f;         // seconds until the release begins
     float FreqStart = 440.0f;  // Hz; ignored by noise
     float FreqEnd = 0.0f;      // Hz at the end of the sweep; 0 keeps FreqStart
     float SweepTime = 0.0f;    // seconds the sweep takes; 0 means the whole gate

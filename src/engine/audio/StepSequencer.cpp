@@ -8,9 +8,12 @@
 namespace hm {
 
 StepSequencer::StepSequencer(float bpm, int stepsPerBeat, int totalSteps)
-    : bpm(std::max(bpm, 1.0f)), stepsPerBeat(std::max(stepsPerBeat, 1)), totalSteps(std::max(totalSteps, 1)) {}
+    : bpm(std::max(bpm, 1.0f)),
+      stepsPerBeat(std::max(stepsPerBeat, 1)),
+      totalSteps(std::max(totalSteps, 1)) {}
 
-SequencerTrack& StepSequencer::AddTrack(std::string name, const ToneLayer& instrument, float gain, bool keepGate) {
+SequencerTrack& StepSequencer::AddTrack(std::string name, const ToneLayer& instrument, float gain,
+                                        bool keepGate) {
     SequencerTrack& t = tracks.emplace_back();
     t.Name = std::move(name);
     t.Instrument = instrument;
@@ -30,7 +33,8 @@ AudioClip StepSequencer::Render(const Synth& synth, Random& random, float peak) 
             ToneLayer layer = track.Instrument;
             if (layer.Wave != Waveform::Noise) {
                 const float hz = MidiToHz(note.Midi);
-                if (layer.FreqEnd > 0.0f && layer.FreqStart > 0.0f) layer.FreqEnd = hz * layer.FreqEnd / layer.FreqStart;
+                if (layer.FreqEnd > 0.0f && layer.FreqStart > 0.0f)
+                    layer.FreqEnd = hz * layer.FreqEnd / layer.FreqStart;
                 layer.FreqStart = hz;
             }
             if (!track.KeepGate) layer.Gate = std::max(0.01f, note.Length * StepSeconds() * 0.9f);

@@ -15,9 +15,9 @@ class Random;
 class Synth;
 
 struct SequencerNote {
-    int Step = 0;        // where the note starts
+    int Step = 0;         // where the note starts
     float Length = 1.0f;  // in steps; sets the gate unless the track keeps its own
-    float Midi = 60.0f;  // pitch; ignored by noise instruments
+    float Midi = 60.0f;   // pitch; ignored by noise instruments
     float Velocity = 1.0f;
 };
 
@@ -41,7 +41,8 @@ public:
     float LoopSeconds() const { return StepSeconds() * static_cast<float>(totalSteps); }
 
     // The reference stays valid as more tracks are added, so a score can fill tracks side by side.
-    SequencerTrack& AddTrack(std::string name, const ToneLayer& instrument, float gain = 1.0f, bool keepGate = false);
+    SequencerTrack& AddTrack(std::string name, const ToneLayer& instrument, float gain = 1.0f,
+                             bool keepGate = false);
     const std::deque<SequencerTrack>& Tracks() const { return tracks; }
 
     // Renders one loop and scales it so its loudest sample is peak.

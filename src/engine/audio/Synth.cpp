@@ -30,7 +30,8 @@ public:
 
     float Process(float x, float cutoff) {
         switch (settings.Kind) {
-            case FilterKind::None: return x;
+            case FilterKind::None:
+                return x;
             case FilterKind::OnePoleLowPass:
             case FilterKind::OnePoleHighPass: {
                 if (cutoff != lastCutoff) {
@@ -96,7 +97,9 @@ float glide(float from, float to, float u) {
 
 }  // namespace
 
-float MidiToHz(float midiNote) { return 440.0f * std::pow(2.0f, (midiNote - 69.0f) / 12.0f); }
+float MidiToHz(float midiNote) {
+    return 440.0f * std::pow(2.0f, (midiNote - 69.0f) / 12.0f);
+}
 
 namespace {
 
@@ -136,7 +139,8 @@ void Synth::EnvelopeSamples(const Envelope& env, float gate, int sampleRate, flo
             if (t < env.Attack) {
                 v = t / env.Attack;
             } else {
-                decay = decay < 0.0 ? (tau > 0.0 ? std::exp(-(t - env.Attack) / tau) : 0.0) : decay * decayStep;
+                decay =
+                    decay < 0.0 ? (tau > 0.0 ? std::exp(-(t - env.Attack) / tau) : 0.0) : decay * decayStep;
                 v = env.Sustain + (1.0 - env.Sustain) * decay;
             }
         } else if (env.Release > 0.0f) {
@@ -150,8 +154,8 @@ void Synth::EnvelopeSamples(const Envelope& env, float gate, int sampleRate, flo
     }
 }
 
-void Synth::AddLayer(const ToneLayer& layer, Random& random, std::vector<float>& out, long startFrame, bool wrap,
-                     float gain) const {
+void Synth::AddLayer(const ToneLayer& layer, Random& random, std::vector<float>& out, long startFrame,
+                     bool wrap, float gain) const {
     if (out.empty()) return;
     const float rate = static_cast<float>(sampleRate);
     const long frames = static_cast<long>(std::ceil(LayerSeconds(layer) * rate));
@@ -166,17 +170,27 @@ void Synth::AddLayer(const ToneLayer& layer, Random& random, std::vector<float>&
     for (long i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / rate;
         float freq = glide(layer.FreqStart, freqEnd, std::min(t / sweep, 1.0f));
-        if (layer.VibratoDepth > 0.0f) freq *= 1.0f + layer.VibratoDepth * std::sin(TWO_PI * layer.VibratoHz * t);
+        if (layer.VibratoDepth > 0.0f)
+            freq *= 1.0f + layer.VibratoDepth * std::sin(TWO_PI * layer.VibratoHz * t);
         const float dt = std::clamp(freq / rate, 0.0f, 0.5f);
         float s = 0.0f;
         switch (layer.Wave) {
-            case Waveform::Sine: s = std::sin(TWO_PI * phase); break;
-            case Waveform::Triangle: s = 4.0f * std::fabs(phase - 0.5f) - 1.0f; break;
-            case Waveform::Square:
-                s = (phase < 0.5f ? 1.0f : -1.0f) + polyBlep(phase, dt) - polyBlep(std::fmod(phase + 0.5f, 1.0f), dt);
+            case Waveform::Sine:
+                s = std::sin(TWO_PI * phase);
                 break;
-            case Waveform::Saw: s = 2.0f * phase - 1.0f - polyBlep(phase, dt); break;
-            case Waveform::Noise: s = random.RangeF(-1.0f, 1.0f); break;
+            case Waveform::Triangle:
+                s = 4.0f * std::fabs(phase - 0.5f) - 1.0f;
+                break;
+            case Waveform::Square:
+                s = (phase < 0.5f ? 1.0f : -1.0f) + polyBlep(phase, dt) -
+                    polyBlep(std::fmod(phase + 0.5f, 1.0f), dt);
+                break;
+            case Waveform::Saw:
+                s = 2.0f * phase - 1.0f - polyBlep(phase, dt);
+                break;
+            case Waveform::Noise:
+                s = random.RangeF(-1.0f, 1.0f);
+                break;
         }
         phase += dt;
         if (phase >= 1.0f) phase -= 1.0f;
@@ -196,7 +210,8 @@ void Synth::AddLayer(const ToneLayer& layer, Random& random, std::vector<float>&
 AudioClip Synth::Render(const SoundPatch& patch, Random& random) const {
     const float rate = static_cast<float>(sampleRate);
     float seconds = 0.0f;
-    for (const ToneLayer& layer : patch.Layers) seconds = std::max(seconds, layer.Start + LayerSeconds(layer));
+    for (const ToneLayer& layer : patch.Layers)
+        seconds = std::max(seconds, layer.Start + LayerSeconds(layer));
     if (patch.Delay.Time > 0.0f) seconds += patch.Delay.Tail;
     AudioClip clip;
     clip.SampleRate = sampleRate;

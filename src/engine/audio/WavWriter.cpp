@@ -16,7 +16,9 @@ void put16(std::vector<char>& b, uint16_t v) {
 void put32(std::vector<char>& b, uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
-void putTag(std::vector<char>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void putTag(std::vector<char>& b, const char* tag) {
+    b.insert(b.end(), tag, tag + 4);
+}
 
 }  // namespace
 

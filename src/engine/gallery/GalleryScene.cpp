@@ -13,6 +13,7 @@
 #include "engine/Button.h"
 #include "engine/DrawContext.h"
 #include "engine/Engine.h"
+#include "engine/Palette.h"
 #include "engine/ScrollList.h"
 #include "engine/ScrollListDataSource.h"
 #include "engine/Slider.h"
@@ -24,7 +25,6 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "engine/text/ReadingLayout.h"
-#include "engine/Palette.h"
 
 namespace hm {
 namespace {

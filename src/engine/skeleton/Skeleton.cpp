@@ -14,7 +14,8 @@ constexpr float DEG = 3.14159265f / 180.0f;
 template <typename Key>
 size_t segmentAt(const std::vector<Key>& keys, float t) {
     // Index of the last key at or before t (keys are sorted; callers check t ≥ keys[0].Time).
-    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float time, const Key& k) { return time < k.Time; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float time, const Key& k) { return time < k.Time; });
     return static_cast<size_t>(it - keys.begin()) - 1;
 }
 
@@ -37,7 +38,8 @@ Vec2 sampleVec2(const std::vector<Vec2Key>& keys, float t) {
     return sample<Vec2Key, Vec2>(keys, t, [](Vec2 a, Vec2 b, float u) { return Lerp(a, b, u); });
 }
 Color sampleColor(const std::vector<ColorKey>& keys, float t) {
-    return sample<ColorKey, Color>(keys, t, [](const Color& a, const Color& b, float u) { return LerpColor(a, b, u); });
+    return sample<ColorKey, Color>(
+        keys, t, [](const Color& a, const Color& b, float u) { return LerpColor(a, b, u); });
 }
 
 }  // namespace
@@ -103,7 +105,8 @@ bool Skeleton::SetAttachment(const std::string& slot, const std::string& attachm
 
 std::string Skeleton::AttachmentName(const std::string& slot) const {
     const int index = data->FindSlot(slot);
-    return index < 0 || !slots[static_cast<size_t>(index)].Current ? std::string() : slots[static_cast<size_t>(index)].Name;
+    return index < 0 || !slots[static_cast<size_t>(index)].Current ? std::string()
+                                                                   : slots[static_cast<size_t>(index)].Name;
 }
 
 bool Skeleton::SetSlotColor(const std::string& slot, const Color& color) {
@@ -166,12 +169,15 @@ Vec2 Skeleton::BoneLocalScale(const std::string& bone) const {
 // [SECTION] Animation
 
 Skeleton::Track* Skeleton::trackAt(int track) {
-    return track >= 0 && track < static_cast<int>(tracks.size()) && tracks[static_cast<size_t>(track)].Animation
+    return track >= 0 && track < static_cast<int>(tracks.size()) &&
+                   tracks[static_cast<size_t>(track)].Animation
                ? &tracks[static_cast<size_t>(track)]
                : nullptr;
 }
 
-const Skeleton::Track* Skeleton::trackAt(int track) const { return const_cast<Skeleton*>(this)->trackAt(track); }
+const Skeleton::Track* Skeleton::trackAt(int track) const {
+    return const_cast<Skeleton*>(this)->trackAt(track);
+}
 
 bool Skeleton::SetAnimation(int track, const std::string& name, bool loop) {
     const AnimationData* anim = data->FindAnimation(name);
@@ -256,7 +262,8 @@ void Skeleton::Update(float dt) {
     due.swap(pending);
     for (const Pending& p : due) {
         // A handler may have replaced this track's animation: its remaining events are stale.
-        if (p.Track >= static_cast<int>(tracks.size()) || tracks[static_cast<size_t>(p.Track)].Generation != p.Generation)
+        if (p.Track >= static_cast<int>(tracks.size()) ||
+            tracks[static_cast<size_t>(p.Track)].Generation != p.Generation)
             continue;
         if (p.IsComplete) {
             if (OnComplete) OnComplete(p.Name, p.Track);
@@ -333,19 +340,26 @@ void Skeleton::Draw(ShapeBuilder& builder, const Affine& toCanvas, const Color& 
                 const Color c = colorOf(*shape.FillColor, slotTint);
                 switch (shape.Kind) {
                     case ShapeKind::Circle:
-                    case ShapeKind::Ellipse: builder.FillEllipse(shape.Centre, shape.Rx, shape.Ry, c); break;
-                    case ShapeKind::RoundedRect:
-                        builder.FillRoundedRect(shape.X, shape.Y, shape.W, shape.H, CornerRadii::All(shape.Radius), c);
+                    case ShapeKind::Ellipse:
+                        builder.FillEllipse(shape.Centre, shape.Rx, shape.Ry, c);
                         break;
-                    case ShapeKind::Polygon: builder.FillPolygon(shape.Points, c); break;
-                    case ShapeKind::Path: builder.FillPath(shape.Fill, c); break;
+                    case ShapeKind::RoundedRect:
+                        builder.FillRoundedRect(shape.X, shape.Y, shape.W, shape.H,
+                                                CornerRadii::All(shape.Radius), c);
+                        break;
+                    case ShapeKind::Polygon:
+                        builder.FillPolygon(shape.Points, c);
+                        break;
+                    case ShapeKind::Path:
+                        builder.FillPath(shape.Fill, c);
+                        break;
                 }
             }
             if (shape.OutlineColor && shape.OutlineWidth > 0) {
                 const Color c = colorOf(*shape.OutlineColor, slotTint);
                 if (shape.Kind == ShapeKind::RoundedRect)
-                    builder.StrokeRoundedRect(shape.X, shape.Y, shape.W, shape.H, CornerRadii::All(shape.Radius),
-                                              shape.OutlineWidth, c);
+                    builder.StrokeRoundedRect(shape.X, shape.Y, shape.W, shape.H,
+                                              CornerRadii::All(shape.Radius), shape.OutlineWidth, c);
                 else
                     builder.StrokePath(shape.Outline, shape.OutlineWidth, c, shape.Cap);
             }

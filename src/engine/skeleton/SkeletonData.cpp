@@ -46,7 +46,8 @@ public:
         return v.get<float>();
     }
 
-    std::string string(const json& obj, const std::string& key, const std::string& at, const std::string& fallback) const {
+    std::string string(const json& obj, const std::string& key, const std::string& at,
+                       const std::string& fallback) const {
         if (!obj.is_object()) fail(at, "expected an object");
         auto it = obj.find(key);
         if (it == obj.end() || it->is_null()) return fallback;
@@ -80,7 +81,8 @@ public:
 
     Color hexColor(const std::string& text, const std::string& at) const {
         const bool ok = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
-                        std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+                        std::all_of(text.begin() + 1, text.end(),
+                                    [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
         if (!ok) fail(at, "expected a colour #RRGGBB or #RRGGBBAA, got \"" + text + "\"");
         const uint32_t v = static_cast<uint32_t>(std::stoul(text.substr(1), nullptr, 16));
         if (text.size() == 7) return Color::Hex(v);
@@ -158,8 +160,10 @@ Path parsePath(const std::string& d, const Reader& r, const std::string& at) {
     while (true) {
         skip();
         if (i >= d.size()) break;
-        if (std::isalpha(static_cast<unsigned char>(d[i]))) cmd = d[i++];
-        else if (!cmd) r.fail(at, "path must start with M");
+        if (std::isalpha(static_cast<unsigned char>(d[i])))
+            cmd = d[i++];
+        else if (!cmd)
+            r.fail(at, "path must start with M");
         const bool rel = std::islower(static_cast<unsigned char>(cmd));
         switch (std::toupper(static_cast<unsigned char>(cmd))) {
             case 'M':
@@ -195,7 +199,8 @@ Path parsePath(const std::string& d, const Reader& r, const std::string& at) {
                 cur = start;
                 cmd = 0;
                 break;
-            default: r.fail(at, std::string("unknown path command ") + cmd);
+            default:
+                r.fail(at, std::string("unknown path command ") + cmd);
         }
     }
     if (!any) r.fail(at, "empty path");
@@ -225,14 +230,16 @@ Affine placement(const json& obj, const Reader& r, const std::string& at) {
            Affine::Rotate(r.number(obj, "rotation", at, 0) * DEG) * Affine::ScaleBy(sx, sy);
 }
 
-AttachmentShape parseShape(const json& j, const Reader& r, const std::string& at, SkeletonData& data, const Affine& place) {
+AttachmentShape parseShape(const json& j, const Reader& r, const std::string& at, SkeletonData& data,
+                           const Affine& place) {
     AttachmentShape s;
     s.Local = place;
     const std::string type = r.requireString(j, "type", at);
     if (type == "circle" || type == "ellipse") {
         s.Kind = type == "circle" ? ShapeKind::Circle : ShapeKind::Ellipse;
         s.Centre = {r.number(j, "cx", at, 0), r.number(j, "cy", at, 0)};
-        if (s.Kind == ShapeKind::Circle) s.Rx = s.Ry = r.requireNumber(j, "r", at);
+        if (s.Kind == ShapeKind::Circle)
+            s.Rx = s.Ry = r.requireNumber(j, "r", at);
         else {
             s.Rx = r.requireNumber(j, "rx", at);
             s.Ry = r.requireNumber(j, "ry", at);
@@ -253,7 +260,8 @@ AttachmentShape parseShape(const json& j, const Reader& r, const std::string& at
         if (!pts.is_array() || pts.size() < 6 || pts.size() % 2 != 0)
             r.fail(at + ".points", "expected an array of at least three x, y pairs");
         for (size_t k = 0; k < pts.size(); k += 2) {
-            if (!pts[k].is_number() || !pts[k + 1].is_number()) r.fail(at + ".points[" + std::to_string(k) + "]", "expected a number");
+            if (!pts[k].is_number() || !pts[k + 1].is_number())
+                r.fail(at + ".points[" + std::to_string(k) + "]", "expected a number");
             s.Points.push_back({pts[k].get<float>(), pts[k + 1].get<float>()});
         }
         s.Outline.MoveTo(s.Points[0]);
@@ -264,10 +272,13 @@ AttachmentShape parseShape(const json& j, const Reader& r, const std::string& at
         s.Fill = parsePath(r.requireString(j, "d", at), r, at + ".d");
         s.Outline = s.Fill;
     } else {
-        r.fail(at + ".type", "unknown shape type \"" + type + "\" (circle, ellipse, roundRect, polygon, path)");
+        r.fail(at + ".type",
+               "unknown shape type \"" + type + "\" (circle, ellipse, roundRect, polygon, path)");
     }
-    if (auto it = j.find("fill"); it != j.end() && !it->is_null()) s.FillColor = r.color(*it, at + ".fill", data);
-    if (auto it = j.find("outline"); it != j.end() && !it->is_null()) s.OutlineColor = r.color(*it, at + ".outline", data);
+    if (auto it = j.find("fill"); it != j.end() && !it->is_null())
+        s.FillColor = r.color(*it, at + ".fill", data);
+    if (auto it = j.find("outline"); it != j.end() && !it->is_null())
+        s.OutlineColor = r.color(*it, at + ".outline", data);
     s.OutlineWidth = r.number(j, "width", at, s.OutlineColor ? 4.0f : 0.0f);
     const std::string cap = r.string(j, "cap", at, "round");
     if (cap != "round" && cap != "butt") r.fail(at + ".cap", "expected \"round\" or \"butt\"");
@@ -276,8 +287,8 @@ AttachmentShape parseShape(const json& j, const Reader& r, const std::string& at
     return s;
 }
 
-void addShapes(const json& list, const Reader& r, const std::string& at, SkeletonData& data, const Affine& place,
-               Attachment& out) {
+void addShapes(const json& list, const Reader& r, const std::string& at, SkeletonData& data,
+               const Affine& place, Attachment& out) {
     if (!list.is_array()) r.fail(at, "expected an array of shapes");
     for (size_t k = 0; k < list.size(); ++k)
         out.Shapes.push_back(parseShape(list[k], r, at + "[" + std::to_string(k) + "]", data, place));
@@ -319,7 +330,8 @@ CurveKind parseCurve(const json& key, const Reader& r, const std::string& at) {
 }
 
 template <typename Key, typename Fn>
-std::vector<Key> parseKeys(const json& list, const Reader& r, const std::string& at, float& duration, Fn readValue) {
+std::vector<Key> parseKeys(const json& list, const Reader& r, const std::string& at, float& duration,
+                           Fn readValue) {
     if (!list.is_array()) r.fail(at, "expected an array of keys");
     std::vector<Key> keys;
     for (size_t k = 0; k < list.size(); ++k) {
@@ -349,17 +361,19 @@ AnimationData parseAnimation(const std::string& name, const json& j, const Reade
         for (const auto& [kind, keys] : tl.items()) {
             const std::string kat = bat + "." + kind;
             if (kind == "rotate")
-                t.Rotate = parseKeys<FloatKey>(keys, r, kat, last, [&](const json& k, const std::string& a2, FloatKey& key) {
-                    key.Value = r.requireNumber(k, "angle", a2);
-                    key.Curve = parseCurve(k, r, a2);
-                });
+                t.Rotate = parseKeys<FloatKey>(keys, r, kat, last,
+                                               [&](const json& k, const std::string& a2, FloatKey& key) {
+                                                   key.Value = r.requireNumber(k, "angle", a2);
+                                                   key.Curve = parseCurve(k, r, a2);
+                                               });
             else if (kind == "translate" || kind == "scale") {
                 const float fallback = kind == "scale" ? 1.0f : 0.0f;
-                auto keysOut = parseKeys<Vec2Key>(keys, r, kat, last, [&](const json& k, const std::string& a2, Vec2Key& key) {
-                    const float both = r.number(k, "s", a2, fallback);
-                    key.Value = {r.number(k, "x", a2, both), r.number(k, "y", a2, both)};
-                    key.Curve = parseCurve(k, r, a2);
-                });
+                auto keysOut = parseKeys<Vec2Key>(
+                    keys, r, kat, last, [&](const json& k, const std::string& a2, Vec2Key& key) {
+                        const float both = r.number(k, "s", a2, fallback);
+                        key.Value = {r.number(k, "x", a2, both), r.number(k, "y", a2, both)};
+                        key.Curve = parseCurve(k, r, a2);
+                    });
                 (kind == "scale" ? t.Scale : t.Translate) = std::move(keysOut);
             } else
                 r.fail(kat, "unknown bone timeline (rotate, translate, scale)");
@@ -375,14 +389,16 @@ AnimationData parseAnimation(const std::string& name, const json& j, const Reade
         for (const auto& [kind, keys] : tl.items()) {
             const std::string kat = sat + "." + kind;
             if (kind == "attachment")
-                t.Attachments = parseKeys<AttachmentKey>(keys, r, kat, last, [&](const json& k, const std::string& a2, AttachmentKey& key) {
-                    key.Name = r.string(k, "name", a2, "");
-                });
+                t.Attachments = parseKeys<AttachmentKey>(
+                    keys, r, kat, last, [&](const json& k, const std::string& a2, AttachmentKey& key) {
+                        key.Name = r.string(k, "name", a2, "");
+                    });
             else if (kind == "color")
-                t.Colors = parseKeys<ColorKey>(keys, r, kat, last, [&](const json& k, const std::string& a2, ColorKey& key) {
-                    key.Value = r.hexColor(r.requireString(k, "color", a2), a2 + ".color");
-                    key.Curve = parseCurve(k, r, a2);
-                });
+                t.Colors = parseKeys<ColorKey>(
+                    keys, r, kat, last, [&](const json& k, const std::string& a2, ColorKey& key) {
+                        key.Value = r.hexColor(r.requireString(k, "color", a2), a2 + ".color");
+                        key.Curve = parseCurve(k, r, a2);
+                    });
             else
                 r.fail(kat, "unknown slot timeline (attachment, color)");
         }
@@ -414,11 +430,16 @@ Cache& cache() {
 float ApplyCurve(CurveKind curve, float u) {
     u = std::clamp(u, 0.0f, 1.0f);
     switch (curve) {
-        case CurveKind::Linear: return u;
-        case CurveKind::Stepped: return 0.0f;
-        case CurveKind::Smooth: return u * u * (3.0f - 2.0f * u);
-        case CurveKind::EaseIn: return u * u;
-        case CurveKind::EaseOut: return 1.0f - (1.0f - u) * (1.0f - u);
+        case CurveKind::Linear:
+            return u;
+        case CurveKind::Stepped:
+            return 0.0f;
+        case CurveKind::Smooth:
+            return u * u * (3.0f - 2.0f * u);
+        case CurveKind::EaseIn:
+            return u * u;
+        case CurveKind::EaseOut:
+            return 1.0f - (1.0f - u) * (1.0f - u);
     }
     return u;
 }
@@ -447,7 +468,8 @@ const AnimationData* SkeletonData::FindAnimation(const std::string& name) const 
     return nullptr;
 }
 
-std::shared_ptr<SkeletonData> SkeletonData::Parse(const json& rig, const json* parts, const std::string& file) {
+std::shared_ptr<SkeletonData> SkeletonData::Parse(const json& rig, const json* parts,
+                                                  const std::string& file) {
     Reader r(file, parts);
     auto data = std::make_shared<SkeletonData>();
     if (!rig.is_object()) r.fail("(root)", "expected an object");
@@ -513,13 +535,15 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const json& rig, const json* p
         for (const auto& [slotName, att] : r.objectOrEmpty(skin, "setup", at).items()) {
             const int slot = data->FindSlot(slotName);
             if (slot < 0) r.fail(at + ".setup." + slotName, "no slot named \"" + slotName + "\"");
-            if (!att.is_null() && !att.is_string()) r.fail(at + ".setup." + slotName, "expected a name or null");
+            if (!att.is_null() && !att.is_string())
+                r.fail(at + ".setup." + slotName, "expected a name or null");
             out.Setup[slot] = att.is_string() ? att.get<std::string>() : "";
         }
         for (const auto& [name, value] : r.objectOrEmpty(skin, "palette", at).items()) {
             const std::string pat = at + ".palette." + name;
             if (!value.is_string()) r.fail(pat, "expected a colour string");
-            out.PaletteOverrides[r.paletteIndex(name, pat, *data)] = r.hexColor(value.get<std::string>(), pat);
+            out.PaletteOverrides[r.paletteIndex(name, pat, *data)] =
+                r.hexColor(value.get<std::string>(), pat);
         }
     }
 
@@ -535,7 +559,9 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const json& rig, const json* p
         const std::string& name = data->Slots[i].Attachment;
         bool anywhere = name.empty();
         for (const SkinData& s : data->Skins) anywhere = anywhere || resolves(s, static_cast<int>(i), name);
-        if (!anywhere) r.fail("slots[" + std::to_string(i) + "].attachment", "no skin has an attachment \"" + name + "\"");
+        if (!anywhere)
+            r.fail("slots[" + std::to_string(i) + "].attachment",
+                   "no skin has an attachment \"" + name + "\"");
     }
     for (const SkinData& s : data->Skins)
         for (const auto& [slot, name] : s.Setup)

@@ -32,13 +32,13 @@ enum class ShapeKind { Circle, Ellipse, RoundedRect, Polygon, Path };
 
 struct AttachmentShape {
     ShapeKind Kind = ShapeKind::Circle;
-    Affine Local;              // from the shape's own coordinates into bone space (parts are placed by it)
-    Vec2 Centre;               // circle, ellipse
-    float Rx = 0, Ry = 0;      // circle (Rx = Ry), ellipse
+    Affine Local;          // from the shape's own coordinates into bone space (parts are placed by it)
+    Vec2 Centre;           // circle, ellipse
+    float Rx = 0, Ry = 0;  // circle (Rx = Ry), ellipse
     float X = 0, Y = 0, W = 0, H = 0, Radius = 0;  // rounded rect: top-left, size, corner radius
-    std::vector<Vec2> Points;  // polygon
-    Path Outline;              // the contour to stroke (circle, ellipse, polygon, path)
-    Path Fill;                 // path shapes: the path itself
+    std::vector<Vec2> Points;                      // polygon
+    Path Outline;                                  // the contour to stroke (circle, ellipse, polygon, path)
+    Path Fill;                                     // path shapes: the path itself
     std::optional<RigColor> FillColor;
     std::optional<RigColor> OutlineColor;
     float OutlineWidth = 0;
