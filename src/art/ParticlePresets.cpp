@@ -99,8 +99,7 @@ ParticleConfig hatchPuff() {
     c.SizeMin = 22;
     c.SizeMax = 40;
     c.SizeOverLife = Curve{{0, 0.5f}, {0.4f, 1}, {1, 1.2f}};
-    c.ColorOverLife =
-        Gradient{{0, Color::Hex(0xFFF8EA)}, {0.7f, Color::Hex(0xFFF1D2, 0.8f)}, {1, Color::Hex(0xFFF1D2, 0)}};
+    c.ColorOverLife = Gradient{{0, CREAM_LIGHT}, {0.7f, CREAM.WithAlpha(0.8f)}, {1, CREAM.WithAlpha(0)}};
     return c;
 }
 
@@ -120,8 +119,7 @@ ParticleConfig confetti() {
     c.SpinMin = -8;
     c.SpinMax = 8;
     c.Shape = ParticleShape::Star;
-    c.ColorOverLife =
-        Gradient{{0, CORAL}, {0.33f, KEY_FACE}, {0.66f, Color::Hex(0x5DB7E8)}, {1, Color::Hex(0xA88BE0, 0)}};
+    c.ColorOverLife = Gradient{{0, CORAL}, {0.33f, KEY_FACE}, {0.66f, SKY}, {1, GRAPE.WithAlpha(0)}};
     return c;
 }
 

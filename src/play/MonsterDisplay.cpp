@@ -42,8 +42,7 @@ ParticleConfig poofConfig() {
     c.SizeMin = 22;
     c.SizeMax = 40;
     c.SizeOverLife = Curve{{0, 0.5f}, {0.3f, 1}, {1, 1.2f}};
-    c.ColorOverLife =
-        Gradient{{0, Color::White()}, {0.6f, Color::Hex(0xFFF6E5, 0.8f)}, {1, Color::Hex(0xFFF6E5, 0)}};
+    c.ColorOverLife = Gradient{{0, Color::White()}, {0.6f, PAPER.WithAlpha(0.8f)}, {1, PAPER.WithAlpha(0)}};
     return c;
 }
 
@@ -78,7 +77,7 @@ ParticleConfig scoredConfig() {
     c.Shape = ParticleShape::Star;
     c.Blend = BlendMode::Additive;
     c.SizeOverLife = Curve{{0, 1}, {1, 0.2f}};
-    c.ColorOverLife = Gradient{{0, BALL_CORE}, {1, Color::Hex(0xFFB23F, 0)}};
+    c.ColorOverLife = Gradient{{0, BALL_CORE}, {1, BALL_RIM.WithAlpha(0)}};
     return c;
 }
 

@@ -69,11 +69,8 @@ ParticleConfig confettiConfig(float direction) {
     c.SizeMin = 12;
     c.SizeMax = 20;
     c.Shape = ParticleShape::Star;
-    c.ColorOverLife = Gradient{{0, Color::Hex(0xFF7A6B)},
-                               {0.3f, Color::Hex(0xFFD66B)},
-                               {0.6f, Color::Hex(0x5DB7E8)},
-                               {0.85f, Color::Hex(0x8CCB5E)},
-                               {1, Color::Hex(0xA88BE0, 0)}};
+    c.ColorOverLife =
+        Gradient{{0, CORAL}, {0.3f, KEY_FACE}, {0.6f, SKY}, {0.85f, LEAF}, {1, GRAPE.WithAlpha(0)}};
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/Palette.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
 #include "engine/lines/LineView.h"
@@ -129,7 +130,7 @@ void LetterWithYomigana::AddDiagonalLine() {
     const float hx = size.X * 0.36f, hy = size.Y * 0.36f;
     strikeLine->Line.SetPositions({{hx, -hy}, {-hx, hy}});
     strikeLine->Line.WidthMultiplier = STRIKE_WIDTH * std::min(size.X, size.Y) * 0.05f;
-    strikeLine->Line.StartColor = strikeLine->Line.EndColor = Color::Hex(STRIKE_COLOR);
+    strikeLine->Line.StartColor = strikeLine->Line.EndColor = palette::CORAL;
     strikeLine->Line.DrawGradually(STRIKE_DURATION);
 }
 
