@@ -384,9 +384,12 @@ void MonsterDisplay::OnMoveToCenterCompleted() {
         message = strings.GetString(scoreBasedMessage());
     }
     if (OnMoveToCenterCompletedHandler) OnMoveToCenterCompletedHandler();
-    if (Score > HighScore) {
+    const bool newBest = Score > HighScore;
+    if (!TheMonster && !newBest) SoundEffectManager::Instance().PlayCue(SoundCue::Result);
+    if (newBest) {
         store.SetCardRecordRelatedDataUpdated();
         store.SetHightScore(currentCourseParam, Score);
+        SoundEffectManager::Instance().PlayCue(SoundCue::NewBestScore);
         message = strings.GetString("HIGH_SCORE");
         if (TheMonster && PlayConfettiParticles) PlayConfettiParticles();
     }

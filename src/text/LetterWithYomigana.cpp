@@ -16,6 +16,8 @@ namespace hm {
 
 LetterWithYomigana::LetterWithYomigana(std::string name) : View(std::move(name)) {
     LetterText = &AddChild<Label>("LetterText");
+    // The plate's cells are laid out on the main face's even widths, units included.
+    LetterText->Face = &Font::MainFace();
     LetterText->Stretch();
     LetterText->BestFit = true;
     LetterText->MaxSize = 400;
@@ -79,10 +81,11 @@ void LetterWithYomigana::AddYomigana() {
 
 void LetterWithYomigana::TypesetUnits() {
     if (!amountRuns.empty() || !AmountTextLayout::HasUnits(Letter)) return;
-    const AmountText amount = AmountTextLayout::Layout(Font::Default(), Letter, BaseSize.X, BaseSize.Y);
+    const AmountText amount = AmountTextLayout::Layout(Font::MainFace(), Letter, BaseSize.X, BaseSize.Y);
     for (size_t i = 0; i < amount.Runs.size(); ++i) {
         const AmountRun& run = amount.Runs[i];
         Label& label = AddChild<Label>("AmountRun_" + std::to_string(i), run.Text);
+        label.Face = &Font::MainFace();
         label.FontSize = run.Size;
         label.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {run.CenterX, -run.CenterY}, {run.Width, run.Height});
         label.TextColor = LetterText->TextColor;
