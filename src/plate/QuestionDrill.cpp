@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/Palette.h"
 #include "engine/shapes/ShapeView.h"
 #include "plate/AnswerInputButton.h"
 #include "plate/AnswerInputGroup.h"
@@ -35,7 +36,7 @@ QuestionDrill::QuestionDrill(Random& r, std::string name) : View(std::move(name)
     frame.AnchorMax = card->AnchorMax;
     plateBase = &frame;
     card->FillColor = Color::White();
-    card->ShadowColor = Color::Hex(0x68331C, 0.12f);
+    card->ShadowColor = palette::SHADOW;
     card->ShadowSize = 14;
     keypadBase = &AddChild<View>("AnswerInputPlateBase");
     keypadBase->AnchorMin = play_screen::KEYPAD_MIN;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/Palette.h"
+#include "art/SquaredPaper.h"
 #include "core/Log.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
@@ -48,27 +49,19 @@ Button& roundButton(View& parent, const char* name,
 }
 
 ParticleConfig confettiConfig(float direction) {
-    ParticleConfig c;
-    c.BurstCount = 60;
-    c.LifetimeMin = 1.4f;
-    c.LifetimeMax = 2.2f;
-    c.SpeedMin = 900;
-    c.SpeedMax = 1500;
-    c.Direction = direction;
-    c.Spread = 0.7f;
-    c.Gravity = {0, 1300};
-    c.Drag = 1.2f;
-    c.SpinMin = -6;
-    c.SpinMax = 6;
-    c.SizeMin = 12;
-    c.SizeMax = 20;
-    c.Shape = ParticleShape::Star;
-    c.ColorOverLife = Gradient{{0, Color::Hex(0xFF7A6B)},
-                               {0.3f, Color::Hex(0xFFD66B)},
-                               {0.6f, Color::Hex(0x5DB7E8)},
-                               {0.85f, Color::Hex(0x8CCB5E)},
-                               {1, Color::Hex(0xA88BE0, 0)}};
-    return c;
+    return {
+        .BurstCount = 60,
+        .Lifetime = {1.4f, 2.2f},
+        .Speed = {900, 1500},
+        .Direction = direction,
+        .Spread = 0.7f,
+        .Gravity = {0, 1300},
+        .Drag = 1.2f,
+        .Spin = {-6, 6},
+        .Size = {12, 20},
+        .ColorOverLife = {{0, CORAL}, {0.3f, KEY_FACE}, {0.6f, SKY}, {0.85f, LEAF}, {1, GRAPE.WithAlpha(0)}},
+        .Shape = ParticleShape::Star,
+    };
 }
 
 }  // namespace
@@ -82,12 +75,7 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
     ShapeView& paper = AddChild<ShapeView>("Paper");
     paper.Stretch();
     paper.FillColor = PAPER;
-    paper.Painter = [](ShapeBuilder& sb, const Rect& r, const Color& tint) {
-        // The faint square grid of squared paper.
-        const Color line = Color::Hex(0x68331C, 0.05f) * tint;
-        for (float x = 0; x <= r.W; x += 60) sb.FillRect(r.X + x, r.Y, 2, r.H, line);
-        for (float y = 0; y <= r.H; y += 60) sb.FillRect(r.X, r.Y + y, r.W, 2, line);
-    };
+    paper.Painter = SquaredPaper::Paint;
 
     panelTitle = &AddChild<Label>("PanelTitle");
     panelTitle->AnchorMin = {0.15f, 0};
@@ -145,9 +133,9 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
         const Vec2 c = r.Center();
         const float u = r.W / 10;
         sb.FillRoundedRect(c.X - u * 2.6f, c.Y - u * 1.3f, u * 5.2f, u * 2.6f, CornerRadii::All(u * 0.7f),
-                           Color::Hex(0xFF9AA8) * tint);
+                           PINK * tint);
         sb.FillRoundedRect(c.X - u * 2.6f, c.Y - u * 1.3f, u * 2.0f, u * 2.6f, CornerRadii::All(u * 0.7f),
-                           Color::Hex(0x5DB7E8) * tint);
+                           SKY * tint);
         sb.StrokeRoundedRect(c.X - u * 2.6f, c.Y - u * 1.3f, u * 5.2f, u * 2.6f, CornerRadii::All(u * 0.7f),
                              u * 0.4f, BROWN * tint);
     });

@@ -1,5 +1,6 @@
 #include "play/QuitConfirmDialog.h"
 
+#include "art/Palette.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Clips.h"
@@ -10,13 +11,13 @@
 namespace hm {
 namespace {
 
-Button& pill(View& parent, const char* name, const std::string& caption, uint32_t face, Vec2 at) {
+Button& pill(View& parent, const char* name, const std::string& caption, const Color& face, Vec2 at) {
     Button& b = parent.AddChild<Button>(name);
     b.RaycastTarget = true;
     b.Place({0.5f, 1.0f}, {0.5f, 0.5f}, at, {300, 130});
     ShapeView& bg = b.AddChild<ShapeView>("Face");
     bg.Stretch();
-    bg.FillColor = Color::Hex(face);
+    bg.FillColor = face;
     bg.Radii = CornerRadii::All(65);
     bg.ShadowSize = 6;
     Label& l = b.AddChild<Label>("Caption", caption);
@@ -33,7 +34,7 @@ QuitConfirmDialog::QuitConfirmDialog() : View("QuitConfirmDialog") {
     RaycastTarget = true;  // the shade takes every touch while open
     ShapeView& shade = AddChild<ShapeView>("Shade");
     shade.Stretch();
-    shade.FillColor = Color::Hex(0x68331C, 0.35f);
+    shade.FillColor = palette::BROWN.WithAlpha(0.35f);
     ShapeView& card = AddChild<ShapeView>("Card");
     card.Place({0.5f, 0.45f}, {0.5f, 0.5f}, {}, {900, 560});
     card.FillColor = Color::White();
@@ -46,8 +47,8 @@ QuitConfirmDialog::QuitConfirmDialog() : View("QuitConfirmDialog") {
     message->MaxSize = 58;
     MenuStringManager& strings = MenuStringManager::Instance();
     const bool jp = strings.GetMenuLanguage() == Language::Jp;
-    yes = &pill(card, "Yes", jp ? "はい" : "Yes", 0xFFD66B, {-190, -110});
-    no = &pill(card, "No", jp ? "いいえ" : "No", 0xEAF6F1, {190, -110});
+    yes = &pill(card, "Yes", jp ? "はい" : "Yes", palette::KEY_FACE, {-190, -110});
+    no = &pill(card, "No", jp ? "いいえ" : "No", palette::BLANK_FILL, {190, -110});
     yes->OnClick.Connect([this] { answer(true); });
     no->OnClick.Connect([this] { answer(false); });
     GetAnimator().AddState(Clips::PopIn("Appear", 0.25f));
