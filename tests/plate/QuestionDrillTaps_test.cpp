@@ -40,7 +40,7 @@ struct DrillRig {
           runner(HeadlessRunner::Create(270, 480, HeadlessRunner::DEFAULT_DT, HeadlessRunner::Output::None)) {
         if (!runner) return;
         drill = &engine.Root().AddChild<QuestionDrill>(random);
-        engine.Tick(0);
+        engine.Update(0);
         drill->Start(entry);
         drill->OnQuestionFinished.Connect(*drill, [this] { ++finishedReports; });
     }
