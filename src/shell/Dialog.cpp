@@ -71,7 +71,14 @@ void Dialog::OnDialogClosed() {
     Log::Info("Closed dialog:" + Name());
     IsClosing = false;
     isOpen = false;
-    if (Panel* panel = PanelManager::Instance().ActivePanel()) panel->PopActiveDialog();
+    // The dialog leaves the stack it is on, not merely the active panel's topmost entry: a dialog
+    // that outlived its panel's turn (opened, then another screen came up) would otherwise stay
+    // on the old stack, closed, and every later back there would try to close it again.
+    PanelManager& manager = PanelManager::Instance();
+    Panel* active = manager.ActivePanel();
+    if (!active || !active->RemoveActiveDialog(*this))
+        for (Panel* panel : manager.Panels())
+            if (panel != active && panel->RemoveActiveDialog(*this)) break;
     if (OnDialogClosedHandler) {
         auto handler = OnDialogClosedHandler;
         handler();

@@ -109,6 +109,18 @@ void Panel::PopActiveDialog() {
     if (!activeDialogs.empty()) activeDialogs.pop_back();
 }
 
+bool Panel::RemoveActiveDialog(const Dialog& dialog) {
+    pruneDeadDialogs();
+    for (auto it = activeDialogs.end(); it != activeDialogs.begin();) {
+        --it;
+        if (it->Get() == &dialog) {
+            activeDialogs.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Panel::IsAnyDialogOpened() const {
     return TopDialog() != nullptr;
 }

@@ -32,6 +32,8 @@ public:
 
     void PushActiveDialog(Dialog& dialog);
     void PopActiveDialog();
+    // Takes that dialog off the stack wherever it is; false when it was not on it.
+    bool RemoveActiveDialog(const Dialog& dialog);
     bool IsAnyDialogOpened() const;
     Dialog* TopDialog() const;
     size_t DialogCount() const;

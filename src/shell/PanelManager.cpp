@@ -9,6 +9,14 @@ PanelManager& PanelManager::Instance() {
     return manager;
 }
 
+std::vector<Panel*> PanelManager::Panels() const {
+    std::vector<Panel*> out;
+    for (const Handle<Panel>* panel :
+         {&MainPanel, &SettingPanel, &CourseSelectPanel, &CardViewerPanel, &QuestionPanel})
+        if (Panel* p = panel->Get()) out.push_back(p);
+    return out;
+}
+
 void PanelManager::GoBack(bool is_forced) {
     if (Panel* panel = ActivePanel()) panel->GoBack(is_forced);
 }

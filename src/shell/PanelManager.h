@@ -24,6 +24,8 @@ public:
     Handle<Panel> QuestionPanel;
 
     Panel* ActivePanel() const { return activePanel.Get(); }
+    // The registered screens that are alive.
+    std::vector<Panel*> Panels() const;
     void SetActivePanel(Panel* panel) { activePanel = panel; }
 
     bool IsGogingBackToMainPanel = false;
