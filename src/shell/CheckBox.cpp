@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Palette.h"
+#include "art/Palette.h"
 #include "engine/shapes/ShapeView.h"
 
 namespace hm {

@@ -5,7 +5,7 @@
 #include "core/Log.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
-#include "engine/Palette.h"
+#include "art/Palette.h"
 #include "engine/Slider.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
-#include "engine/Palette.h"
+#include "art/Palette.h"
 #include "engine/platform/Device.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"

@@ -6,7 +6,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Clips.h"
-#include "engine/Palette.h"
+#include "art/Palette.h"
 #include "engine/shapes/ShapeView.h"
 
 namespace hm {

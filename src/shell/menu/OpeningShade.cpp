@@ -2,7 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "engine/Palette.h"
+#include "art/Palette.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
 #include "shell/menu/MenuArt.h"

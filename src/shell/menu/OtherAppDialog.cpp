@@ -4,7 +4,7 @@
 #include "core/Resources.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
-#include "engine/Palette.h"
+#include "art/Palette.h"
 #include "engine/platform/Device.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
