@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -20,7 +21,11 @@ struct GameRun {
 };
 
 GameRun runScript(const std::string& script) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hatchmath-script-test";
+    // One folder per test and process: ctest runs these side by side.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("hatchmath-script-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "script.json";
     std::ofstream(file) << script;
