@@ -434,6 +434,7 @@ class Rig:
     def swing(self, bone, angle, period, offset=0.0, curve="smooth", start=0.0):
         """Back and forth between `start` and `start + angle`; `offset` shifts the phase (0…1)."""
         n = max(1, int(round(IDLE / period)))
+        period = IDLE / n  # every motion must close its loop on the idle's length
         keys = []
         for k in range(n + 1):
             t = k * period
@@ -458,6 +459,7 @@ class Rig:
 
     def bob(self, bone, dy, period, dx=0, offset=0.0):
         n = max(1, int(round(IDLE / period)))
+        period = IDLE / n
         keys = []
         for k in range(n + 1):
             t = k * period

@@ -362,3 +362,708 @@ def ranger():
             extra={"aura": col + "40", "visor": "#2B3A4A", "glow": "#7FF0FF"},
             step_extra=[{"accent": col, "accentOutline": dark(col)}] * 5)
     return r, out
+
+
+def skull_head(r=92):
+    return [path("M %s -40 C %s -200 %s -200 %s -40 C %s -10 %s 0 %s 6 L %s 6 C %s 0 %s -10 %s -40 Z" % (
+        -r, -r, r, r, r, r * 0.5, r * 0.5, -r * 0.5, -r * 0.5, -r, -r), "$bone", "$boneOutline", W + 1),
+            path("M -30 6 L -30 24 L 30 24 L 30 6", "$bone", "$boneOutline", 5),
+            path("M -14 8 L -14 24 M 0 8 L 0 24 M 14 8 L 14 24", None, "$boneOutline", 3),
+            path("M -6 -44 L 0 -56 L 6 -44 Z", "$socket")]
+
+
+def ribs():
+    return [rrect(-8, -76, 16, 76, 6, "$bone", "$boneOutline", 4)] + [
+        path("M -40 %d Q 0 %d 40 %d" % (y, y + 10, y), None, "$bone", 9) for y in (-64, -46, -28)]
+
+
+BONES = {"bone": "#F4EFE2", "boneOutline": "#8A8070", "socket": "#2B1A12"}
+
+
+@template("Skeleton", "SKELETON_DEATH", "SKELETON_KNIGHT")
+def skeleton():
+    r = Rig("Skeleton", body_palette("#F4EFE2", extra=dict(BONES, glow="#7FF0FF")))
+    torso = [rrect(-40, -84, 80, 84, 30, "#3B3448", "$outline", 5)] + ribs()
+    a = plan_biped(r, dict(eyes="glow", dx=36, s=1.0, mouth=None, cheeks=False), head_r=92, head_ry=88, torso_w=50,
+                   torso_h=80, leg_h=40, head_shapes=skull_head(), torso_shapes=torso, skinny=True, face_dy=6)
+    hat_slot(r, a, {"hood": [path("M -110 140 C -130 -40 -50 -70 0 -70 C 50 -70 130 -40 110 140 C 70 60 -70 60 -110 140 Z",
+                                  "$robe", "$robeOutline", 6)],
+                    "helmet": [group(knight_helmet(), 0, 40, 0, 1.2)],
+                    "crown": [group(crown("$accent", "$accentOutline", "$gemRed"), 0, 36, 0, 1.2)]})
+    held(r, a, {"scythe": [rrect(-5, -190, 10, 220, 4, "$wood", "$woodOutline", 3),
+                           path("M 0 -190 C 60 -220 120 -190 130 -140 C 100 -170 50 -176 0 -166 Z", "$steel", "$steelOutline", 5)],
+                "sword": [group(sword(), 0, 0, 14, 1.1)], "bigsword": [group(sword("$glow", "$accentOutline"), 0, 0, 14, 1.35)]})
+    r.extra("shieldL", "handL", "front", {"shield": [group(shield("$steel", "$steelOutline",
+                                                                   [path("M -16 -10 L 16 20 M 16 -10 L -16 20", None, "$boneOutline", 6)]),
+                                                            -10, -10, 0, 0.85)]})
+    back_slot(r, a, {"robe": [group(cape("$robe", "$robeOutline"), 0, -10, 0, 1.4, sy=1.1)],
+                     "cape": [group(cape(), 0, 0, 0, 1.1, sy=0.8)]})
+    fx_slot(r, {"souls": [group([path("M 0 0 C -20 -10 -20 -40 0 -46 C 20 -40 20 -10 0 0 Z", "#BFE6FFB0", "#7FB8E0", 3),
+                                 circle(-5, -26, 3, "$ink"), circle(5, -26, 3, "$ink")], x, y) for x, y in
+                          ((-160, -220), (160, -250), (-170, -80))], "stars": sparkles()})
+    max_glow(r, "$aura", -160, 185)
+    return r, {
+        "SKELETON_DEATH": levels(r, "Death", "#F4EFE2", "#E8E0FF", [
+            {"cape": "robe"}, {"held": "scythe"}, {"hat": "hood"}, {"fx": "souls"}, {"aura": "glow"}],
+            accent="#8A5BFF", extra={"robe": "#3B3448", "robeOutline": "#1A1626", "aura": "#8A5BFF50"},
+            step_extra=[{}, {}, {}, {"glow": "#B08AFF"}, {"glow": "#FF5AD5", "robe": "#2A1A4B"}]),
+        "SKELETON_KNIGHT": levels(r, "Knight", "#F4EFE2", "#FFF3C8", [
+            {"held": "sword"}, {"shieldL": "shield"}, {"hat": "helmet"}, {"cape": "cape"},
+            {"held": "bigsword", "hat": "crown", "fx": "stars", "aura": "glow"}], accent="#FFCF40",
+            extra={"robe": "#3B3448", "robeOutline": "#1A1626", "aura": "#7FF0FF40"})}
+
+
+@template("TechKnight", "KNIGHT_AI", "KNIGHT_PLASMA", "KNIGHT_MAGNET")
+def tech_knight():
+    r = Rig("TechKnight", body_palette("#C8D4E0", extra={"visor": "#1E2A3A", "glow": "#7FF0FF"}))
+    head = [rrect(-88, -170, 176, 160, 50, "$body", "$outline", W + 1), rrect(-70, -120, 140, 52, 24, "$visor", "$outline", 5),
+            ellipse(-50, -150, 20, 7, "$shine"), rrect(-8, -188, 16, 24, 5, "$accent", "$accentOutline", 4)]
+    torso = [rrect(-60, -86, 120, 88, 26, "$body", "$outline", W), rrect(-30, -66, 60, 40, 12, "$visor", "$outline", 4),
+             circle(0, -46, 12, "$glow")]
+    a = plan_biped(r, dict(eyes="visor", dx=30, s=1.0, mouth=None, cheeks=False), head_r=88, head_ry=84,
+                   torso_w=60, torso_h=84, leg_h=40, head_shapes=head, torso_shapes=torso, face_dy=-12)
+    r.pulse_slot = None
+    r.flash("torso", "#FFFFFF", "#DDF8FF", 1.0)
+    hat_slot(r, a, {"antenna": [path("M 0 16 L 0 -30", None, "$outline", 6), circle(0, -36, 12, "$glow", "$outline", 4)],
+                    "dish": [path("M -40 0 Q 0 -50 40 0 Z", "$steel", "$steelOutline", 5), circle(0, -30, 8, "$glow")],
+                    "crest": [path("M -70 20 L -40 -40 L 0 10 L 40 -40 L 70 20 Z", "$accent", "$accentOutline", 5),
+                              circle(0, -4, 12, "$glow")]})
+    held(r, a, {"blade": [group([rrect(-10, -150, 20, 140, 10, "$glow", "$accentOutline", 4), rrect(-4, -140, 8, 120, 4, "#FFFFFF")]
+                                + [rrect(-20, -14, 40, 12, 5, "$steel", "$steelOutline", 3), rrect(-6, -4, 12, 26, 4, "$ink")], rot=12)],
+                "magnet": [group([path("M -40 -120 L -40 -50 C -40 10 40 10 40 -50 L 40 -120 L 16 -120 L 16 -50 "
+                                       "C 16 -20 -16 -20 -16 -50 L -16 -120 Z", "$gemRed", "#8A2A22", 5),
+                                  rrect(-42, -130, 28, 24, 4, "$steel", "$steelOutline", 4),
+                                  rrect(14, -130, 28, 24, 4, "$steel", "$steelOutline", 4)], 0, 20, 10)],
+                "tablet": [rrect(-30, -80, 60, 84, 10, "$visor", "$outline", 5),
+                           path("M -16 -60 L 16 -60 M -16 -44 L 10 -44 M -16 -28 L 16 -28", None, "$glow", 4)]})
+    back_slot(r, a, {"jets": pair([rrect(-16, -40, 32, 70, 12, "$steel", "$steelOutline", 5)] + flame(s=0.5), 50, 0),
+                     "wings": pair([path("M 0 0 L 110 -60 L 90 -20 L 120 -10 L 80 10 Z", "$accent", "$accentOutline", 5)], 30, -20)})
+    fx_slot(r, {"bits": [rrect(x, y, 18, 18, 4, "$glow", "$accentOutline", 3) for x, y in
+                         ((-170, -240), (150, -260), (-180, -100), (160, -110))],
+                "bolts": [poly([x, y, x + 20, y + 30, x + 6, y + 30, x + 16, y + 60, x - 10, y + 24, x + 4, y + 24], "$glow", "$accentOutline", 3)
+                          for x, y in ((-170, -260), (150, -270), (-180, -110), (160, -120))]})
+    max_glow(r, "$aura", -160, 185)
+    return r, {
+        "KNIGHT_AI": levels(r, "Ai", "#C8D4E0", "#E8F0FF", [
+            {"hat": "antenna"}, {"held": "tablet"}, {"hat": "dish"}, {"fx": "bits"}, {"hat": "crest", "cape": "wings", "aura": "glow"}],
+            accent="#5DB7E8", extra={"aura": "#7FF0FF40"}),
+        "KNIGHT_PLASMA": levels(r, "Plasma", "#B8A8E0", "#6B4AD0", [
+            {"held": "blade"}, {"hat": "antenna"}, {"cape": "jets"}, {"fx": "bolts"}, {"hat": "crest", "aura": "glow"}],
+            accent="#FF7AD5", extra={"aura": "#FF7AD540"}, step_extra=[{"glow": "#FF9AF0"}] * 5),
+        "KNIGHT_MAGNET": levels(r, "Magnet", "#E0B0A0", "#C04A3A", [
+            {"held": "magnet"}, {"hat": "antenna"}, {"cape": "jets"}, {"fx": "bits"}, {"hat": "crest", "cape": "wings", "aura": "glow"}],
+            accent="#3F8FE0", extra={"aura": "#FF7A6B40"}, step_extra=[{"glow": "#FFE16B"}] * 5)}
+
+
+@template("Knight", "KNIGHT")
+def knight():
+    r = Rig("Knight", body_palette("#DCE3EA", extra={"skin": "#FFD9B0", "skinOutline": "#C08A5A"}))
+    head = [ellipse(0, -88, 94, 88, "$body", "$outline", W + 1), rrect(-62, -112, 124, 78, 30, "$skin", "$skinOutline", 5),
+            path("M 0 -176 L 0 -112", None, "$outline", 5), ellipse(-50, -150, 20, 7, "$shine")]
+    torso = [path("M -60 0 C -66 -50 -50 -84 0 -86 C 50 -84 66 -50 60 0 Q 0 14 -60 0 Z", "$body", "$outline", W),
+             poly(star_points(0, -44, 18, 8), "$accent", "$accentOutline", 3)]
+    a = plan_biped(r, dict(eyes="round", dx=30, s=0.8, mouth="smile", mouth_y=-50, brows="kind"), head_r=94, head_ry=88,
+                   torso_w=60, torso_h=84, leg_h=38, head_shapes=head, torso_shapes=torso, face_dy=14)
+    hat_slot(r, a, {"plume": [path("M 0 20 C -10 -30 20 -60 60 -60 C 40 -40 30 -20 20 20 Z", "$accent", "$accentOutline", 5)],
+                    "bigplume": [path("M 0 20 C -20 -50 30 -100 90 -90 C 60 -60 40 -30 20 20 Z", "$accent", "$accentOutline", 5),
+                                 group(crown(), 0, 28, 0, 0.8)]})
+    held(r, a, {"sword": [group(sword(), 0, 0, 14, 1.1)], "lance": [group(spear(), 0, 40, 8, 1.1)],
+                "holy": [group(sword("$goldLight", "$goldOutline"), 0, 0, 14, 1.4)]})
+    r.extra("shieldL", "handL", "front", {"shield": [group(shield("$accent", "$accentOutline", [poly(star_points(0, 0, 20, 8), "$gold", "$goldOutline", 3)]),
+                                                            -10, -10, 0, 0.9)]})
+    back_slot(r, a, {"cape": [group(cape("$accent", "$accentOutline"), 0, 0, 0, 1.2, sy=0.9)]})
+    fx_slot(r, {"stars": sparkles()})
+    max_glow(r, "$aura", -160, 185)
+    return r, {"KNIGHT": levels(r, "Lv", "#DCE3EA", "#FFE08A", [
+        {"held": "sword"}, {"shieldL": "shield"}, {"hat": "plume"}, {"cape": "cape"},
+        {"held": "holy", "hat": "bigplume", "fx": "stars", "aura": "glow"}], accent="#3F8FE0", final_accent="#E8524A",
+        extra={"aura": "#FFE16B50"})}
+
+
+@template("Goblin", "GOBLIN")
+def goblin():
+    r = Rig("Goblin", body_palette("#8CC84A"))
+    a = plan_biped(r, dict(eyes="fierce", dx=40, s=0.95, mouth="fang", brows="angry"), head_r=96, head_ry=80,
+                   torso_w=56, torso_h=70, leg_h=34)
+    r.slot("ears", "head", pair([path("M 0 0 L 70 -30 L 10 -50 Z", "$body", "$outline", W)], 80, -90, 0), layer="back")
+    r.slot("nose", "head", [ellipse(0, -64, 14, 12, "$ear", "$outline", 4)], layer="face")
+    r.slot("loin", "torso", [path("M -56 -14 L 56 -14 L 40 12 L 20 0 L 0 14 L -20 0 L -40 12 Z", "$wood", "$woodOutline", 4)], layer="front")
+    hat_slot(r, a, {"bandana": [group(headband("$accent"), 0, 44, 0, 1.1)], "helm": [group(horn("$steel", "$steelOutline", 50, 14), -40, 40, -20),
+                                                                              group(horn("$steel", "$steelOutline", 50, 14), 40, 40, 20),
+                                                                              path("M -80 50 C -80 -20 80 -20 80 50 Z", "$steel", "$steelOutline", 5)],
+                    "chief": [path("M -80 50 C -80 -20 80 -20 80 50 Z", "$gold", "$goldOutline", 5)] +
+                             [group(leaf("$accent", "$accentOutline", 0.9, a_), x, 10) for x, a_ in ((-50, -30), (-20, -10), (20, 10), (50, 30))]})
+    held(r, a, {"club": [path("M -8 20 L -14 -80 C -20 -120 30 -130 24 -80 L 10 20 Z", "$wood", "$woodOutline", 5)],
+                "spiked": [path("M -8 20 L -14 -80 C -20 -120 30 -130 24 -80 L 10 20 Z", "$wood", "$woodOutline", 5)] +
+                          [poly([x, y, x - 14, y - 6, x - 4, y + 8], "$steel", "$steelOutline", 3) for x, y in ((-16, -90), (26, -96), (4, -120))]})
+    r.extra("bag", "torso", "front", {"bag": [ellipse(40, -30, 22, 26, "$wood", "$woodOutline", 4), circle(40, -52, 6, "$gold")]})
+    fx_slot(r, {"coins": [circle(x, y, 12, "$gold", "$goldOutline", 4) for x, y in ((-160, -200), (150, -230), (-170, -80), (170, -90))]})
+    max_glow(r, "$aura", -150, 180)
+    return r, {"GOBLIN": levels(r, "Lv", "#8CC84A", "#4AA86A", [
+        {"held": "club"}, {"hat": "bandana"}, {"bag": "bag"}, {"hat": "helm", "held": "spiked"},
+        {"hat": "chief", "fx": "coins", "aura": "glow"}], accent="#E8524A", extra={"aura": "#FFE16B40"})}
+
+
+@template("JackalKnight", "JACKAL_KNIGHT")
+def jackal_knight():
+    r = Rig("JackalKnight", body_palette("#3E3A5A", extra={"nose": "#1A1626"}))
+    head = [ellipse(0, -80, 90, 80, "$body", "$outline", W + 1), ellipse(0, -40, 46, 34, "$body", "$outline", 6),
+            ellipse(0, -58, 14, 10, "$nose")]
+    a = plan_biped(r, dict(eyes="gem", dx=42, s=0.8, mouth="smile", mouth_y=-24, cheeks=False), head_r=90, head_ry=80,
+                   torso_w=56, torso_h=80, leg_h=40, head_shapes=head, face_dy=-20)
+    r.slot("ears", "head", pair(ear_pointed(26, 90), 50, -140, 10), layer="back")
+    r.slot("collar", "torso", [path("M -60 -80 Q 0 -30 60 -80 L 64 -60 Q 0 -6 -64 -60 Z", "$gold", "$goldOutline", 5),
+                               path("M -40 -60 Q 0 -30 40 -60", None, "$gem", 6)], layer="front")
+    hat_slot(r, a, {"band": [path("M -80 50 Q 0 20 80 50 L 80 66 Q 0 36 -80 66 Z", "$gold", "$goldOutline", 4)],
+                    "sun": [circle(0, -10, 30, "$gemRed", "$goldOutline", 5), path("M -80 50 Q 0 20 80 50 L 80 66 Q 0 36 -80 66 Z", "$gold", "$goldOutline", 4)]})
+    held(r, a, {"staff": [rrect(-5, -170, 10, 190, 4, "$gold", "$goldOutline", 3),
+                          path("M 0 -170 C -30 -180 -30 -210 0 -212 C 20 -210 24 -190 10 -184", None, "$gold", 9)],
+                "khopesh": [path("M 0 0 L 0 -60 C 0 -120 70 -120 60 -70 C 40 -90 20 -80 14 -50 L 10 0 Z", "$steel", "$steelOutline", 5)]})
+    r.extra("shieldL", "handL", "front", {"shield": [group(shield("$gold", "$goldOutline", [ellipse(0, 0, 18, 12, "#FFFFFF"), circle(0, 0, 7, "$gem")]),
+                                                            -10, -10, 0, 0.85)]})
+    back_slot(r, a, {"cape": [group(cape("$accent", "$accentOutline"), 0, 0, 0, 1.1, sy=0.9)]})
+    fx_slot(r, {"sand": [path(blob_path(x, y, 18, 12, bumps=4, amp=0.2), "#F3D28A", "#B8860B", 3) for x, y in
+                         ((-160, -60), (170, -80), (-150, -230), (160, -240))]})
+    max_glow(r, "$aura", -160, 185)
+    return r, {"JACKAL_KNIGHT": levels(r, "Lv", "#3E3A5A", "#1E1A3A", [
+        {"held": "khopesh"}, {"hat": "band"}, {"shieldL": "shield"}, {"cape": "cape", "held": "staff"},
+        {"hat": "sun", "fx": "sand", "aura": "glow"}], accent="#5DB7E8", final_accent="#FFCF40",
+        extra={"aura": "#FFCF4050"}, bodies=["#5A5678", "#3E3A5A", "#33305A", "#2A2A5A", "#1E1A3A"])}
+
+
+def boxer_levels(r, a):
+    held(r, a, {"glove": [group(glove(), 0, 0, 0, 1.2)], "bigglove": [group(glove("$gold", "$goldOutline"), 0, 0, 0, 1.45)]})
+    r.extra("gloveL", "handL", "hand", {"glove": [group(glove(), 0, 0, 0, 1.2, flip=True)],
+                                        "bigglove": [group(glove("$gold", "$goldOutline"), 0, 0, 0, 1.45, flip=True)]})
+    r.extra("shorts", "torso", "front", {"shorts": [path("M -60 -24 L 60 -24 L 56 10 L 8 10 L 0 0 L -8 10 L -56 10 Z",
+                                                         "$accent", "$accentOutline", 5), rrect(-60, -30, 120, 12, 4, "#FFFFFF", "$accentOutline", 3)]})
+    r.extra("belt", "torso", "front", {"belt": [rrect(-66, -44, 132, 30, 10, "$gold", "$goldOutline", 5),
+                                                circle(0, -29, 18, "$gemRed", "$goldOutline", 4)]})
+    hat_slot(r, a, {"band": [group(headband("$accent"), 0, 50, 0, 1.1)]})
+    fx_slot(r, {"pow": [poly(star_points(x, y, 30, 14, 8), "$flameCore", "$flameOutline", 4) for x, y in ((-160, -220), (170, -140))]})
+    max_glow(r, "$aura", -160, 185)
+    return [{"gloveL": "glove", "held": "glove"}, {"shorts": "shorts"}, {"hat": "band"}, {"fx": "pow"},
+            {"belt": "belt", "held": "bigglove", "gloveL": "bigglove", "aura": "glow"}]
+
+
+@template("KangarooBoxer", "KANGAROO_BOXER")
+def kangaroo_boxer():
+    r = Rig("KangarooBoxer", body_palette("#D9A066", extra={"nose": "#5A2E1C", "glove": "#E8524A", "gloveOutline": "#9C2F2A"}))
+    a = plan_biped(r, dict(eyes="round", dx=38, s=0.85, mouth="smile", brows="angry"), head_r=84, head_ry=82,
+                   torso_w=64, torso_h=86, leg_h=44)
+    r.slot("ears", "head", pair(ear_pointed(24, 80), 44, -150, 14), layer="back")
+    r.slot("snout", "head", muzzle(-50, 34, 24), layer="face")
+    r.slot("pouch", "torso", [path("M -40 -40 Q 0 -20 40 -40 Q 40 0 0 0 Q -40 0 -40 -40 Z", "$belly", "$outline", 4)], layer="front")
+    r.bone("kTail", "body", -40, -30, rotation=160)
+    r.slot("kTail", "kTail", [path("M 0 0 C 40 10 90 0 120 -30 C 90 -6 40 -20 0 -20 Z", "$body", "$outline", W)], layer="far")
+    r.swing("kTail", 8, 1.0)
+    r.bob("float", -14, 1.0)
+    return r, {"KANGAROO_BOXER": levels(r, "Lv", "#D9A066", "#C0603A", boxer_levels(r, a), accent="#3F8FE0",
+                                        extra={"aura": "#FFB23F50"})}
+
+
+@template("BisonBoxer", "BISON_BOXER")
+def bison_boxer():
+    r = Rig("BisonBoxer", body_palette("#8A5A3C", extra={"nose": "#2B1A12", "glove": "#3F8FE0", "gloveOutline": "#1F4F8A",
+                                                         "fur": "#5A3A26", "furOutline": "#2B1A12"}))
+    head = [ellipse(0, -80, 96, 82, "$body", "$outline", W + 1), path(blob_path(0, -130, 86, 46, bumps=7, amp=0.16), "$fur", "$furOutline", 5),
+            ellipse(0, -30, 54, 30, "$belly", "$outline", 5), ellipse(-16, -34, 7, 9, "$nose"), ellipse(16, -34, 7, 9, "$nose")]
+    a = plan_biped(r, dict(eyes="fierce", dx=40, s=0.85, mouth=None, brows="bushy"), head_r=96, head_ry=82, torso_w=74,
+                   torso_h=84, leg_h=38, head_shapes=head, face_dy=10)
+    r.slot("horns", "head", pair(horn_curl(), 84, -100, 0), layer="head")
+    return r, {"BISON_BOXER": levels(r, "Lv", "#8A5A3C", "#5A3A5C", boxer_levels(r, a), accent="#E8524A",
+                                     extra={"aura": "#FF7A6B50"})}
+
+
+@template("BirdMan", "BIRD_MAN")
+def bird_man():
+    r = Rig("BirdMan", body_palette("#5DB7E8"))
+    a = plan_biped(r, dict(eyes="round", dx=40, s=0.9, mouth="beak", mouth_y=-60, cheeks=False), head_r=88, head_ry=84,
+                   torso_w=60, torso_h=80, leg_h=40, legs="bird")
+    r.slot("crest", "head", [path("M -10 -160 C -20 -210 10 -220 20 -200 C 10 -190 6 -176 10 -160 Z", "$accent", "$accentOutline", 5),
+                             path("M 6 -162 C 20 -200 50 -200 54 -180 C 40 -180 30 -170 24 -156 Z", "$accent", "$accentOutline", 5)], layer="back")
+    r.extra("wingsArm", "back", "far", {"wings": pair(wing_feather(), 40, 10, 10)})
+    hat_slot(r, a, {"goggles": [group([circle(-26, 0, 20, "$steel", "$steelOutline", 5), circle(26, 0, 20, "$steel", "$steelOutline", 5),
+                                       circle(-26, 0, 11, "$gem"), circle(26, 0, 11, "$gem")], 0, 90)],
+                    "laurel": [group(leaf(s=0.6, rot=-60), -50, 40), group(leaf(s=0.6, rot=-30), -30, 20), group(leaf(s=0.6, rot=30), 30, 20),
+                               group(leaf(s=0.6, rot=60), 50, 40)]})
+    back_slot(r, a, {"scarf": [group(scarf(), 0, -20, 0, 1.1)]})
+    held(r, a, {"feather": [path("M 0 10 C -20 -40 0 -100 20 -110 C 30 -60 20 -20 0 10 Z", "$accent", "$accentOutline", 4)]})
+    fx_slot(r, {"feathers": [group([path("M 0 0 C -10 -20 0 -40 10 -44 C 14 -24 10 -10 0 0 Z", "$accent", "$accentOutline", 3)], x, y, rr)
+                             for x, y, rr in ((-160, -220, -30), (150, -250, 20), (-170, -90, 40), (170, -110, -20))]})
+    max_glow(r, "$aura", -160, 185)
+    return r, {"BIRD_MAN": levels(r, "Lv", "#5DB7E8", "#3FD0C0", [
+        {}, {"wingsArm": "wings"}, {"cape": "scarf"}, {"hat": "goggles", "held": "feather"},
+        {"hat": "laurel", "fx": "feathers", "aura": "glow"}], accent="#FFB23F", final_accent="#FFCF40",
+        extra={"aura": "#7FE3FF50"})}
+
+
+@template("Harpy", "HARPY")
+def harpy():
+    r = Rig("Harpy", body_palette("#B08AE0", extra={"skin": "#FFE0C2", "skinOutline": "#C08A5A", "hair": "#8A5BD0",
+                                                    "hairOutline": "#4A2A8A"}))
+    head = [path(blob_path(0, -96, 100, 92, bumps=7, amp=0.08), "$hair", "$hairOutline", W),
+            ellipse(0, -74, 78, 70, "$skin", "$skinOutline", 6), path("M -78 -110 Q 0 -170 78 -110 Q 40 -130 0 -120 Q -40 -130 -78 -110 Z", "$hair")]
+    a = plan_biped(r, dict(eyes="gem", dx=34, s=0.85, mouth="smile"), head_r=88, head_ry=80, torso_w=54, torso_h=74, leg_h=40,
+                   legs="bird", head_shapes=head, face_dy=14)
+    r.slot("wings", "back", pair(wing_feather(), 30, 0, 20), layer="far")
+    r.swing("back", 0, 1.0)
+    r.idle_bones.pop("back", None)
+    hat_slot(r, a, {"feather": [path("M 20 30 C 10 -20 40 -60 70 -66 C 60 -30 50 0 36 36 Z", "$accent", "$accentOutline", 4)],
+                    "tiara": [poly(star_points(0, 30, 24, 10), "$gold", "$goldOutline", 4), path("M -60 50 Q 0 20 60 50", None, "$gold", 6)]})
+    held(r, a, {"harp": [path("M -20 0 L -20 -90 C 20 -90 40 -60 30 0 Z", None, "$gold", 8), path("M -14 -80 L -14 -6 M -2 -80 L -2 -6 M 10 -74 L 10 -6",
+                                                                                                None, "#FFFFFF", 3)]})
+    r.extra("necklace", "torso", "front", {"necklace": [path("M -40 -70 Q 0 -40 40 -70", None, "$gold", 5), circle(0, -52, 9, "$gem")]})
+    fx_slot(r, {"notes": [group([circle(0, 0, 10, "$ink"), path("M 8 0 L 8 -36 L 24 -30", None, "$ink", 5)], x, y)
+                          for x, y in ((-160, -220), (150, -250), (-170, -90))]})
+    max_glow(r, "$aura", -160, 185)
+    return r, {"HARPY": levels(r, "Lv", "#B08AE0", "#FF8FC0", [
+        {}, {"hat": "feather"}, {"necklace": "necklace"}, {"held": "harp"}, {"hat": "tiara", "fx": "notes", "aura": "glow"}],
+        accent="#FF7A6B", extra={"aura": "#FFB3E050"},
+        step_extra=[{}, {}, {}, {}, {"hair": "#FF6AB0", "hairOutline": "#A02A6A"}])}
+
+
+@template("MummyWarrior", "MUMMY_WARRIOR")
+def mummy_warrior():
+    r = Rig("MummyWarrior", body_palette("#EDE3C8", extra={"glow": "#FFE16B"}))
+    wraps = [path("M -90 -%d Q 0 -%d 90 -%d" % (y, y + 14, y - 8), None, "$outline", 4) for y in (40, 70, 140, 166)]
+    head = [ellipse(0, -88, 92, 88, "$body", "$outline", W + 1)] + wraps + [rrect(-80, -116, 160, 50, 20, "$socket")]
+    a = plan_biped(r, dict(eyes="glow", dx=36, s=0.8, mouth=None, cheeks=False), head_r=92, head_ry=88, torso_w=58, torso_h=80,
+                   leg_h=38, head_shapes=head, face_dy=0)
+    r.slot("wrapsT", "torso", [path("M -56 -%d L 56 -%d" % (y, y - 12), None, "$outline", 4) for y in (20, 44, 66)], layer="front")
+    r.slot("loose", "armR", [path("M 0 30 C 20 40 30 60 50 56", None, "$body", 10), path("M 0 30 C 20 40 30 60 50 56", None, "$outline", 3)],
+           layer="front")
+    hat_slot(r, a, {"headdress": [path("M -90 90 L -70 -10 Q 0 -40 70 -10 L 90 90 L 60 40 L -60 40 Z", "$gold", "$goldOutline", 5),
+                                  path("M -80 60 L 80 60 M -74 30 L 74 30", None, "$gem", 6)],
+                    "cobra": [path("M -90 90 L -70 -10 Q 0 -40 70 -10 L 90 90 L 60 40 L -60 40 Z", "$gold", "$goldOutline", 5),
+                              path("M 0 0 C -20 -30 -10 -70 0 -80 C 10 -70 20 -30 0 0 Z", "$gem", "$goldOutline", 4)]})
+    held(r, a, {"spear": [group(spear(), 0, 40, 8)], "ankh": [path("M 0 20 L 0 -60 M -30 -50 L 30 -50", None, "$gold", 12),
+                                                             ellipse(0, -84, 18, 24, None, "$gold", 10)]})
+    r.extra("shieldL", "handL", "front", {"shield": [group(shield("$gold", "$goldOutline", [ellipse(0, 0, 16, 10, "#FFFFFF"), circle(0, 0, 6, "$gem")]),
+                                                            -10, -10, 0, 0.85)]})
+    fx_slot(r, {"scarabs": [group([ellipse(0, 0, 16, 20, "$gem", "$outline", 3), path("M 0 -20 L 0 20", None, "$outline", 2)], x, y)
+                            for x, y in ((-160, -220), (160, -240), (-170, -80), (170, -90))]})
+    max_glow(r, "$aura", -160, 185)
+    return r, {"MUMMY_WARRIOR": levels(r, "Lv", "#EDE3C8", "#F3D28A", [
+        {"held": "spear"}, {"shieldL": "shield"}, {"hat": "headdress"}, {"fx": "scarabs"}, {"hat": "cobra", "held": "ankh", "aura": "glow"}],
+        accent="#3F8FE0", extra={"aura": "#FFCF4050", "gem": "#3FBFB0", "socket": "#3B2A1A"},
+        bodies=["#F7F0DC", "#EDE3C8", "#E6D6AE", "#E0CC98", "#F3D28A"])}
+
+
+@template("Yeti", "YETI")
+def yeti():
+    r = Rig("Yeti", body_palette("#F4F8FF", extra={"skin": "#8AB8D8", "skinOutline": "#4A7A9A"}))
+    head = [path(blob_path(0, -90, 104, 92, bumps=9, amp=0.1), "$body", "$outline", W + 1),
+            ellipse(0, -70, 64, 54, "$skin", "$skinOutline", 5)]
+    torso = [path(blob_path(0, -50, 80, 56, bumps=8, amp=0.1), "$body", "$outline", W), ellipse(0, -44, 46, 34, "$belly")]
+    a = plan_biped(r, dict(eyes="dot", dx=28, s=1.1, mouth="fang", mouth_y=-38, brows="bushy"), head_r=104, head_ry=92,
+                   torso_w=80, torso_h=90, leg_h=30, head_shapes=head, torso_shapes=torso, face_dy=22, arm_w=34)
+    hat_slot(r, a, {"beanie": [path("M -80 50 C -80 -40 80 -40 80 50 Z", "$accent", "$accentOutline", 5), circle(0, -22, 20, "#FFFFFF", "$accentOutline", 4),
+                               rrect(-84, 36, 168, 22, 10, "$accentLight", "$accentOutline", 4)],
+                    "icecrown": [poly([-60, 50, -70, -10, -34, 20, 0, -40, 34, 20, 70, -10, 60, 50], "#BFEFFF", "#5DA8D0", 5)]})
+    held(r, a, {"snowball": [circle(0, -10, 30, "#FFFFFF", "#A8C8D8", 5)], "icicle": [poly([-14, 10, 14, 10, 0, -120], "#BFEFFF", "#5DA8D0", 5)]})
+    back_slot(r, a, {"scarf": [group(scarf(), 0, -20, 0, 1.2)]})
+    fx_slot(r, {"snow": [poly(star_points(x, y, 14, 5, 6), "#FFFFFF", "#8AB8D8", 3) for x, y in
+                         ((-160, -240), (150, -260), (-180, -100), (170, -130), (0, -340))]})
+    max_glow(r, "$aura", -160, 190)
+    return r, {"YETI": levels(r, "Lv", "#F4F8FF", "#D8F0FF", [
+        {}, {"held": "snowball"}, {"hat": "beanie"}, {"cape": "scarf", "fx": "snow"}, {"hat": "icecrown", "held": "icicle", "aura": "glow"}],
+        accent="#E8524A", extra={"aura": "#A8E8FF60"}, bodies=["#FFFFFF", "#F4F8FF", "#EAF4FF", "#E0EEFF", "#D8F0FF"])}
+
+
+@template("Medusa", "MEDUSA")
+def medusa():
+    r = Rig("Medusa", body_palette("#9AD88A", extra={"snake": "#5FB84A", "snakeOutline": "#2F6A2A", "eyeSnake": "#FFE16B"}))
+    a = plan_biped(r, dict(eyes="gem", dx=36, s=0.85, mouth="smile"), head_r=86, head_ry=80, torso_w=54, torso_h=76, leg_h=38)
+    for k, (x, y, rot) in enumerate(((-80, -120, -50), (-50, -164, -20), (0, -176, 0), (50, -164, 20), (80, -120, 50))):
+        b = r.bone("snake%d" % k, "head", x, y, rotation=rot)
+        d = "M 0 0 C -10 -20 10 -30 0 -50"
+        r.slot("snake%d" % k, b, [path(d, None, "$snakeOutline", 26), path(d, None, "$snake", 16),
+                                  ellipse(0, -56, 16, 14, "$snake", "$snakeOutline", 4), circle(-5, -58, 3, "$ink"), circle(5, -58, 3, "$ink"),
+                                  path("M 0 -44 L 0 -36 L -4 -32 M 0 -36 L 4 -32", None, "$gemRed", 2)], layer="back")
+        r.swing(b, 14 if k % 2 else -14, 1.0 + 0.25 * (k % 3), offset=0.2 * k)
+    hat_slot(r, a, {"band": [path("M -70 60 Q 0 30 70 60", None, "$gold", 8), circle(0, 42, 10, "$gemRed", "$goldOutline", 3)]})
+    held(r, a, {"mirror": [ellipse(0, -40, 30, 38, "#DDF4FF", "$gold", 7), rrect(-5, -4, 10, 30, 4, "$gold")],
+                "staff": [group(staff("$eyeSnake"), 0, 40, 8)]})
+    r.extra("chest", "torso", "front", {"robe": [path("M -56 -76 L 56 -76 L 66 0 L -66 0 Z", "$accent", "$accentOutline", 5),
+                                                 path("M -40 -60 Q 0 -30 40 -60", None, "$gold", 5)]})
+    fx_slot(r, {"stones": [path(blob_path(x, y, 18, 14, bumps=3, amp=0.2), "#B0A8A0", "#6A6258", 3) for x, y in ((-160, -60), (170, -70), (-150, -220))]})
+    max_glow(r, "$aura", -160, 190)
+    return r, {"MEDUSA": levels(r, "Lv", "#9AD88A", "#6FD0B0", [
+        {}, {"chest": "robe"}, {"hat": "band"}, {"held": "mirror", "fx": "stones"}, {"held": "staff", "aura": "glow"}],
+        accent="#A88BE0", extra={"aura": "#C6F04A40"},
+        step_extra=[{}, {}, {"snake": "#4FA83A"}, {"snake": "#3F983A"}, {"snake": "#A88BE0", "snakeOutline": "#5E4596"}])}
+
+
+@template("FlowerFairy", "FLOWER_FAIRY")
+def flower_fairy():
+    r = Rig("FlowerFairy", body_palette("#FFC2D4", extra={"skin": "#FFE6CC", "skinOutline": "#C9906A", "hair": "#FFD66B",
+                                                          "hairOutline": "#C9A030"}))
+    head = [path(blob_path(0, -92, 96, 88, bumps=6, amp=0.08), "$hair", "$hairOutline", W),
+            ellipse(0, -72, 76, 68, "$skin", "$skinOutline", 6)]
+    a = plan_biped(r, dict(eyes="gem", dx=32, s=0.85, mouth="smile"), head_r=86, head_ry=80, torso_w=46, torso_h=66,
+                   leg_h=30, head_shapes=head, face_dy=14, skinny=True,
+                   torso_shapes=[path("M 0 -70 C -60 -50 -80 -10 -70 6 Q 0 -8 70 6 C 80 -10 60 -50 0 -70 Z", "$body", "$outline", W)])
+    r.bone("wingsF", "back", 0, 0)
+    r.slot("wingsF", "wingsF", pair(wing_fairy(), 20, 0, 0, 0.9), layer="far")
+    r.pulse("wingsF", 0.08, 0.5)
+    r.bob("float", -20, 2.0)
+    hat_slot(r, a, {"flower": [group(flower(), 40, 40, 0, 1.1)], "crown": [group(flower_crown(), 0, 50, 0, 1.2)]})
+    held(r, a, {"wand": [group(wand(), 0, 0, 10)], "bigflower": [rrect(-4, -120, 8, 130, 4, "$leafOutline")] + flower(s=1.4) and
+                [rrect(-4, -120, 8, 130, 4, "$leafOutline"), group(flower(), 0, -130, 0, 1.3)]})
+    fx_slot(r, {"petals": [group([ellipse(0, 0, 10, 16, "$petal", "$petalOutline", 3)], x, y, rr) for x, y, rr in
+                           ((-160, -220, 30), (150, -250, -20), (-170, -80, 60), (170, -100, -40))], "sparkle": sparkles()})
+    max_glow(r, "$aura", -170, 190)
+    return r, {"FLOWER_FAIRY": levels(r, "Lv", "#FFC2D4", "#C9A0FF", [
+        {}, {"hat": "flower"}, {"held": "wand"}, {"fx": "petals"}, {"hat": "crown", "held": "bigflower", "aura": "glow"}],
+        accent="#8CCB5E", extra={"aura": "#FFE0F060", "wing": "#BFF0E0A0", "wingOutline": "#5DC8A8"})}
+
+
+@template("FlowerLady", "FLOWER_LADY")
+def flower_lady():
+    # Her head is a flower: petals round a smiling face, and a dress of leaves.
+    r = Rig("FlowerLady", body_palette("#FFE6CC"))
+    petals = []
+    for k in range(8):
+        a_ = math.radians(22.5 + 45 * k)
+        petals.append(ellipse(92 * math.cos(a_), -88 + 86 * math.sin(a_), 46, 40, "$accent", "$accentOutline", 5))
+    head = petals + [ellipse(0, -88, 78, 74, "$body", "$outline", W)]
+    dress = [path("M 0 -80 C -50 -70 -90 -20 -86 6 Q 0 -10 86 6 C 90 -20 50 -70 0 -80 Z", "$leaf", "$leafOutline", W),
+             path("M -60 0 L -40 -40 M 0 -4 L 0 -60 M 60 0 L 40 -40", None, "$leafOutline", 3)]
+    a = plan_biped(r, dict(eyes="round", dx=30, s=0.75, mouth="smile"), head_r=80, head_ry=80, torso_w=50, torso_h=70,
+                   leg_h=28, head_shapes=head, torso_shapes=dress, skinny=True)
+    r.idle_bones["head"] = {"rotate": [{"t": 0, "angle": -4, "curve": "smooth"}, {"t": 2, "angle": 4, "curve": "smooth"}, {"t": 4, "angle": -4}]}
+    hat_slot(r, a, {"bee": [group([ellipse(0, 0, 20, 15, "#FFD66B", "$ink", 3), path("M -6 -14 L -6 14 M 6 -14 L 6 14", None, "$ink", 4),
+                                   ellipse(-6, -16, 10, 7, "#FFFFFFC0", "$ink", 2)], 70, 0)],
+                    "butterfly": [group([ellipse(-16, -10, 18, 14, "$gem", "$ink", 3), ellipse(16, -10, 18, 14, "$gem", "$ink", 3),
+                                         ellipse(0, 0, 4, 14, "$ink")], 80, 30, 20, 1.2)]})
+    held(r, a, {"parasol": [rrect(-3, -120, 6, 130, 3, "$wood"), path("M -70 -110 Q 0 -170 70 -110 Q 35 -120 0 -110 Q -35 -120 -70 -110 Z",
+                                                                        "$petal", "$petalOutline", 5)],
+                "bouquet": [group(flower(s=0.7), -14, -30), group(flower("$gold", "$goldOutline", "#FFFFFF", 0.7), 14, -40),
+                            poly([-20, -10, 20, -10, 0, 30], "$leaf", "$leafOutline", 4)]})
+    fx_slot(r, {"petals": [group([ellipse(0, 0, 10, 16, "$accent", "$accentOutline", 3)], x, y, rr) for x, y, rr in
+                           ((-160, -220, 30), (150, -250, -20), (-170, -80, 60), (170, -100, -40))]})
+    max_glow(r, "$aura", -170, 190)
+    return r, {"FLOWER_LADY": levels(r, "Lv", "#FFE6CC", "#FFF0E0", [
+        {}, {"held": "bouquet"}, {"hat": "bee"}, {"fx": "petals"}, {"hat": "butterfly", "held": "parasol", "aura": "glow"}],
+        bodies=["#FFF0E0", "#FFE6CC", "#FFE0C2", "#FFDCB8", "#FFF0E0"], accent="#FF8FB1", final_accent="#B08AFF",
+        extra={"aura": "#FFD0F060"})}
+
+
+def bunny(r, f, armour=False):
+    a = plan_biped(r, f, head_r=90, head_ry=82, torso_w=56, torso_h=74, leg_h=34)
+    r.bone("earL", "head", -36, -150, rotation=-10)
+    r.bone("earR", "head", 36, -150, rotation=10)
+    r.slot("earL", "earL", ear_long(26, 110), layer="back")
+    r.slot("earR", "earR", ear_long(26, 110), layer="back")
+    r.swing("earL", -8, 2.0)
+    r.swing("earR", 8, 2.0, offset=0.3)
+    r.slot("bunTail", "tail", [circle(-10, -4, 22, "#FFFFFF", "$outline", 5)], layer="far")
+    r.slot("teeth", "head", [rrect(-10, -40, 20, 14, 3, "#FFFFFF", "$outline", 3)], layer="face")
+    return a
+
+
+@template("Rabbit", "RABBIT")
+def rabbit():
+    r = Rig("Rabbit", body_palette("#FFFFFF", extra={"nose": "#FF8FA0"}))
+    a = bunny(r, dict(eyes="round", dx=38, s=0.9, mouth="cat", mouth_y=-56))
+    r.bob("float", -16, 1.0)
+    hat_slot(r, a, {"bow": [group(bow(), 40, 40, 20)], "flowers": [group(flower_crown(), 0, 50, 0, 1.1)]})
+    held(r, a, {"carrot": [path("M -14 -40 L 14 -40 L 0 30 Z", "#FF9A3C", "#C0602A", 4), path("M 0 -40 L -10 -66 M 0 -40 L 10 -68 M 0 -40 L 0 -70",
+                                                                                              None, "$leaf", 6)],
+                "moon": [path("M 10 -50 C -40 -40 -40 40 10 50 C -64 60 -74 -60 10 -50 Z", "$gold", "$goldOutline", 5)]})
+    r.extra("chest", "torso", "front", {"vest": [path("M -50 -76 L -10 -76 L -30 0 L -56 0 Z M 50 -76 L 10 -76 L 30 0 L 56 0 Z",
+                                                      "$accent", "$accentOutline", 4)]})
+    fx_slot(r, {"mochi": [group([ellipse(0, 0, 20, 14, "#FFFFFF", "$outline", 3)], x, y) for x, y in ((-160, -60), (170, -70), (-150, -220))]})
+    max_glow(r, "$aura", -170, 190)
+    return r, {"RABBIT": levels(r, "Lv", "#FFFFFF", "#FFE8F4", [
+        {}, {"held": "carrot"}, {"hat": "bow"}, {"chest": "vest"}, {"hat": "flowers", "held": "moon", "fx": "mochi", "aura": "glow"}],
+        bodies=["#FFFFFF", "#FFFFFF", "#FFF6F0", "#FFF0F6", "#FFE8F4"], accent="#FF8FB1", extra={"aura": "#FFF3B070"})}
+
+
+@template("ArmoredRabbit", "ARMORED_RABBIT")
+def armored_rabbit():
+    r = Rig("ArmoredRabbit", body_palette("#D8C0A8", extra={"nose": "#FF8FA0"}))
+    a = bunny(r, dict(eyes="fierce", dx=38, s=0.9, mouth="cat", mouth_y=-56, brows="angry"), armour=True)
+    r.slot("armourBase", "torso", [group(chest_plate(), 0, -38, 0, 0.85)], layer="front")
+    hat_slot(r, a, {"helmet": [path("M -80 60 C -84 0 -40 -20 0 -20 C 40 -20 84 0 80 60 Q 0 44 -80 60 Z", "$steel", "$steelOutline", 6)],
+                    "gold": [path("M -80 60 C -84 0 -40 -20 0 -20 C 40 -20 84 0 80 60 Q 0 44 -80 60 Z", "$gold", "$goldOutline", 6),
+                             circle(0, 20, 12, "$gemRed", "$goldOutline", 3)]})
+    held(r, a, {"lance": [group(spear(), 0, 40, 8)], "carrotsword": [path("M -10 -10 L 10 -10 L 0 -140 Z", "#FF9A3C", "#C0602A", 4),
+                                                                     rrect(-24, -14, 48, 12, 5, "$leaf", "$leafOutline", 3),
+                                                                     rrect(-6, -4, 12, 26, 4, "$wood")]})
+    r.extra("shieldL", "handL", "front", {"shield": [group(shield("$accent", "$accentOutline", [ellipse(0, 0, 12, 18, "#FFFFFF")]), -10, -10, 0, 0.85)]})
+    back_slot(r, a, {"cape": [group(cape("$accent", "$accentOutline"), 0, 0, 0, 1.1, sy=0.8)]})
+    max_glow(r, "$aura", -170, 190)
+    return r, {"ARMORED_RABBIT": levels(r, "Lv", "#D8C0A8", "#F4F0FF", [
+        {}, {"held": "lance"}, {"hat": "helmet"}, {"shieldL": "shield"}, {"hat": "gold", "held": "carrotsword", "cape": "cape", "aura": "glow"}],
+        accent="#3F8FE0", final_accent="#E8524A", extra={"aura": "#FFE16B50"})}
+
+
+@template("PirateSkeleton", "PIRATE_SKELETON")
+def pirate_skeleton():
+    r = Rig("PirateSkeleton", body_palette("#F4EFE2", extra=dict(BONES, glow="#FFB23F")))
+    torso = [path("M -50 -86 L 50 -86 L 56 0 L -56 0 Z", "#F4F4F4", "$outline", 5)] + \
+            [path("M -50 %d L 50 %d" % (y, y), None, "#E8524A", 8) for y in (-70, -46, -22)] + ribs()[:1]
+    a = plan_biped(r, dict(eyes="glow", dx=36, s=1.0, mouth=None, cheeks=False), head_r=92, head_ry=88, torso_w=52,
+                   torso_h=82, leg_h=40, head_shapes=skull_head(), torso_shapes=torso, skinny=True, face_dy=6)
+    r.slot("patch", "head", [path("M -80 -130 L 80 -60", None, "$ink", 5), ellipse(-36, -88, 26, 24, "$ink")], layer="top")
+    hat_slot(r, a, {"bandana": [group(headband("#E8524A"), 0, 50, 0, 1.1)], "hat": [group(pirate_hat(), 0, 50, 0, 1.1)],
+                    "captain": [group(pirate_hat(), 0, 50, 0, 1.3), path("M 60 0 C 90 -40 110 -30 120 -60 C 100 -20 90 10 60 10 Z", "#E8524A", "#9C2F2A", 4)]})
+    held(r, a, {"hook": [group(hook(), 0, 10, 0, 1.2)], "cutlass": [path("M -6 -10 Q -10 -90 30 -140 Q 14 -80 8 -10 Z", "$steel", "$steelOutline", 4),
+                                                                   path("M -20 -10 Q 0 10 20 -10", None, "$gold", 6)]})
+    r.extra("parrot", "armL", "top", {"parrot": [group([ellipse(0, -20, 24, 30, "#4FBF6A", "#2A7A3A", 4), circle(4, -50, 18, "#E8524A", "#9C2F2A", 4),
+                                                        poly([18, -52, 34, -46, 18, -40], "#FFB23F", "#B8741A", 2), circle(8, -54, 3, "$ink")], 0, -10)]})
+    fx_slot(r, {"coins": [circle(x, y, 12, "$gold", "$goldOutline", 4) for x, y in ((-160, -200), (150, -230), (-170, -80), (170, -90))]})
+    max_glow(r, "$aura", -160, 185)
+    return r, {"PIRATE_SKELETON": levels(r, "Lv", "#F4EFE2", "#FFF3C8", [
+        {"held": "hook"}, {"hat": "bandana"}, {"hat": "hat"}, {"parrot": "parrot", "held": "cutlass"},
+        {"hat": "captain", "fx": "coins", "aura": "glow"}], accent="#E8524A", extra={"aura": "#5DB7E840"})}
+
+
+@template("Duck", "DUCK")
+def duck():
+    r = Rig("Duck", body_palette("#FFE16B", extra={"beak": "#FF9A3C", "beakOutline": "#C0602A"}))
+    a = plan_biped(r, dict(eyes="dot", dx=36, s=1.1, mouth="beak", mouth_y=-60, cheeks=True), head_r=90, head_ry=84,
+                   torso_w=70, torso_h=76, leg_h=30, legs="bird")
+    r.slot("tuft", "head", [path("M 0 -166 C -10 -200 10 -204 14 -186 C 20 -200 34 -196 28 -176 Z", "$body", "$outline", 5)], layer="head")
+    r.idle_bones.pop("armL", None)
+    r.idle_bones.pop("armR", None)
+    r.swing("armL", 20, 0.5)
+    r.swing("armR", -20, 0.5, offset=0.5)
+    hat_slot(r, a, {"sailor": [ellipse(0, 40, 60, 16, "#FFFFFF", "#5A7A9A", 4), rrect(-40, 10, 80, 34, 12, "#FFFFFF", "#5A7A9A", 4),
+                               rrect(-40, 30, 80, 10, 4, "#3F6FB0")],
+                    "crown": [group(crown("$beak", "$beakOutline", "$gem"), 0, 40)]})
+    r.extra("ring", "torso", "front", {"ring": [ellipse(0, -30, 78, 26, None, "#E8524A", 18), ellipse(0, -30, 78, 26, None, "#FFFFFF", 6)]})
+    held(r, a, {"umbrella": [rrect(-3, -120, 6, 130, 3, "$wood"), path("M -70 -110 Q 0 -170 70 -110 Z", "$accent", "$accentOutline", 5)]})
+    fx_slot(r, {"drops": [path("M %d %d q -12 20 0 26 q 12 -6 0 -26 z" % (x, y), "#7FCBF0", "#3F8FC0", 3) for x, y in
+                          ((-160, -220), (150, -250), (-170, -90), (170, -110))]})
+    max_glow(r, "$aura", -150, 180)
+    return r, {"DUCK": levels(r, "Lv", "#FFE16B", "#FFFFFF", [
+        {}, {"ring": "ring"}, {"hat": "sailor"}, {"held": "umbrella", "fx": "drops"}, {"hat": "crown", "aura": "glow"}],
+        bodies=["#FFF3B0", "#FFE16B", "#FFD84A", "#FFCF40", "#FFFFFF"], accent="#5DB7E8", extra={"aura": "#7FCBF050"})}
+
+
+@template("Raptor", "RAPTOR_EMERALD", "RAPTOR_RUBY", "RAPTOR_SAPPHIRE")
+def raptor():
+    r = Rig("Raptor", body_palette("#6FBF6A"))
+    head = [path("M -70 -40 C -80 -150 40 -170 90 -110 C 120 -80 110 -30 60 -20 C 20 -12 -60 -4 -70 -40 Z", "$body", "$outline", W + 1),
+            path("M 30 -40 Q 70 -40 96 -60", None, "$outline", 4), ellipse(-20, -126, 24, 8, "$shine")]
+    a = plan_biped(r, dict(eyes="fierce", dx=34, s=0.8, mouth="fang", mouth_y=-44, brows="angry", cheeks=False), head_r=86, head_ry=76,
+                   torso_w=56, torso_h=74, leg_h=44, head_shapes=head, face_dy=-8, legs="stubby")
+    r.bone("rTail", "body", -40, -60, rotation=160)
+    r.slot("rTail", "rTail", tail_lizard(), layer="far")
+    r.swing("rTail", 10, 2.0, start=-5)
+    r.slot("crestBase", "head", [poly([-50, -150, -30, -180, -16, -150, 0, -186, 14, -150, 34, -172, 40, -140], "$accent", "$accentOutline", 5)],
+           layer="back")
+    r.extra("gem", "head", "face", {"gem": [poly([0, -170, 16, -150, 0, -130, -16, -150], "$gem", "#FFFFFF", 4)]})
+    r.extra("chest", "torso", "front", {"scales": [path("M -40 -60 Q -20 -40 0 -60 Q 20 -40 40 -60 M -40 -30 Q -20 -10 0 -30 Q 20 -10 40 -30",
+                                                        None, "$accentOutline", 5)],
+                                        "armour": [group(chest_plate("$gem", "$outline", "$gold"), 0, -38, 0, 0.85)]})
+    held(r, a, {"claws": [path("M -10 0 L -20 30 M 0 4 L 0 36 M 10 0 L 20 30", None, "#FFFFFF", 7)]})
+    fx_slot(r, {"shards": [poly([x, y - 20, x + 12, y, x, y + 20, x - 12, y], "$gem", "#FFFFFF", 3) for x, y in
+                           ((-160, -220), (150, -250), (-170, -90), (170, -110))]})
+    max_glow(r, "$aura", -160, 185)
+    out = {}
+    for key, pre, col, gem, fin in (("RAPTOR_EMERALD", "Emerald", "#6FBF6A", "#2EE08A", "#1FA86A"),
+                                    ("RAPTOR_RUBY", "Ruby", "#E07A6A", "#FF3D5A", "#C02A4A"),
+                                    ("RAPTOR_SAPPHIRE", "Sapphire", "#6A9AE0", "#3D6AFF", "#2A3AC0")):
+        out[key] = levels(r, pre, col, fin, [
+            {}, {"gem": "gem"}, {"chest": "scales", "held": "claws"}, {"fx": "shards"}, {"chest": "armour", "aura": "glow"}],
+            accent="#FFE08A", extra={"gem": gem, "aura": gem + "40"})
+    return r, out
+
+
+@template("Golem", "GOLEM_WOOD", "GOLEM_CRYSTAL", "GOLEM_ROCK")
+def golem():
+    r = Rig("Golem", body_palette("#A88A6A"))
+    head = [rrect(-92, -150, 184, 140, 36, "$body", "$outline", W + 1), path("M -60 -140 L -40 -110 M 50 -146 L 30 -120 L 44 -96", None, "$outline", 4),
+            ellipse(-50, -130, 22, 8, "$shine")]
+    torso = [rrect(-76, -96, 152, 98, 30, "$body", "$outline", W), path("M -40 -70 L -20 -50 L -30 -20 M 40 -80 L 30 -40", None, "$outline", 4),
+             circle(0, -50, 16, "$accent", "$accentOutline", 4)]
+    a = plan_biped(r, dict(eyes="dot", dx=40, s=1.2, mouth="smile", brows="bushy"), head_r=92, head_ry=76, torso_w=76,
+                   torso_h=92, leg_h=30, head_shapes=head, torso_shapes=torso, arm_w=40, arm_len=70, face_dy=-6)
+    r.flash("torso", "#FFFFFF", "#F0F0F0", 2.0)
+    hat_slot(r, a, {"sprout": [group(sprout(), 0, 20, 0, 1.3)], "crystals": [poly([-40, 20, -50, -40, -20, 10], "$accent", "$accentOutline", 4),
+                                                                             poly([-14, 20, 0, -70, 14, 20], "$accentLight", "$accentOutline", 4),
+                                                                             poly([20, 20, 50, -30, 40, 20], "$accent", "$accentOutline", 4)],
+                    "moss": [path(blob_path(0, 14, 80, 22, bumps=7, amp=0.2), "$leaf", "$leafOutline", 4)],
+                    "tree": [rrect(-8, -40, 16, 60, 5, "$wood", "$woodOutline", 4), path(blob_path(0, -70, 70, 50, bumps=6, amp=0.15), "$leaf", "$leafOutline", 5)],
+                    "bigcrystal": [poly([-60, 20, -80, -60, -30, 10], "$accent", "$accentOutline", 4),
+                                   poly([-20, 20, 0, -110, 20, 20], "$accentLight", "$accentOutline", 4),
+                                   poly([30, 20, 80, -50, 60, 20], "$accent", "$accentOutline", 4)],
+                    "boulders": [circle(-50, 0, 30, "$body", "$outline", 5), circle(0, -20, 38, "$body", "$outline", 5), circle(50, 0, 28, "$body", "$outline", 5)]})
+    r.extra("shoulders", "torso", "front", {k: pair(v, 76, -90) for k, v in {
+        "leaves": [group(leaf(s=0.8, rot=40))], "gems": [poly([0, -30, 16, 0, 0, 20, -16, 0], "$accent", "$accentOutline", 4)],
+        "rocks": [circle(0, -10, 24, "$body", "$outline", 5)]}.items()})
+    fx_slot(r, {"leaves": [group(leaf(s=0.5, rot=rr), x, y) for x, y, rr in ((-160, -220, 40), (160, -250, -30), (-170, -80, 80))],
+                "shine": sparkles("$accentLight", "$accentOutline"),
+                "pebbles": [circle(x, y, 12, "$body", "$outline", 4) for x, y in ((-160, -60), (170, -70), (-150, -220), (160, -240))]})
+    max_glow(r, "$aura", -160, 190)
+    return r, {
+        "GOLEM_WOOD": levels(r, "Wood", "#B07A4A", "#8A5A2A", [
+            {}, {"hat": "sprout"}, {"shoulders": "leaves"}, {"fx": "leaves"}, {"hat": "tree", "aura": "glow"}],
+            accent="#8CCB5E", extra={"aura": "#B8F08A50"}),
+        "GOLEM_CRYSTAL": levels(r, "Crystal", "#9AB0D0", "#7A8AE0", [
+            {}, {"hat": "crystals"}, {"shoulders": "gems"}, {"fx": "shine"}, {"hat": "bigcrystal", "aura": "glow"}],
+            accent="#7FE0FF", final_accent="#FF9AF0", extra={"aura": "#B8F0FF60"}),
+        "GOLEM_ROCK": levels(r, "Rock", "#A09A90", "#7A706A", [
+            {}, {"hat": "moss"}, {"shoulders": "rocks"}, {"fx": "pebbles"}, {"hat": "boulders", "aura": "glow"}],
+            accent="#FF9A3C", extra={"aura": "#FFB23F40"})}
+
+
+@template("RockGolem", "ROCK_GOLEM")
+def rock_golem():
+    # A round boulder that rolls and wobbles, with pebble hands.
+    r = Rig("RockGolem", body_palette("#9A948C"))
+    d = blob_path(0, -120, 140, 118, bumps=7, amp=0.06, flat=True)
+    shapes = [path(d, "$body", "$outline", 9), path("M -90 -190 L -60 -160 L -70 -130 M 80 -60 L 100 -30 M 40 -210 L 60 -190", None, "$outline", 5),
+              ellipse(-70, -200, 24, 10, "$shine")]
+    a = plan_object(r, dict(eyes="dot", dx=46, s=1.3, mouth="grin", brows="bushy"), shapes, (0, -130), -236, w=130, arms=True,
+                    arm_len=40, arm_w=26)
+    r.swing("body", 3, 2.0, start=-1.5)
+    hat_slot(r, a, {"moss": [path(blob_path(0, 16, 80, 20, bumps=7, amp=0.2), "$leaf", "$leafOutline", 4)],
+                    "mushroom": [group([rrect(-10, -30, 20, 40, 6, "#FFF0D0", "$outline", 4), path("M -40 -26 C -40 -70 40 -70 40 -26 Z", "#E8524A", "#9C2F2A", 4),
+                                        circle(-14, -44, 6, "#FFFFFF"), circle(14, -40, 5, "#FFFFFF")], 40, 20)],
+                    "gems": [poly([-30, 20, -40, -30, -10, 16], "$gem", "#2F6F99", 4), poly([0, 20, 14, -50, 26, 20], "#FF7AD5", "#A02A6A", 4)]})
+    r.extra("cracks", "body", "front", {"lava": [path("M -60 -60 L -30 -90 L -40 -120 M 60 -100 L 90 -140", None, "$flame", 6)]})
+    fx_slot(r, {"dust": [path(blob_path(x, y, 26, 16, bumps=4, amp=0.2), "#E0D8C8A0") for x, y in ((-170, -20), (170, -24))]})
+    max_glow(r, "$aura", -130, 190)
+    return r, {"ROCK_GOLEM": levels(r, "Lv", "#9A948C", "#6A6A80", [
+        {}, {"hat": "moss"}, {"fx": "dust"}, {"hat": "mushroom"}, {"hat": "gems", "cracks": "lava", "aura": "glow"}],
+        extra={"aura": "#FF9A3C40"})}
+
+
+@template("HumanModel", "HUMAN_MODEL")
+def human_model():
+    # The science room's body model: one half shows the muscles, with a friendly face.
+    r = Rig("HumanModel", body_palette("#FFD9B0", extra={"muscle": "#E8735A", "muscleOutline": "#9C3F2A"}))
+    head = [ellipse(0, -84, 84, 84, "$body", "$outline", W + 1), path("M 0 -168 C 84 -168 84 0 0 0 Z", "$muscle", "$muscleOutline", 5),
+            path("M 20 -140 Q 50 -120 40 -90 M 30 -60 Q 60 -50 60 -30", None, "$muscleOutline", 3)]
+    torso = [path("M -56 0 C -60 -50 -50 -84 0 -86 C 50 -84 60 -50 56 0 Q 0 14 -56 0 Z", "$body", "$outline", W),
+             path("M 0 -86 C 50 -84 60 -50 56 0 Q 30 8 0 6 Z", "$muscle", "$muscleOutline", 5),
+             ellipse(20, -50, 14, 20, "#FF8FA0", "$muscleOutline", 3), ellipse(30, -24, 12, 10, "#C9A04A", "$muscleOutline", 3)]
+    a = plan_biped(r, dict(eyes="round", dx=34, s=0.8, mouth="smile"), head_r=84, head_ry=84, torso_w=56, torso_h=84, leg_h=44,
+                   head_shapes=head, torso_shapes=torso, skinny=True)
+    r.slot("stand", "body", [rrect(-70, -8, 140, 16, 8, "$wood", "$woodOutline", 4)], layer="far")
+    hat_slot(r, a, {"glasses": [circle(-30, 84, 20, None, "$ink", 5), circle(30, 84, 20, None, "$ink", 5), path("M -10 84 L 10 84", None, "$ink", 4)],
+                    "cap": [path("M -70 40 L 0 10 L 70 40 L 0 70 Z", "$ink", "#000000", 4), path("M 50 44 L 60 90", None, "$gold", 4)]})
+    held(r, a, {"pointer": [rrect(-3, -120, 6, 130, 3, "$wood"), circle(0, -124, 7, "$gemRed")],
+                "beaker": [path("M -20 -60 L 20 -60 L 30 10 L -30 10 Z", "#DDF4FFB0", "#5A8AA8", 4), path("M -26 -14 L 26 -14 L 30 10 L -30 10 Z", "$accent")]})
+    r.extra("coat", "torso", "front", {"coat": [path("M -60 -86 L -20 -86 L -30 10 L -66 10 Z M 60 -86 L 20 -86 L 30 10 L 66 10 Z", "#FFFFFF", "#9AA8B0", 4)]})
+    fx_slot(r, {"atoms": [group([ellipse(0, 0, 30, 10, None, "$accent", 3), ellipse(0, 0, 30, 10, None, "$accent", 3) and
+                                 group([ellipse(0, 0, 30, 10, None, "$accent", 3)], rot=60), group([ellipse(0, 0, 30, 10, None, "$accent", 3)], rot=-60),
+                                 circle(0, 0, 6, "$gemRed")], x, y) for x, y in ((-160, -230), (160, -240), (-170, -90))]})
+    max_glow(r, "$aura", -160, 185)
+    return r, {"HUMAN_MODEL": levels(r, "Lv", "#FFD9B0", "#FFE6CC", [
+        {}, {"held": "pointer"}, {"hat": "glasses"}, {"coat": "coat", "held": "beaker"}, {"hat": "cap", "fx": "atoms", "aura": "glow"}],
+        bodies=["#FFE6CC", "#FFD9B0", "#FFD0A0", "#FFC890", "#FFE6CC"], accent="#5DB7E8", extra={"aura": "#7FE3FF50"})}
+
+
+# [SECTION] Insects
+
+def insect(r, f, shell_shapes, head_r=74):
+    head = [ellipse(0, -70, head_r, head_r * 0.9, "$body", "$outline", W + 1), ellipse(-30, -120, 16, 7, "$shine")]
+    a = plan_biped(r, f, head_r=head_r, head_ry=head_r * 0.9, torso_w=64, torso_h=90, leg_h=36, head_shapes=head,
+                   torso_shapes=shell_shapes, skinny=True)
+    r.slot("midlegs", "torso", [path("M -50 -40 L -90 -20 L -96 10 M 50 -40 L 90 -20 L 96 10", None, "$outline", 8)], layer="far")
+    r.bone("antL", "head", -24, -140, rotation=-20)
+    r.bone("antR", "head", 24, -140, rotation=20)
+    r.slot("antL", "antL", antenna(60, "$accent"), layer="back")
+    r.slot("antR", "antR", antenna(60, "$accent"), layer="back")
+    r.swing("antL", -10, 1.0)
+    r.swing("antR", 10, 1.0, offset=0.5)
+    return a
+
+
+@template("Beetle", "BEETLE_KABUTO", "BEETLE_KUWAGATA")
+def beetle():
+    r = Rig("Beetle", body_palette("#8A4A2A"))
+    shell = [path("M -70 0 C -80 -60 -50 -96 0 -96 C 50 -96 80 -60 70 0 Q 0 16 -70 0 Z", "$body", "$outline", W),
+             path("M 0 -96 L 0 6", None, "$outline", 5), ellipse(-34, -70, 16, 8, "$shine"), ellipse(34, -70, 16, 8, "$shine")]
+    a = insect(r, dict(eyes="round", dx=30, s=0.8, mouth="smile", brows="angry"), shell)
+    r.bone("hornB", "head", 0, -140)
+    r.extra("horn", "hornB", "head", {
+        "kabuto": [path("M -16 20 C -20 -40 -10 -80 0 -110 C 10 -80 20 -40 16 20 Z", "$body", "$outline", 6),
+                   path("M 0 -100 L -24 -130 M 0 -100 L 24 -130", None, "$outline", 12), path("M 0 -100 L -24 -130 M 0 -100 L 24 -130", None, "$body", 6)],
+        "bigkabuto": [path("M -20 20 C -26 -60 -12 -110 0 -150 C 12 -110 26 -60 20 20 Z", "$accent", "$accentOutline", 6),
+                      path("M 0 -140 L -34 -180 M 0 -140 L 34 -180", None, "$accentOutline", 14), path("M 0 -140 L -34 -180 M 0 -140 L 34 -180", None, "$accent", 8)],
+        "jaws": pair([path("M 0 0 C 30 -30 40 -80 10 -110 C 20 -80 10 -40 -10 -10 Z", "$body", "$outline", 6),
+                      path("M 22 -50 L 38 -56", None, "$outline", 6)], 30, 30, 0),
+        "bigjaws": pair([path("M 0 0 C 40 -30 60 -100 14 -140 C 26 -100 14 -50 -10 -10 Z", "$accent", "$accentOutline", 6),
+                         path("M 30 -60 L 50 -66 M 26 -90 L 44 -100", None, "$accentOutline", 6)], 30, 30, 0)})
+    r.swing("hornB", 5, 2.0)
+    r.extra("wingsOpen", "back", "far", {"wings": pair(wing_insect(), 20, -10, -30)})
+    held(r, a, {"sap": [ellipse(0, -20, 20, 26, "#FFB23FC0", "#B8741A", 4)]})
+    fx_slot(r, {"leaves": [group(leaf(s=0.5, rot=rr), x, y) for x, y, rr in ((-160, -220, 40), (160, -250, -30), (-170, -80, 80))]})
+    max_glow(r, "$aura", -160, 185)
+    return r, {
+        "BEETLE_KABUTO": levels(r, "Kabuto", "#8A4A2A", "#3A2A5A", [
+            {"horn": "kabuto"}, {"held": "sap"}, {"wingsOpen": "wings"}, {"fx": "leaves"}, {"horn": "bigkabuto", "aura": "glow"}],
+            accent="#FFCF40", extra={"aura": "#FFCF4040"}),
+        "BEETLE_KUWAGATA": levels(r, "Kuwagata", "#3A3030", "#2A3A4A", [
+            {"horn": "jaws"}, {"held": "sap"}, {"wingsOpen": "wings"}, {"fx": "leaves"}, {"horn": "bigjaws", "aura": "glow"}],
+            accent="#E8B040", final_accent="#7FF0FF", extra={"aura": "#7FF0FF40"})}
+
+
+@template("ArmoredBeetle", "ARMORED_BEETLE")
+def armored_beetle():
+    r = Rig("ArmoredBeetle", body_palette("#5A7A9A"))
+    shell = [path("M -80 6 C -90 -70 -56 -104 0 -104 C 56 -104 90 -70 80 6 Q 0 22 -80 6 Z", "$steel", "$steelOutline", W),
+             path("M -70 -30 Q 0 -10 70 -30 M -74 -60 Q 0 -40 74 -60", None, "$steelOutline", 5), circle(0, -80, 10, "$gold", "$goldOutline", 3)]
+    a = insect(r, dict(eyes="fierce", dx=30, s=0.8, mouth="smile", brows="angry"), shell)
+    hat_slot(r, a, {"helm": [path("M -70 70 C -74 10 -40 -10 0 -10 C 40 -10 74 10 70 70 Q 0 50 -70 70 Z", "$steel", "$steelOutline", 6),
+                             path("M 0 -10 L 0 -60", None, "$steelOutline", 12), path("M 0 -10 L 0 -60", None, "$steel", 6)],
+                    "gold": [path("M -70 70 C -74 10 -40 -10 0 -10 C 40 -10 74 10 70 70 Q 0 50 -70 70 Z", "$gold", "$goldOutline", 6),
+                             path("M 0 -10 L -30 -80 M 0 -10 L 30 -80", None, "$goldOutline", 12), path("M 0 -10 L -30 -80 M 0 -10 L 30 -80", None, "$gold", 6)]})
+    held(r, a, {"lance": [group(spear(), 0, 40, 8)], "hammer": [group(hammer(), 0, 20, 10, 1.2)]})
+    r.extra("shieldL", "handL", "front", {"shield": [group(shield("$steel", "$steelOutline"), -10, -10, 0, 0.85)]})
+    r.extra("spikesB", "torso", "back", {"spikes": [group(spikes(5, 30, 26, "$steel", "$steelOutline"), 0, -100)]})
+    max_glow(r, "$aura", -160, 185)
+    return r, {"ARMORED_BEETLE": levels(r, "Lv", "#5A7A9A", "#4A4A8A", [
+        {}, {"held": "lance"}, {"hat": "helm"}, {"shieldL": "shield", "spikesB": "spikes"}, {"hat": "gold", "held": "hammer", "aura": "glow"}],
+        accent="#7FE0FF", extra={"aura": "#7FE0FF40"},
+        step_extra=[{}, {}, {}, {"steel": "#C8D8E8"}, {"steel": "#B8A8F0", "steelOutline": "#5A4A9A"}])}
+
+
+@template("Mantis", "MANTIS")
+def mantis():
+    r = Rig("Mantis", body_palette("#9AD85A"))
+    head = [path("M -80 -60 C -90 -130 90 -130 80 -60 C 70 -20 20 0 0 0 C -20 0 -70 -20 -80 -60 Z", "$body", "$outline", W + 1)]
+    shell = [ellipse(0, -50, 40, 56, "$body", "$outline", W), ellipse(0, -50, 20, 36, "$belly")]
+    a = insect(r, dict(eyes="gem", dx=44, s=0.9, mouth="smile", mouth_y=-24, cheeks=True), shell)
+    r.slot("head", "head", head, layer="head") if False else None
+    r.slot("scythes", "torso", pair([path("M 30 -70 L 80 -110 L 90 -60", None, "$outline", 22), path("M 30 -70 L 80 -110 L 90 -60", None, "$body", 12),
+                                     path("M 80 -110 C 120 -120 130 -70 96 -50 C 110 -80 100 -96 84 -96 Z", "$accentLight", "$outline", 4)], 0, 0),
+           layer="front")
+    r.swing("torso", 3, 1.0)
+    hat_slot(r, a, {"leafhat": [group(leaf(s=1.0, rot=-20), -20, 30), group(leaf(s=0.9, rot=20), 20, 30)],
+                    "crown": [group(crown("$leaf", "$leafOutline", "$gemRed"), 0, 40)]})
+    back_slot(r, a, {"wings": pair(wing_insect(), 20, 0, -40)})
+    fx_slot(r, {"leaves": [group(leaf(s=0.5, rot=rr), x, y) for x, y, rr in ((-160, -220, 40), (160, -250, -30), (-170, -80, 80))]})
+    max_glow(r, "$aura", -160, 185)
+    return r, {"MANTIS": levels(r, "Lv", "#9AD85A", "#3FBF8A", [
+        {}, {"hat": "leafhat"}, {"cape": "wings"}, {"fx": "leaves"}, {"hat": "crown", "aura": "glow"}],
+        accent="#FFE16B", extra={"aura": "#C6F04A40"})}
+
+
+@template("Grashopper", "GRASHOPPER")
+def grashopper():
+    r = Rig("Grashopper", body_palette("#7FCB4A"))
+    shell = [ellipse(0, -50, 56, 50, "$body", "$outline", W), path("M -40 -60 Q 0 -40 40 -60 M -44 -30 Q 0 -10 44 -30", None, "$outline", 4)]
+    a = insect(r, dict(eyes="round", dx=36, s=0.85, mouth="grin"), shell)
+    r.slot("bigLegs", "body", pair([path("M 40 -70 L 110 -150 L 100 0", None, "$outline", 26), path("M 40 -70 L 110 -150 L 100 0", None, "$body", 16),
+                                    ellipse(100, 0, 22, 10, "$foot", "$outline", 5)], 0, 0), layer="far")
+    r.bob("float", -30, 1.0)
+    hat_slot(r, a, {"straw": [ellipse(0, 50, 90, 18, "#F3D28A", "#B8860B", 5), path("M -50 50 C -50 0 50 0 50 50 Z", "#F3D28A", "#B8860B", 5),
+                              path("M -50 40 L 50 40", None, "$gemRed", 8)],
+                    "crown": [group(crown(), 0, 50)]})
+    held(r, a, {"violin": [ellipse(0, -30, 26, 36, "#C07A3A", "#6E4626", 4), rrect(-4, -110, 8, 60, 3, "#6E4626"),
+                           path("M -30 -90 L 40 10", None, "$ink", 3)]})
+    back_slot(r, a, {"wings": pair(wing_insect(), 20, 0, -20)})
+    fx_slot(r, {"notes": [group([circle(0, 0, 10, "$ink"), path("M 8 0 L 8 -36 L 24 -30", None, "$ink", 5)], x, y) for x, y in
+                          ((-160, -220), (150, -250), (-170, -90))]})
+    max_glow(r, "$aura", -160, 185)
+    return r, {"GRASHOPPER": levels(r, "Lv", "#7FCB4A", "#4ACB9A", [
+        {}, {"hat": "straw"}, {"held": "violin"}, {"fx": "notes", "cape": "wings"}, {"hat": "crown", "aura": "glow"}],
+        accent="#FFB23F", extra={"aura": "#FFE16B50"})}
