@@ -1067,3 +1067,940 @@ def grashopper():
     return r, {"GRASHOPPER": levels(r, "Lv", "#7FCB4A", "#4ACB9A", [
         {}, {"hat": "straw"}, {"held": "violin"}, {"fx": "notes", "cape": "wings"}, {"hat": "crown", "aura": "glow"}],
         accent="#FFB23F", extra={"aura": "#FFE16B50"})}
+
+
+# [SECTION] Four legs
+
+def stripes(color="$accent", n=3, y=-120, x0=-60):
+    return [path("M %d %d q 10 20 0 40" % (x0 + k * 30, y), None, color, 8) for k in range(n)]
+
+
+@template("Dragon", "DRAGON_DARK", "DRAGON_LIGHT")
+def dragon():
+    r = Rig("Dragon", body_palette("#6A5AA8"))
+    a = plan_quad(r, dict(eyes="fierce", dx=34, s=0.85, mouth="fang", brows="angry"), body_w=100, body_h=62, head_r=80)
+    r.slot("horns", "head", pair(horn(h=50, w=14, bend=16), 40, -130, 20), layer="back")
+    r.bone("wingsD", "body", -20, -150)
+    r.bone("dWingL", "wingsD", -10, 0)
+    r.bone("dWingR", "wingsD", 10, 0)
+    r.slot("dWingL", "dWingL", [group(wing_dragon(), 0, 0, 0, 0.9, flip=True)], layer="far")
+    r.slot("dWingR", "dWingR", [group(wing_dragon(), 0, 0, 0, 0.9)], layer="far")
+    r.swing("dWingL", -14, 1.0)
+    r.swing("dWingR", 14, 1.0)
+    r.happy_swing("dWingL", -30)
+    r.happy_swing("dWingR", 30)
+    r.slot("dTail", "tail", tail_dragon(), layer="far")
+    r.swing("tail", 10, 2.0)
+    r.slot("backSpikes", "body", [group(spikes(3, 26, 24), -30, -168)], layer="far")
+    hat_slot(r, a, {"bighorns": pair(horn("$gold", "$goldOutline", 80, 18, 30), 40, 40, 30),
+                    "crown": [group(crown(), 0, 40)]})
+    r.extra("breath", "head", "front", {"breath": [group(flame(s=0.9), 140, -20, 90)], "beam": [group(flame("$accentLight", "#FFFFFF", "$accent", 1.1), 150, -20, 90)]})
+    fx_slot(r, {"orbs": [circle(x, y, 14, "$accentLight", "$accent", 4) for x, y in ((-170, -230), (170, -250), (-180, -90))]})
+    max_glow(r, "$aura", -150, 190)
+    return r, {
+        "DRAGON_DARK": levels(r, "Dark", "#6A5AA8", "#2A1A5A", [
+            {}, {"breath": "breath"}, {"fx": "orbs"}, {"hat": "bighorns"}, {"breath": "beam", "aura": "glow"}],
+            accent="#B08AFF", final_accent="#FF5AD5", extra={"aura": "#8A5BFF50"}),
+        "DRAGON_LIGHT": levels(r, "Light", "#F4EED8", "#FFF8E0", [
+            {}, {"breath": "breath"}, {"fx": "orbs"}, {"hat": "bighorns"}, {"hat": "crown", "breath": "beam", "aura": "glow"}],
+            accent="#FFCF40", final_accent="#7FE0FF", extra={"aura": "#FFF3B080"},
+            bodies=["#FFFFFF", "#F4EED8", "#F8E8C0", "#FFE8A8", "#FFF8E0"])}
+
+
+@template("Chimera", "CHIMERA_SNAKE", "CHIMERA_FIRE", "CHIMERA_WATER")
+def chimera():
+    r = Rig("Chimera", body_palette("#E0A850", extra={"mane": "#B8642A", "maneOutline": "#6E3A1A", "nose": "#5A2E1C"}))
+    head = [path(blob_path(0, -70, 108, 100, bumps=8, amp=0.12), "$mane", "$maneOutline", W),
+            ellipse(0, -70, 74, 68, "$body", "$outline", W), ellipse(0, -40, 30, 20, "$belly")]
+    a = plan_quad(r, dict(eyes="fierce", dx=30, s=0.8, mouth="fang", mouth_y=-30, brows="angry"), head_r=80, head_shapes=head)
+    r.slot("goatHorn", "head", [group(horn_curl(), 50, -130, -40, 0.8)], layer="head")
+    r.extra("cTail", "tail", "far", {
+        "snake": [path("M 0 0 C 40 20 60 -40 90 -50", None, "$outline", 30), path("M 0 0 C 40 20 60 -40 90 -50", None, "$snake", 18),
+                  ellipse(100, -56, 22, 16, "$snake", "$outline", 4), circle(104, -62, 4, "$ink")],
+        "fire": [path("M 0 0 C 40 20 60 -40 90 -50", None, "$outline", 20), path("M 0 0 C 40 20 60 -40 90 -50", None, "$body", 10),
+                 group(flame(s=0.8), 96, -46, 60)],
+        "water": [path("M 0 0 C 40 20 60 -40 90 -50", None, "$outline", 20), path("M 0 0 C 40 20 60 -40 90 -50", None, "$body", 10),
+                  group(tail_fish("$accent", "$accentOutline"), 90, -50, -60)]})
+    r.swing("tail", 12, 2.0)
+    r.extra("mane2", "head", "back", {"flames": [group(flame(s=0.8), x, y, rr) for x, y, rr in ((-90, -120, -40), (0, -170, 0), (90, -120, 40))],
+                                      "fins": [group(fin("$accent", "$accentOutline"), x, y, rr) for x, y, rr in ((-90, -120, -40), (0, -170, 0), (90, -120, 40))],
+                                      "snakes": [group([path("M 0 0 C -10 -20 10 -30 0 -50", None, "$outline", 22), path("M 0 0 C -10 -20 10 -30 0 -50", None, "$snake", 12),
+                                                        circle(0, -56, 13, "$snake", "$outline", 4)], x, y, rr) for x, y, rr in ((-80, -130, -40), (80, -130, 40))]})
+    r.extra("wingsC", "back", "far", {"wings": pair(wing_bat(), 10, 0, -10)})
+    fx_slot(r, {"fx": []} if False else {"embers": [group(flame(s=0.4), x, y) for x, y in ((-170, -200), (170, -220), (-160, -60))],
+                                          "bubbles": bubble(-160, -220, 16) + bubble(160, -240, 12) + bubble(-170, -80, 10),
+                                          "leaves": [group(leaf(s=0.5, rot=rr), x, y) for x, y, rr in ((-160, -220, 40), (160, -250, -30), (-170, -80, 80))]})
+    max_glow(r, "$aura", -150, 190)
+    ex = {"snake": "#6FBF4A"}
+    return r, {
+        "CHIMERA_SNAKE": levels(r, "Snake", "#E0A850", "#B8A040", [
+            {"cTail": "snake"}, {"wingsC": "wings"}, {"fx": "leaves"}, {"mane2": "snakes"}, {"aura": "glow"}],
+            accent="#6FBF4A", extra=dict(ex, aura="#B8F08A50")),
+        "CHIMERA_FIRE": levels(r, "Fire", "#F0904A", "#E84A3A", [
+            {"cTail": "fire"}, {"wingsC": "wings"}, {"fx": "embers"}, {"mane2": "flames"}, {"aura": "glow"}],
+            accent="#FFCF40", extra=dict(ex, aura="#FFB23F50", mane="#E8524A", maneOutline="#9C2F2A")),
+        "CHIMERA_WATER": levels(r, "Water", "#7FC0E0", "#4A7AE0", [
+            {"cTail": "water"}, {"wingsC": "wings"}, {"fx": "bubbles"}, {"mane2": "fins"}, {"aura": "glow"}],
+            accent="#5DE0D0", extra=dict(ex, aura="#7FE3FF50", mane="#3F8FC0", maneOutline="#1F4F7A"))}
+
+
+@template("Turtle", "TURTLE_VAULT", "TURTLE_CURRY")
+def turtle():
+    r = Rig("Turtle", body_palette("#8CCB7A"))
+    a = plan_quad(r, dict(eyes="round", dx=30, s=0.8, mouth="smile"), body_w=110, body_h=50, leg_h=34, head_r=70)
+    r.extra("shellT", "body", "body", {
+        "vault": [group([path("M -120 0 C -120 -100 -60 -130 0 -130 C 60 -130 120 -100 120 0 Z", "$steel", "$steelOutline", W),
+                         circle(0, -64, 34, "$steelLight", "$steelOutline", 6), circle(0, -64, 8, "$steelOutline"),
+                         path("M 0 -94 L 0 -84 M 30 -64 L 20 -64 M -30 -64 L -20 -64 M 0 -34 L 0 -44", None, "$steelOutline", 5),
+                         rrect(60, -80, 16, 34, 6, "$gold", "$goldOutline", 3)], -10, -60)],
+        "curry": [group([path("M -120 -20 Q 0 30 120 -20 L 110 0 Q 0 40 -110 0 Z", "#FFFFFF", "#9AA8B0", 5),
+                         path("M -116 -20 C -110 -120 110 -120 116 -20 Z", "#FFF8E8", "#C8B89A", 6),
+                         path("M -10 -100 C 60 -110 110 -60 110 -24 Q 40 -10 -10 -20 Z", "#D9902A", "#8A5A1A", 5),
+                         rrect(20, -70, 24, 20, 6, "#FF9A3C", "#8A5A1A", 3), rrect(60, -56, 20, 18, 6, "#FFE08A", "#8A5A1A", 3)], -10, -56)]})
+    r.extra("hatT", "top", "top", {"lid": [rrect(-50, 20, 100, 30, 10, "$gold", "$goldOutline", 5), circle(0, 20, 12, "$gemRed")],
+                                   "chef": [path(blob_path(0, -20, 50, 40, bumps=5, amp=0.15), "#FFFFFF", "#9AA8B0", 5),
+                                            rrect(-40, 10, 80, 30, 8, "#FFFFFF", "#9AA8B0", 5)],
+                                   "crown": [group(crown(), 0, 40)]})
+    r.extra("heldT", "hand", "hand", {"key": [circle(0, -40, 20, None, "$gold", 9), path("M 0 -20 L 0 40 M 0 20 L 16 20 M 0 34 L 14 34", None, "$gold", 9)],
+                                      "spoon": [rrect(-5, -60, 10, 90, 4, "$steel", "$steelOutline", 3), ellipse(0, -70, 16, 22, "$steel", "$steelOutline", 4)]})
+    fx_slot(r, {"coins": [circle(x, y, 12, "$gold", "$goldOutline", 4) for x, y in ((-160, -200), (150, -230), (-170, -80), (170, -90))],
+                "steam": [path("M %d %d c -20 -20 20 -40 0 -60" % (x, y), None, "#FFFFFFC0", 8) for x, y in ((-60, -200), (0, -210), (60, -200))]})
+    max_glow(r, "$aura", -130, 180)
+    return r, {
+        "TURTLE_VAULT": levels(r, "Vault", "#8CCB7A", "#5AA8A0", [
+            {"shellT": "vault"}, {"heldT": "key"}, {"hatT": "lid"}, {"fx": "coins"}, {"hatT": "crown", "aura": "glow"}],
+            accent="#FFCF40", extra={"aura": "#FFE16B50"},
+            step_extra=[{}, {}, {}, {}, {"steel": "#FFE08A", "steelOutline": "#B8860B", "steelLight": "#FFF3C8"}]),
+        "TURTLE_CURRY": levels(r, "Curry", "#A8D86A", "#E0B040", [
+            {"shellT": "curry"}, {"heldT": "spoon"}, {"hatT": "chef"}, {"fx": "steam"}, {"aura": "glow"}],
+            accent="#FF9A3C", extra={"aura": "#FFB23F50"})}
+
+
+@template("WalkingDragon", "WALKING_DRAGON_FRUIT", "WALKING_DRAGON_BALL")
+def walking_dragon():
+    # A round body on two stout legs with a little dragon's face: a dragon fruit, or a rolled-up dragon.
+    r = Rig("WalkingDragon", body_palette("#FF5A9A"))
+    shapes = [circle(0, -150, 120, "$body", "$outline", W + 1), ellipse(-60, -226, 26, 10, "$shine")]
+    a = plan_object(r, dict(eyes="round", dx=40, s=0.95, mouth="fang"), shapes, (0, -150), -270, w=110, arms=False, feet_dx=50)
+    r.slot("legsW", "body", pair(limb(0, -40, 0, -10, 34) + [ellipse(0, -6, 30, 14, "$foot", "$outline", 6)], 50, 0), layer="far")
+    r.slot("wTail", "tail", tail_dragon(), layer="far")
+    r.swing("tail", 14, 1.0)
+    r.extra("scales", "body", "front", {
+        "leaves": [group(leaf("$leaf", "$leafOutline", 0.8, rr), x, y) for x, y, rr in ((-100, -220, -50), (100, -220, 50), (-120, -120, -80), (120, -120, 80), (0, -260, 0))],
+        "plates": [poly([x - 20, y, x, y - 26, x + 20, y], "$accent", "$accentOutline", 4) for x, y in ((-90, -236), (-40, -266), (10, -270), (60, -254), (100, -220))]})
+    r.extra("seeds", "body", "face", {"seeds": [ellipse(x, y, 4, 6, "$ink") for x, y in ((-70, -90), (-40, -70), (60, -80), (80, -110), (-80, -190), (84, -190), (0, -60))]})
+    hat_slot(r, a, {"horns": pair(horn(h=40, w=12, bend=10), 40, 30, 20), "bighorns": pair(horn("$gold", "$goldOutline", 70, 16, 24), 50, 30, 30)})
+    r.extra("wingsW", "back", "far", {"wings": pair(wing_dragon(), 90, 0, -20)})
+    fx_slot(r, {"sparkle": sparkles()})
+    max_glow(r, "$aura", -150, 190)
+    return r, {
+        "WALKING_DRAGON_FRUIT": levels(r, "Fruit", "#FF5A9A", "#E0306A", [
+            {"scales": "leaves"}, {"seeds": "seeds"}, {"hat": "horns"}, {"wingsW": "wings"}, {"hat": "bighorns", "fx": "sparkle", "aura": "glow"}],
+            accent="#8CCB5E", extra={"aura": "#FF9AD560", "belly": "#FFFFFF"}),
+        "WALKING_DRAGON_BALL": levels(r, "Ball", "#5DB7E8", "#3A5AD0", [
+            {"scales": "plates"}, {"hat": "horns"}, {"wingsW": "wings"}, {"fx": "sparkle"}, {"hat": "bighorns", "aura": "glow"}],
+            accent="#FFB23F", extra={"aura": "#7FE3FF60"})}
+
+
+@template("SolidDragon", "SOLID_DRAGON_CASTLE", "SOLID_DRAGON_WOOD")
+def solid_dragon():
+    r = Rig("SolidDragon", body_palette("#B0A89A"))
+    head = [rrect(-80, -150, 160, 130, 30, "$body", "$outline", W + 1), rrect(20, -90, 80, 60, 20, "$body", "$outline", W),
+            circle(70, -70, 6, "$outline"), circle(90, -70, 6, "$outline")]
+    a = plan_quad(r, dict(eyes="dot", dx=30, s=1.1, mouth="grin", mouth_y=-44, brows="bushy"), body_w=110, body_h=70, leg_h=40, head_r=80,
+                  head_shapes=head, leg_w=36)
+    r.slot("horns", "head", pair([poly([-12, 0, 0, -40, 12, 0], "$accent", "$accentOutline", 5)], 50, -150), layer="back")
+    r.slot("sTail", "tail", [path("M 0 0 L 90 -20 L 70 20 Z", "$body", "$outline", W)], layer="far")
+    r.swing("tail", 6, 2.0)
+    r.extra("backS", "body", "far", {
+        "wall": [group([rrect(-100, -60, 200, 60, 6, "$body", "$outline", 6)] + [rrect(-100 + 44 * k, -84, 28, 28, 4, "$body", "$outline", 5) for k in range(5)],
+                       -10, -110)],
+        "towers": [group([rrect(-100, -60, 200, 60, 6, "$body", "$outline", 6), rrect(-90, -150, 56, 100, 6, "$body", "$outline", 6),
+                          poly([-100, -150, -62, -200, -24, -150], "$accent", "$accentOutline", 5), rrect(20, -130, 50, 80, 6, "$body", "$outline", 6),
+                          poly([12, -130, 45, -174, 78, -130], "$accent", "$accentOutline", 5), rrect(-70, -120, 16, 26, 8, "$ink"),
+                          path("M 45 -174 L 45 -210 L 76 -200 L 45 -190", "$gemRed", "$outline", 3)], -10, -110)],
+        "logs": [group([rrect(-100, -40, 200, 40, 20, "$wood", "$woodOutline", 6), rrect(-80, -80, 160, 40, 20, "$wood", "$woodOutline", 6),
+                        circle(-80, -20, 14, "#E8C89A", "$woodOutline", 4), circle(-60, -60, 14, "#E8C89A", "$woodOutline", 4)], -10, -110)],
+        "treehouse": [group([rrect(-100, -40, 200, 40, 20, "$wood", "$woodOutline", 6), rrect(-40, -120, 80, 80, 6, "$wood", "$woodOutline", 6),
+                             poly([-60, -120, 0, -170, 60, -120], "$accent", "$accentOutline", 5), rrect(-12, -90, 24, 50, 8, "$ink"),
+                             path(blob_path(70, -150, 50, 40, bumps=6, amp=0.15), "$leaf", "$leafOutline", 5)], -10, -110)]})
+    fx_slot(r, {"flags": [group([path("M 0 0 L 0 -50 L 30 -40 L 0 -30", "$gemRed", "$outline", 3)], x, y) for x, y in ((-170, -120), (170, -150))],
+                "leaves": [group(leaf(s=0.5, rot=rr), x, y) for x, y, rr in ((-160, -220, 40), (160, -250, -30), (-170, -80, 80))]})
+    max_glow(r, "$aura", -150, 190)
+    return r, {
+        "SOLID_DRAGON_CASTLE": levels(r, "Castle", "#B0A89A", "#8A8AA8", [
+            {}, {"backS": "wall"}, {"fx": "flags"}, {"backS": "towers"}, {"aura": "glow"}],
+            accent="#3F8FE0", final_accent="#E8524A", extra={"aura": "#FFE16B40"}),
+        "SOLID_DRAGON_WOOD": levels(r, "Wood", "#C09A6A", "#8A6A3A", [
+            {}, {"backS": "logs"}, {"fx": "leaves"}, {"backS": "treehouse"}, {"aura": "glow"}],
+            accent="#8CCB5E", extra={"aura": "#B8F08A50"})}
+
+
+def quad_common(r, a, hat_opts, held_opts=None, fx_opts=None):
+    hat_slot(r, a, hat_opts)
+    if held_opts:
+        r.extra("neck", "head", "front", held_opts)
+    if fx_opts:
+        fx_slot(r, fx_opts)
+
+
+@template("Dog", "DOG")
+def dog():
+    r = Rig("Dog", body_palette("#F0C890", extra={"nose": "#2B1A12", "ear": "#B07A4A"}))
+    a = plan_quad(r, dict(eyes="round", dx=32, s=0.85, mouth="open", mouth_y=-34), head_r=80)
+    r.slot("ears", "head", pair(ear_floppy(), 70, -120, 10), layer="head")
+    r.slot("snout", "head", muzzle(-50, 34, 22), layer="face")
+    r.slot("dTail", "tail", [group(tail_curl(w=16), 0, 0, 180, 0.9)], layer="far")
+    r.swing("tail", 30, 0.5)
+    quad_common(r, a, {"bandana": [group(headband("$accent"), 0, 24)], "crown": [group(crown(), 0, 12)]},
+                {"collar": [path("M -50 -10 Q 0 20 50 -10", None, "$accent", 12), circle(0, 10, 12, "$gold", "$goldOutline", 4)],
+                 "bone": [path("M -40 -20 L 40 -20", None, "#FFFFFF", 14), circle(-40, -26, 9, "#FFFFFF", "$outline", 3), circle(-40, -14, 9, "#FFFFFF", "$outline", 3),
+                          circle(40, -26, 9, "#FFFFFF", "$outline", 3), circle(40, -14, 9, "#FFFFFF", "$outline", 3)]},
+                {"paws": [group([ellipse(0, 0, 12, 10, "$ear"), circle(-10, -12, 5, "$ear"), circle(0, -15, 5, "$ear"), circle(10, -12, 5, "$ear")], x, y)
+                          for x, y in ((-170, -220), (160, -250), (-170, -80))]})
+    back_slot(r, a, {"cape": [group(cape(), 0, 0, -80, 0.9, sy=0.7)]})
+    max_glow(r, "$aura", -140, 185)
+    return r, {"DOG": levels(r, "Lv", "#F0C890", "#FFFFFF", [
+        {}, {"neck": "collar"}, {"hat": "bandana"}, {"fx": "paws", "cape": "cape"}, {"hat": "crown", "neck": "bone", "aura": "glow"}],
+        accent="#E8524A", extra={"aura": "#FFE16B50"}, bodies=["#FAE0B8", "#F0C890", "#E8B878", "#E0A860", "#FFFFFF"])}
+
+
+@template("Wolf", "WOLF")
+def wolf():
+    r = Rig("Wolf", body_palette("#8A9AB0", extra={"nose": "#2B1A12"}))
+    head = [ellipse(0, -70, 80, 70, "$body", "$outline", W + 1), path("M -70 -20 L -90 20 L -40 -10 Z M 70 -20 L 90 20 L 40 -10 Z", "$body", "$outline", 5)]
+    a = plan_quad(r, dict(eyes="fierce", dx=32, s=0.85, mouth="fang", mouth_y=-30, brows="angry"), head_r=80, head_shapes=head)
+    r.slot("ears", "head", pair(ear_pointed(26, 64), 44, -130, 16), layer="back")
+    r.slot("snout", "head", muzzle(-40, 30, 20), layer="face")
+    r.slot("wTail", "tail", [group(tail_fluffy("$body"), 0, 0, 100, 1.0)], layer="far")
+    r.swing("tail", 14, 2.0)
+    quad_common(r, a, {"moon": [path("M 10 -50 C -30 -40 -30 30 10 40 C -54 50 -64 -60 10 -50 Z", "$gold", "$goldOutline", 5)],
+                       "crown": [group(crown("$accentLight", "$accentOutline", "$gem"), 0, 12)]},
+                {"scarf": [group(scarf("$gemRed", "#8A2A22"), 0, 0, 0, 0.9)]},
+                {"howl": [poly(star_points(x, y, 14, 5, 4), "#FFFFFF", "$accent", 3) for x, y in ((-160, -230), (150, -260), (-170, -90), (170, -120))]})
+    r.extra("ruff", "head", "far", {"ruff": [path(blob_path(-10, -40, 100, 60, bumps=7, amp=0.16), "$belly", "$outline", 5)]})
+    max_glow(r, "$aura", -140, 185)
+    return r, {"WOLF": levels(r, "Lv", "#8A9AB0", "#E0E8F4", [
+        {}, {"neck": "scarf"}, {"ruff": "ruff"}, {"fx": "howl", "hat": "moon"}, {"hat": "crown", "aura": "glow"}],
+        accent="#7FC0FF", extra={"aura": "#A8D0FF60"})}
+
+
+@template("Ox", "OX")
+def ox():
+    r = Rig("Ox", body_palette("#F4F0E8", extra={"snout": "#FFB3B8", "spot": "#3B3030"}))
+    head = [ellipse(0, -74, 84, 74, "$body", "$outline", W + 1), ellipse(-40, -110, 26, 20, "$spot"),
+            ellipse(0, -30, 54, 32, "$snout", "$outline", 5), ellipse(-18, -30, 7, 10, "$outline"), ellipse(18, -30, 7, 10, "$outline")]
+    a = plan_quad(r, dict(eyes="round", dx=34, s=0.8, mouth=None, brows="kind"), head_r=84, head_shapes=head)
+    r.slot("spots", "body", [ellipse(-40, -110, 30, 20, "$spot"), ellipse(30, -86, 22, 16, "$spot")], layer="body")
+    r.slot("horns", "head", pair(horn_curl(), 70, -130, -20), layer="back")
+    r.slot("ears", "head", pair([ellipse(30, 0, 30, 14, "$body", "$outline", 5)], 80, -100, 20), layer="back")
+    r.bone("bell", "head", 0, 0)
+    r.extra("bellS", "bell", "front", {"bell": [path("M -20 0 Q -22 -30 0 -30 Q 22 -30 20 0 Z", "$gold", "$goldOutline", 4), circle(0, 4, 6, "$goldOutline")]})
+    r.swing("bell", 12, 1.0)
+    r.slot("oTail", "tail", [path("M 0 0 C 30 20 50 40 60 80", None, "$outline", 8), path(blob_path(62, 90, 12, 16), "$spot")], layer="far")
+    r.swing("tail", 14, 2.0)
+    quad_common(r, a, {"flower": [group(flower(), 40, 20, 0, 0.9)], "wreath": [group(flower_crown(), 0, 24, 0, 1.2)]},
+                fx_opts={"grass": [group(leaf(s=0.5, rot=rr), x, y) for x, y, rr in ((-160, -40, -20), (170, -40, 20), (-150, -200, 40))]})
+    r.extra("blanket", "body", "front", {"blanket": [path("M -60 -140 L 60 -140 L 70 -80 L -70 -80 Z", "$accent", "$accentOutline", 5),
+                                                     path("M -60 -100 L 60 -100", None, "$gold", 5)]})
+    max_glow(r, "$aura", -140, 185)
+    return r, {"OX": levels(r, "Lv", "#F4F0E8", "#FFE8C8", [
+        {}, {"bellS": "bell"}, {"hat": "flower"}, {"blanket": "blanket", "fx": "grass"}, {"hat": "wreath", "aura": "glow"}],
+        accent="#E8524A", extra={"aura": "#FFE16B50"}, bodies=["#FFFFFF", "#F4F0E8", "#F0E8DC", "#ECE0D0", "#FFE8C8"])}
+
+
+@template("GoldTiger", "GOLD_TIGER")
+def gold_tiger():
+    r = Rig("GoldTiger", body_palette("#FFC640", extra={"stripe": "#6E3A1A", "nose": "#E8735A"}))
+    head = [ellipse(0, -74, 88, 76, "$body", "$outline", W + 1), ellipse(0, -40, 44, 30, "$belly"),
+            path("M -20 -150 L -10 -124 M 0 -152 L 0 -120 M 20 -150 L 10 -124 M -86 -80 L -60 -76 M 86 -80 L 60 -76", None, "$stripe", 7)]
+    a = plan_quad(r, dict(eyes="fierce", dx=34, s=0.85, mouth="cat", mouth_y=-36, brows="angry"), head_r=86, head_shapes=head)
+    r.slot("ears", "head", pair(ear_round(24, 22), 60, -136, 20), layer="back")
+    r.slot("stripesB", "body", [path("M %d -150 q 10 24 0 44" % x, None, "$stripe", 8) for x in (-60, -30, 0)], layer="body")
+    r.slot("tTail", "tail", [path("M 0 0 C 40 -10 60 -60 90 -70", None, "$outline", 26), path("M 0 0 C 40 -10 60 -60 90 -70", None, "$body", 16),
+                             path("M 40 -14 L 50 -4 M 64 -40 L 76 -32", None, "$stripe", 7)], layer="far")
+    r.swing("tail", 16, 2.0)
+    quad_common(r, a, {"mark": [path("M -20 40 L 20 40 M 0 20 L 0 56 M -20 20 L 20 20", None, "$stripe", 8)],
+                       "crown": [group(crown("$gemRed", "#8A2A22", "$gold"), 0, 14)]},
+                {"medal": [path("M -30 -10 L 0 30 L 30 -10", None, "$gemRed", 8), circle(0, 34, 16, "$gold", "$goldOutline", 4)]},
+                {"shine": sparkles()})
+    max_glow(r, "$aura", -140, 190)
+    return r, {"GOLD_TIGER": levels(r, "Lv", "#FFC640", "#FFE8A0", [
+        {}, {"hat": "mark"}, {"neck": "medal"}, {"fx": "shine"}, {"hat": "crown", "aura": "glow"}],
+        accent="#FF9A3C", extra={"aura": "#FFE16B70"},
+        step_extra=[{}, {}, {}, {}, {"stripe": "#3A2A8A"}])}
+
+
+@template("Mammoth", "MAMMOTH")
+def mammoth():
+    r = Rig("Mammoth", body_palette("#A0704A", extra={"fur": "#7A4A2A", "furOutline": "#3E2414", "tusk": "#FFF8E8"}))
+    head = [path(blob_path(0, -80, 92, 84, bumps=8, amp=0.08), "$body", "$outline", W + 1),
+            path(blob_path(0, -150, 60, 26, bumps=6, amp=0.2), "$fur", "$furOutline", 4)]
+    a = plan_quad(r, dict(eyes="dot", dx=36, s=1.0, mouth=None), body_w=116, body_h=74, leg_h=44, head_r=86, head_shapes=head, leg_w=36)
+    r.slot("furB", "body", [path(blob_path(0, -120, 110, 30, bumps=9, amp=0.14), "$fur", "$furOutline", 4)], layer="body")
+    r.bone("trunk", "head", 0, -50)
+    d = "M 0 0 C 0 40 -20 70 10 90 C 20 96 30 90 26 80"
+    r.slot("trunk", "trunk", [path(d, None, "$outline", 40), path(d, None, "$body", 28)], layer="face")
+    r.swing("trunk", 12, 2.0)
+    r.slot("tusks", "head", pair([path("M 0 0 C 10 40 40 60 70 40 C 44 44 24 30 14 -4 Z", "$tusk", "$outline", 5)], 30, -40, 0), layer="face")
+    r.slot("ears", "head", pair([ellipse(20, 0, 34, 44, "$ear", "$outline", 6)], 80, -80, 0), layer="back")
+    quad_common(r, a, {"snowcap": [path(blob_path(0, 20, 70, 26, bumps=6, amp=0.2), "#FFFFFF", "#A8C8D8", 5)],
+                       "icecrown": [poly([-60, 40, -70, -20, -34, 10, 0, -50, 34, 10, 70, -20, 60, 40], "#BFEFFF", "#5DA8D0", 5)]},
+                fx_opts={"snow": [poly(star_points(x, y, 14, 5, 6), "#FFFFFF", "#8AB8D8", 3) for x, y in ((-160, -240), (150, -260), (-180, -100), (170, -130))]})
+    r.extra("bigtusks", "head", "face", {"gold": pair([path("M 0 0 C 14 60 60 90 110 56 C 70 64 36 44 14 -4 Z", "$gold", "$goldOutline", 5)], 30, -40, 0)})
+    max_glow(r, "$aura", -140, 195)
+    return r, {"MAMMOTH": levels(r, "Lv", "#A0704A", "#8A9AC0", [
+        {}, {"hat": "snowcap"}, {"fx": "snow"}, {"bigtusks": "gold"}, {"hat": "icecrown", "aura": "glow"}],
+        accent="#5DB7E8", extra={"aura": "#A8E8FF60"},
+        step_extra=[{}, {}, {}, {}, {"fur": "#E0F0FF", "furOutline": "#7A9AB8"}])}
+
+
+@template("Hedgehog", "HEDGEHOG")
+def hedgehog():
+    r = Rig("Hedgehog", body_palette("#F3D2A8", extra={"spine": "#8A5A3C", "spineOutline": "#4A2A1A", "nose": "#2B1A12"}))
+    quills = []
+    for k in range(9):
+        a_ = math.radians(200 + k * 18)
+        x, y = 0 + 120 * math.cos(a_), -110 + 110 * math.sin(a_)
+        quills.append(poly([x - 24 * math.sin(a_), y + 24 * math.cos(a_), x + 50 * math.cos(a_), y + 50 * math.sin(a_),
+                            x + 24 * math.sin(a_), y - 24 * math.cos(a_)], "$spine", "$spineOutline", 5))
+    shapes = [ellipse(0, -110, 120, 110, "$spine", "$spineOutline", W)] + quills + [ellipse(20, -90, 90, 84, "$body", "$outline", W),
+                                                                                     ellipse(100, -80, 14, 12, "$nose")]
+    a = plan_object(r, dict(eyes="dot", dx=34, s=1.1, mouth="smile"), shapes, (30, -110), -230, w=100, arms=True, arm_len=30, arm_w=18)
+    r.bone("quillsB", "body", 0, -110)
+    r.pulse("quillsB", 0.04, 1.0)
+    hat_slot(r, a, {"apple": [circle(0, -10, 26, "#E8524A", "#9C2F2A", 4), path("M 0 -34 L 4 -48", None, "$wood", 4), group(leaf(s=0.4, rot=40), 6, -40)],
+                    "mushroom": [group([rrect(-10, -30, 20, 40, 6, "#FFF0D0", "$outline", 4), path("M -40 -26 C -40 -70 40 -70 40 -26 Z", "#E8524A", "#9C2F2A", 4),
+                                        circle(-14, -44, 6, "#FFFFFF"), circle(14, -40, 5, "#FFFFFF")], 0, 10)],
+                    "crown": [group(crown(), 0, 20)]})
+    r.extra("berries", "body", "front", {"berries": [circle(x, y, 12, "$gemRed", "#8A2A22", 3) for x, y in ((-80, -180), (-110, -120), (-40, -210))]})
+    fx_slot(r, {"leaves": [group(leaf(s=0.5, rot=rr), x, y) for x, y, rr in ((-160, -220, 40), (160, -250, -30), (-170, -80, 80))]})
+    max_glow(r, "$aura", -120, 180)
+    return r, {"HEDGEHOG": levels(r, "Lv", "#F3D2A8", "#FFE8D0", [
+        {}, {"hat": "apple"}, {"berries": "berries"}, {"hat": "mushroom", "fx": "leaves"}, {"hat": "crown", "aura": "glow"}],
+        accent="#8CCB5E", extra={"aura": "#FFE16B50"},
+        step_extra=[{}, {}, {}, {"spine": "#6A4A8A", "spineOutline": "#3A2A5A"}, {"spine": "#4A6AC0", "spineOutline": "#2A3A7A"}])}
+
+
+@template("Salamander", "SALAMANDER")
+def salamander():
+    r = Rig("Salamander", body_palette("#FF8A4A"))
+    a = plan_quad(r, dict(eyes="round", dx=30, s=0.85, mouth="smile"), body_w=120, body_h=44, leg_h=30, head_r=74, leg_w=22)
+    r.slot("sTail", "tail", tail_lizard(), layer="far")
+    r.swing("tail", 14, 1.0)
+    r.bone("tailFlame", "tail", 118, -24)
+    r.slot("tailFlame", "tailFlame", [group(flame(), 0, 10, 90, 0.8)], layer="far")
+    r.pulse("tailFlame", 0.15, 0.5)
+    r.slot("spots", "body", [circle(x, -96, 9, "$accent") for x in (-70, -40, -10, 20)], layer="body")
+    quad_common(r, a, {"flame": [group(flame(), 0, 20, 0, 0.9)], "bigflame": [group(flame(), 0, 20, 0, 1.4)]},
+                fx_opts={"embers": [group(flame(s=0.35), x, y) for x, y in ((-170, -160), (170, -180), (-150, -40), (160, -50))]})
+    r.extra("crest", "body", "back", {"crest": [group(spikes(4, 26, 24, "$flame", "$flameOutline"), -20, -130)]})
+    max_glow(r, "$aura", -110, 180)
+    return r, {"SALAMANDER": levels(r, "Lv", "#FF8A4A", "#E83A5A", [
+        {}, {"crest": "crest"}, {"hat": "flame"}, {"fx": "embers"}, {"hat": "bigflame", "aura": "glow"}],
+        accent="#FFE16B", extra={"aura": "#FFB23F60"})}
+
+
+@template("ShapeUnicorn", "SHAPE_UNICORN")
+def shape_unicorn():
+    # Built from the shapes of the arithmetic class: a square body, triangle ears, circle eyes.
+    r = Rig("ShapeUnicorn", body_palette("#F4F0FF", extra={"tri": "#FF8FB1", "sq": "#7FCBF0", "ci": "#FFE16B"}))
+    head = [rrect(-70, -140, 140, 130, 14, "$body", "$outline", W + 1), poly([20, -60, 110, -60, 110, -10, 20, -10], "$body", "$outline", W)]
+    a = plan_quad(r, dict(eyes="round", dx=30, s=0.8, mouth="smile", mouth_y=-30), body_w=100, body_h=60, head_r=76, head_shapes=head, leg_w=26)
+    r.slot("torsoSq", "body", [rrect(-100, -150, 200, 90, 10, "$body", "$outline", W)], layer="body")
+    r.slot("ears", "head", [poly([-60, -136, -40, -176, -20, -136], "$tri", "$outline", 5), poly([20, -136, 40, -176, 60, -136], "$tri", "$outline", 5)], layer="back")
+    r.slot("horn", "head", [group(unicorn_horn(), 0, -136, 0, 0.9)], layer="head")
+    r.slot("mane", "head", [poly([-70, -130, -100, -110, -70, -90], "$tri", "$outline", 4), poly([-70, -90, -104, -66, -70, -50], "$sq", "$outline", 4),
+                            poly([-70, -50, -100, -30, -70, -10], "$ci", "$outline", 4)], layer="head")
+    r.slot("uTail", "tail", [poly([0, 0, 60, -30, 50, 30], "$tri", "$outline", 5), poly([40, -10, 90, -20, 80, 20], "$sq", "$outline", 5)], layer="far")
+    r.swing("tail", 14, 2.0)
+    hat_slot(r, a, {"star": [poly(star_points(50, 20, 20, 8), "$ci", "$goldOutline", 4)],
+                    "rainbow": [path("M -80 30 Q 0 -60 80 30", None, "$tri", 12), path("M -66 30 Q 0 -40 66 30", None, "$ci", 10),
+                                path("M -52 30 Q 0 -20 52 30", None, "$sq", 8)]})
+    r.extra("wingsU", "back", "far", {"wings": pair([poly([0, 0, 100, -80, 80, -20, 120, -10, 60, 20], "$ci", "$goldOutline", 5)], 20, 0, -10)})
+    fx_slot(r, {"shapes": [poly([-170, -220, -150, -256, -130, -220], "$tri", "$outline", 3), rrect(140, -260, 30, 30, 4, "$sq", "$outline", 3),
+                           circle(-160, -80, 16, "$ci", "$outline", 3), poly(star_points(170, -100, 18, 8), "$tri", "$outline", 3)]})
+    max_glow(r, "$aura", -150, 190)
+    return r, {"SHAPE_UNICORN": levels(r, "Lv", "#F4F0FF", "#FFF0FA", [
+        {}, {"hat": "star"}, {"fx": "shapes"}, {"wingsU": "wings"}, {"hat": "rainbow", "aura": "glow"}],
+        bodies=["#FFFFFF", "#F4F0FF", "#EEE8FF", "#E8E0FF", "#FFF0FA"], accent="#A88BE0", extra={"aura": "#FFD0F070"})}
+
+
+@template("ShapeDragon", "SHAPE_DRAGON")
+def shape_dragon():
+    r = Rig("ShapeDragon", body_palette("#7FCBF0", extra={"tri": "#FFB23F", "sq": "#FF7A6B", "ci": "#8CCB5E"}))
+    a = plan_serpent(r, dict(eyes="round", dx=30, s=0.8, mouth="fang"), coil_r=96, neck=100, head_r=74,
+                     head_shapes=[poly([-90, -10, 0, -120, 90, -10], "$body", "$outline", W + 1), rrect(-60, -60, 120, 60, 10, "$body", "$outline", W)],
+                     belly_stripes=False)
+    r.slot("horns", "head", [poly([-40, -90, -60, -150, -20, -100], "$tri", "$outline", 5), poly([40, -90, 60, -150, 20, -100], "$tri", "$outline", 5)], layer="back")
+    r.slot("plates", "body", [rrect(-80 + 40 * k, -150, 24, 24, 4, ("$sq", "$ci", "$tri", "$sq", "$ci")[k], "$outline", 4) for k in range(5)], layer="far")
+    r.extra("wingsS", "back", "far", {"wings": pair([poly([0, 0, 90, -70, 110, 10], "$tri", "$outline", 5), poly([40, -10, 100, -40, 90, 30], "$sq", "$outline", 4)], 20, 0)})
+    hat_slot(r, a, {"cube": [rrect(-20, -30, 40, 40, 6, "$sq", "$outline", 4)],
+                    "crown": [poly([-50, 20, -40, -30, -16, 0, 0, -44, 16, 0, 40, -30, 50, 20], "$tri", "$outline", 5), circle(0, -6, 8, "$ci")]})
+    fx_slot(r, {"shapes": [poly([-170, -220, -150, -256, -130, -220], "$tri", "$outline", 3), rrect(140, -260, 30, 30, 4, "$sq", "$outline", 3),
+                           circle(-160, -80, 16, "$ci", "$outline", 3), rrect(150, -110, 30, 30, 4, "$tri", "$outline", 3)]})
+    max_glow(r, "$aura", -160, 190)
+    return r, {"SHAPE_DRAGON": levels(r, "Lv", "#7FCBF0", "#A88BE0", [
+        {}, {"hat": "cube"}, {"wingsS": "wings"}, {"fx": "shapes"}, {"hat": "crown", "aura": "glow"}],
+        accent="#FFE16B", extra={"aura": "#C9B3FF60"})}
+
+
+def turtle_shell(c="$shell", o="$shellOutline"):
+    return [path("M -120 0 C -120 -100 -60 -130 0 -130 C 60 -130 120 -100 120 0 Z", c, o, W),
+            path("M -40 -10 L -50 -70 L 0 -100 L 50 -70 L 40 -10 Z", None, o, 5)]
+
+
+@template("FireTurtle", "FIRE_TURTLE")
+def fire_turtle():
+    r = Rig("FireTurtle", body_palette("#F0A060", extra={"shell": "#8A5A4A", "shellOutline": "#3E2420"}))
+    a = plan_quad(r, dict(eyes="fierce", dx=30, s=0.8, mouth="fang", brows="angry"), body_w=110, body_h=50, leg_h=34, head_r=70)
+    r.slot("shellF", "body", [group([path("M -120 0 C -120 -60 -60 -80 -30 -130 L 30 -130 C 60 -80 120 -60 120 0 Z", "$shell", "$shellOutline", W),
+                                     path("M -30 -130 Q 0 -116 30 -130", None, "$flame", 10), path("M -60 -40 L -40 -80 M 50 -30 L 40 -70", None, "$flame", 6)],
+                                    -10, -60)], layer="body")
+    r.bone("volcano", "body", -10, -200)
+    r.slot("smoke", "volcano", [path(blob_path(0, -30, 30, 22, bumps=5, amp=0.2), "#C0B0B0A0")], layer="back")
+    r.bob("volcano", -12, 1.0)
+    r.extra("erupt", "volcano", "back", {"flame": [group(flame(s=1.0), 0, 20)], "big": [group(flame(s=1.5), 0, 30)]})
+    hat_slot(r, a, {"horn": [group(horn("$shell", "$shellOutline", 40, 14, 6), 0, 10)]})
+    fx_slot(r, {"rocks": [poly([x, y, x + 16, y - 18, x + 30, y + 4], "$shell", "$shellOutline", 3) for x, y in ((-170, -220), (150, -240), (-180, -80), (170, -100))]})
+    max_glow(r, "$aura", -140, 190)
+    return r, {"FIRE_TURTLE": levels(r, "Lv", "#F0A060", "#E8524A", [
+        {}, {"erupt": "flame"}, {"hat": "horn"}, {"fx": "rocks"}, {"erupt": "big", "aura": "glow"}],
+        accent="#FFE16B", extra={"aura": "#FF9A3C60"})}
+
+
+@template("HelmetTurtle", "HELMET_TURTLE")
+def helmet_turtle():
+    # Its shell is a builder's hard hat, and it grows into a little site foreman.
+    r = Rig("HelmetTurtle", body_palette("#8CCB7A", extra={"shell": "#FFCF40", "shellOutline": "#B8860B"}))
+    a = plan_quad(r, dict(eyes="round", dx=30, s=0.8, mouth="smile"), body_w=110, body_h=50, leg_h=34, head_r=70)
+    r.slot("shellH", "body", [group([path("M -120 0 C -120 -110 120 -110 120 0 Z", "$shell", "$shellOutline", W),
+                                     rrect(-136, -12, 272, 22, 10, "$shell", "$shellOutline", 6), rrect(-14, -96, 28, 84, 10, "$shellLight", "$shellOutline", 4)],
+                                    -10, -60)], layer="body")
+    hat_slot(r, a, {"lamp": [rrect(-20, 0, 40, 20, 6, "$steel", "$steelOutline", 4), circle(0, 6, 12, "#FFF3B0", "$steelOutline", 3)],
+                    "cone": [poly([-30, 20, 0, -50, 30, 20], "#FF9A3C", "#C0602A", 4), path("M -18 -10 L 18 -10", None, "#FFFFFF", 8)]})
+    r.extra("neck", "head", "front", {"vest": [path("M -50 -10 L 50 -10 L 44 20 L -44 20 Z", "#FF9A3C", "#C0602A", 4), path("M -40 5 L 40 5", None, "#FFFFFF", 5)]})
+    r.extra("heldH", "hand", "hand", {"wrench": [rrect(-6, -60, 12, 70, 5, "$steel", "$steelOutline", 3), path("M -16 -60 C -20 -90 20 -90 16 -60", None, "$steelOutline", 12)]})
+    fx_slot(r, {"bolts": [group([circle(0, 0, 12, "$steel", "$steelOutline", 3), poly(star_points(0, 0, 6, 6, 3), "$steelOutline")], x, y)
+                          for x, y in ((-170, -200), (160, -220), (-160, -60))]})
+    max_glow(r, "$aura", -130, 185)
+    return r, {"HELMET_TURTLE": levels(r, "Lv", "#8CCB7A", "#5AB0A0", [
+        {}, {"hat": "lamp"}, {"neck": "vest"}, {"heldH": "wrench", "fx": "bolts"}, {"hat": "cone", "aura": "glow"}],
+        accent="#FF9A3C", extra={"aura": "#FFE16B50", "shellLight": "#FFE79A"},
+        step_extra=[{}, {}, {}, {}, {"shell": "#E8524A", "shellOutline": "#9C2F2A", "shellLight": "#FF9A8A"}])}
+
+
+@template("Mouse", "MOUSE")
+def mouse():
+    r = Rig("Mouse", body_palette("#C8C0D0", extra={"nose": "#FF8FA0"}))
+    a = plan_quad(r, dict(eyes="round", dx=30, s=0.85, mouth="cat", mouth_y=-40), body_w=90, body_h=54, leg_h=24, head_r=76, leg_w=20)
+    r.slot("ears", "head", pair([circle(0, -40, 46, "$body", "$outline", W), circle(0, -40, 28, "$earInner")], 66, -110, 20), layer="back")
+    r.slot("whiskers", "head", [path("M 40 -50 L 100 -60 M 40 -40 L 100 -36", None, "$outline", 3)], layer="face")
+    r.slot("mTail", "tail", [path("M 0 0 C 40 20 60 -40 100 -30 C 120 -24 120 -10 110 0", None, "$earInner", 8)], layer="far")
+    r.swing("tail", 20, 1.0)
+    quad_common(r, a, {"cheese": [poly([-30, 20, 30, 20, 30, -20], "#FFD66B", "#B8860B", 4), circle(10, 6, 5, "#E8B640")],
+                       "crown": [group(crown(), 0, 14)]},
+                {"bell": [path("M -40 -14 Q 0 10 40 -14", None, "$accent", 10), circle(0, 12, 12, "$gold", "$goldOutline", 4)]},
+                {"cheese": [poly([x - 16, y + 10, x + 16, y + 10, x + 16, y - 14], "#FFD66B", "#B8860B", 3) for x, y in ((-160, -200), (160, -230), (-170, -70))]})
+    max_glow(r, "$aura", -120, 180)
+    return r, {"MOUSE": levels(r, "Lv", "#C8C0D0", "#FFFFFF", [
+        {}, {"neck": "bell"}, {"hat": "cheese"}, {"fx": "cheese"}, {"hat": "crown", "aura": "glow"}],
+        accent="#5DB7E8", extra={"aura": "#FFE16B50"})}
+
+
+# [SECTION] Flyers
+
+@template("Bat", "BAT")
+def bat():
+    r = Rig("Bat", body_palette("#A88BE0"))
+    a = plan_flyer(r, dict(eyes="round", dx=40, s=0.95, mouth="fang"), body_r=100, wings=wing_bat, wing_scale=1.15)
+    r.slot("ears", "body", pair(ear_pointed(28, 70), 50, -252, 16), layer="back")
+    hat_slot(r, a, {"bow": [group(bow("$accent", "$accentOutline"), 0, 16)], "moon": [path("M 10 -40 C -30 -30 -30 30 10 40 C -50 50 -60 -50 10 -40 Z", "$gold", "$goldOutline", 5)]})
+    back_slot(r, a, {"cape": [group(cape("$ink", "#000000"), 0, 0, 0, 1.3, sy=1.0)]})
+    r.extra("fangsBig", "body", "face", {"fangs": []} if False else {"medal": [group(medal_star(), 0, -110)]})
+    fx_slot(r, {"moons": [path("M %d %d c -16 4 -16 28 0 32 c -26 4 -28 -36 0 -32 z" % (x, y), "$gold", "$goldOutline", 3) for x, y in ((-170, -260), (160, -240), (-170, -100))]})
+    max_glow(r, "$aura", -170, 190)
+    return r, {"BAT": levels(r, "Lv", "#A88BE0", "#5A4AB8", [
+        {}, {"hat": "bow"}, {"fx": "moons"}, {"cape": "cape"}, {"hat": "moon", "fangsBig": "medal", "aura": "glow"}],
+        accent="#FF7AB0", final_accent="#E8524A", extra={"aura": "#B08AFF60"})}
+
+
+@template("PigBat", "PIG_BAT")
+def pig_bat():
+    r = Rig("PigBat", body_palette("#FFB3C0", extra={"snout": "#FF8FA0"}))
+    a = plan_flyer(r, dict(eyes="dot", dx=44, s=1.1, mouth="smile", mouth_y=-120), body_r=96, wings=wing_bat, wing_scale=1.0, flap_period=0.4)
+    r.slot("snout", "body", pig_snout(-150), layer="face")
+    r.slot("ears", "body", pair(ear_pointed(30, 46), 56, -240, 30), layer="back")
+    r.slot("curl", "tail", [group(tail_curl(w=10), 0, 0, 180, 0.6)], layer="far")
+    hat_slot(r, a, {"acorn": [ellipse(0, -10, 20, 24, "#C07A3A", "#6E4626", 4), path("M -22 -14 Q 0 -40 22 -14 Z", "#8A5A2A", "#6E4626", 4)],
+                    "crown": [group(crown(), 0, 16)]})
+    r.extra("belly", "body", "front", {"coin": [circle(0, -110, 18, "$gold", "$goldOutline", 4), path("M -8 -110 L 8 -110", None, "$goldOutline", 4)]})
+    fx_slot(r, {"hearts": [group([path("M 0 12 C -24 -4 -20 -26 0 -14 C 20 -26 24 -4 0 12 Z", "$accent")], x, y, 0, 0.8) for x, y in ((-170, -240), (160, -220), (-170, -100))]})
+    max_glow(r, "$aura", -170, 185)
+    return r, {"PIG_BAT": levels(r, "Lv", "#FFB3C0", "#C08AE0", [
+        {}, {"hat": "acorn"}, {"belly": "coin"}, {"fx": "hearts"}, {"hat": "crown", "aura": "glow"}],
+        accent="#8A5BD0", extra={"aura": "#FFC2E060"})}
+
+
+@template("Wyvern", "WYVERN_GREEN", "WYVERN_BLUE", "WYVERN_ORANGE")
+def wyvern():
+    r = Rig("Wyvern", body_palette("#6FBF6A"))
+    bs = [ellipse(0, -170, 86, 96, "$body", "$outline", W + 1), ellipse(0, -140, 50, 56, "$belly"), ellipse(-40, -230, 18, 8, "$shine")]
+    a = plan_flyer(r, dict(eyes="fierce", dx=34, s=0.85, mouth="fang", brows="angry"), body_r=90, wings=wing_dragon, wing_scale=1.1,
+                   body_shapes=bs, flap=22, flap_period=1.0)
+    r.slot("horns", "body", pair(horn(h=44, w=12, bend=14), 40, -250, 20), layer="back")
+    r.slot("wTail", "tail", [group(tail_dragon(), 0, 40, 140)], layer="far")
+    r.swing("tail", 12, 2.0)
+    hat_slot(r, a, {"crest": [group(spikes(3, 30, 20), 0, 14)], "crown": [group(crown("$accent", "$accentOutline", "$gemRed"), 0, 14, 0, 1.1)]})
+    r.extra("breath", "body", "front", {"flame": [group(flame(s=0.7), 120, -140, 90)]})
+    fx_slot(r, {"clouds": [path(blob_path(x, y, 34, 16, bumps=5, amp=0.25), "#FFFFFF", "#C8D8E8", 3) for x, y in ((-170, -60), (170, -90), (-160, -250))]})
+    max_glow(r, "$aura", -170, 190)
+    out = {}
+    for key, pre, col, acc, fin in (("WYVERN_GREEN", "Green", "#6FBF6A", "#FFCF40", "#2E9A6A"),
+                                    ("WYVERN_BLUE", "Blue", "#5D9BE8", "#7FF0FF", "#3A4AC0"),
+                                    ("WYVERN_ORANGE", "Orange", "#FF9A4A", "#FFE16B", "#E8523A")):
+        out[key] = levels(r, pre, col, fin, [
+            {}, {"hat": "crest"}, {"fx": "clouds"}, {"breath": "flame"}, {"hat": "crown", "aura": "glow"}],
+            accent=acc, extra={"aura": acc + "50"})
+    return r, out
+
+
+@template("FlyingDinasour", "FLYING_DINASOUR")
+def flying_dinasour():
+    r = Rig("FlyingDinasour", body_palette("#E0A060", extra={"beak": "#F3D28A", "beakOutline": "#B8860B"}))
+    bs = [ellipse(0, -160, 80, 84, "$body", "$outline", W + 1), ellipse(0, -130, 44, 44, "$belly"),
+          path("M 40 -190 L 150 -160 L 50 -140 Z", "$beak", "$beakOutline", 5),
+          path("M -40 -220 L -110 -270 L -20 -236 Z", "$accent", "$accentOutline", 5)]
+    a = plan_flyer(r, dict(eyes="round", dx=30, s=0.8, mouth=None), body_r=84, wings=wing_dragon, wing_scale=1.25, body_shapes=bs, flap=26,
+                   flap_period=1.0)
+    hat_slot(r, a, {"goggles": [group([circle(-26, 0, 18, "$steel", "$steelOutline", 5), circle(26, 0, 18, "$steel", "$steelOutline", 5),
+                                       circle(-26, 0, 10, "$gem"), circle(26, 0, 10, "$gem")], 0, 40)],
+                    "crown": [group(crown(), 0, 16)]})
+    r.extra("egg", "hand", "hand", {"egg": [ellipse(0, -10, 22, 28, "#FFF6E0", "$outline", 4), circle(-6, -16, 5, "$accent")]})
+    r.extra("crestBig", "body", "back", {"crest": [path("M -40 -220 L -170 -300 L -20 -236 Z", "$gold", "$goldOutline", 5)]})
+    fx_slot(r, {"clouds": [path(blob_path(x, y, 34, 16, bumps=5, amp=0.25), "#FFFFFF", "#C8D8E8", 3) for x, y in ((-170, -60), (170, -90), (-160, -250))]})
+    max_glow(r, "$aura", -170, 190)
+    return r, {"FLYING_DINASOUR": levels(r, "Lv", "#E0A060", "#7A9AE0", [
+        {}, {"egg": "egg"}, {"hat": "goggles"}, {"fx": "clouds"}, {"crestBig": "crest", "hat": "crown", "aura": "glow"}],
+        accent="#E8524A", extra={"aura": "#FFE16B50"})}
+
+
+@template("Fortress", "FORTRESS_CHICKEN", "FORTRESS_CROW")
+def fortress():
+    # A walking tower on bird legs with the bird looking out of the top.
+    r = Rig("Fortress", body_palette("#FFFFFF", extra={"beak": "#FFB23F", "beakOutline": "#B8741A", "stone": "#C8C0B0", "stoneOutline": "#6E665A"}))
+    tower = [rrect(-100, -170, 200, 150, 10, "$stone", "$stoneOutline", W)] + \
+            [rrect(-100 + 44 * k, -196, 28, 30, 4, "$stone", "$stoneOutline", 5) for k in range(5)] + \
+            [path("M -100 -120 L 100 -120 M -100 -70 L 100 -70 M -40 -170 L -40 -120 M 40 -120 L 40 -70 M -20 -70 L -20 -20", None, "$stoneOutline", 3),
+             path("M -24 -20 L -24 -60 Q 0 -84 24 -60 L 24 -20 Z", "$wood", "$woodOutline", 4)]
+    a = plan_object(r, dict(eyes="round", dx=30, s=0.8, mouth="beak", mouth_y=-236), tower + [circle(0, -250, 70, "$body", "$outline", W)],
+                    (0, -260), -320, w=100, arms=False, feet=False)
+    r.slots["body"].insert(0, r.slots["body"].pop())
+    r.slot("birdLegs", "body", pair([path("M 0 -20 L 0 10 M -16 14 L 0 8 L 16 14", None, "$beak", 9)], 50, 0), layer="far")
+    r.slot("comb", "top", [path("M -20 10 C -30 -20 -10 -30 0 -10 C 6 -34 26 -30 20 -6 C 34 -14 40 6 24 12 Z", "$accent", "$accentOutline", 4)], layer="back")
+    r.slot("wingsT", "body", pair([path("M 0 0 C 40 -10 60 20 50 60 C 30 40 10 30 0 30 Z", "$body", "$outline", 6)], 100, -150, 0), layer="front")
+    r.bob("float", -8, 0.5)
+    r.extra("flagT", "body", "back", {"flag": [rrect(-96, -290, 8, 100, 3, "$wood"), path("M -88 -290 L -30 -276 L -88 -260 Z", "$accent", "$accentOutline", 3)]})
+    r.extra("cannon", "body", "front", {"cannon": [rrect(60, -110, 70, 30, 12, "$ink", "#000000", 4), circle(130, -95, 10, "#000000")]})
+    hat_slot(r, a, {"crown": [group(crown(), 0, -6, 0, 0.9)]}, slot="hatT")
+    fx_slot(r, {"feathers": [group([path("M 0 0 C -10 -20 0 -40 10 -44 C 14 -24 10 -10 0 0 Z", "$body", "$outline", 3)], x, y, rr)
+                             for x, y, rr in ((-170, -260, -30), (160, -280, 20), (-170, -90, 40))]})
+    max_glow(r, "$aura", -170, 195)
+    return r, {
+        "FORTRESS_CHICKEN": levels(r, "Chicken", "#FFFFFF", "#FFF3C8", [
+            {}, {"flagT": "flag"}, {"fx": "feathers"}, {"cannon": "cannon"}, {"hatT": "crown", "aura": "glow"}],
+            accent="#E8524A", bodies=["#FFFFFF"] * 4 + ["#FFF3C8"], extra={"aura": "#FFE16B50"}),
+        "FORTRESS_CROW": levels(r, "Crow", "#3A3A4A", "#2A2A5A", [
+            {}, {"flagT": "flag"}, {"fx": "feathers"}, {"cannon": "cannon"}, {"hatT": "crown", "aura": "glow"}],
+            accent="#5A5A8A", final_accent="#8A5BFF", extra={"aura": "#8A5BFF50", "stone": "#8A8090", "stoneOutline": "#3A3040"})}
+
+
+# [SECTION] Serpents and swimmers
+
+@template("Snake", "SNAKE_RED", "SNAKE_GREEN")
+def snake():
+    r = Rig("Snake", body_palette("#E8645A"))
+    a = plan_serpent(r, dict(eyes="round", dx=34, s=0.85, mouth="smile"), coil_r=100, neck=110, head_r=76)
+    r.slot("tongue", "head", [path("M 0 -14 L 0 10 L -8 20 M 0 10 L 8 20", None, "$gemRed", 4)], layer="back")
+    r.slot("pattern", "body", [circle(x, -60, 10, "$accent") for x in (-60, -20, 20, 60)] + [circle(x, -104, 9, "$accent") for x in (-40, 0, 40)], layer="body")
+    hat_slot(r, a, {"flower": [group(flower(), 40, 20, 0, 0.8)], "crown": [group(crown(), 0, 20)],
+                    "hood": [path("M -120 60 C -140 -40 -60 -60 0 -60 C 60 -60 140 -40 120 60 C 90 20 -90 20 -120 60 Z", "$accent", "$accentOutline", 5)]})
+    r.extra("rattle", "tailtip", "far", {"rattle": [group([ellipse(-40, -66, 14, 10, "$belly", "$outline", 4), ellipse(-40, -84, 12, 9, "$belly", "$outline", 4)])]})
+    r.extra("hat2", "top", "far", {"hood": [path("M -120 80 C -150 -40 -60 -70 0 -70 C 60 -70 150 -40 120 80 C 90 30 -90 30 -120 80 Z", "$accent", "$accentOutline", 5)]})
+    fx_slot(r, {"leaves": [group(leaf(s=0.5, rot=rr), x, y) for x, y, rr in ((-160, -220, 40), (160, -250, -30), (-170, -80, 80))]})
+    max_glow(r, "$aura", -160, 190)
+    return r, {
+        "SNAKE_RED": levels(r, "Red", "#E8645A", "#C02A5A", [
+            {}, {"rattle": "rattle"}, {"hat": "flower"}, {"fx": "leaves"}, {"hat2": "hood", "hat": "crown", "aura": "glow"}],
+            accent="#FFE16B", extra={"aura": "#FF9A8A50"}),
+        "SNAKE_GREEN": levels(r, "Green", "#6FBF4A", "#2E9A7A", [
+            {}, {"rattle": "rattle"}, {"hat": "flower"}, {"fx": "leaves"}, {"hat2": "hood", "hat": "crown", "aura": "glow"}],
+            accent="#FF9A3C", extra={"aura": "#C6F04A50"})}
+
+
+@template("Seahorse", "SEAHORSE")
+def seahorse():
+    r = Rig("Seahorse", body_palette("#FFB23F"))
+    body = [path("M 20 -300 C 110 -300 120 -200 60 -170 C 100 -130 110 -70 40 -40 C 0 -20 -20 10 10 30 C 30 40 40 20 30 10",
+                 None, "$outline", 80), path("M 20 -300 C 110 -300 120 -200 60 -170 C 100 -130 110 -70 40 -40 C 0 -20 -20 10 10 30 C 30 40 40 20 30 10",
+                                              None, "$body", 64),
+            path("M 60 -150 C 80 -120 80 -80 40 -60", None, "$belly", 26),
+            path("M 80 -280 L 160 -270 L 160 -246 L 80 -240 Z", "$body", "$outline", 6)]
+    a = plan_object(r, dict(eyes="round", dx=0, s=1.0, mouth=None), body, (44, -256), -330, w=60, arms=False, feet=False)
+    r.slot("finS", "body", [group(fin(h=50), -10, -150, -80)], layer="back")
+    r.slot("crown0", "body", [poly([-10, -320, 0, -350, 16, -326, 30, -352, 40, -322], "$accent", "$accentOutline", 4)], layer="back")
+    r.bob("float", -20, 2.0)
+    r.swing("body", 4, 2.0, start=-2)
+    hat_slot(r, a, {"pearl": [circle(40, 10, 12, "#FFFFFF", "$outline", 3)], "crown": [group(crown(), 30, 20, 10, 0.9)]})
+    r.extra("shell", "body", "front", {"shell": [group([path("M -30 0 C -30 -40 30 -40 30 0 Z", "$petal", "$petalOutline", 4),
+                                                        path("M 0 0 L -16 -28 M 0 0 L 0 -34 M 0 0 L 16 -28", None, "$petalOutline", 3)], 110, -100)]})
+    fx_slot(r, {"bubbles": bubble(-120, -240, 16) + bubble(160, -200, 11) + bubble(-130, -100, 13) + bubble(150, -60, 9)})
+    max_glow(r, "$aura", -170, 190)
+    return r, {"SEAHORSE": levels(r, "Lv", "#FFB23F", "#FF7AB0", [
+        {}, {"fx": "bubbles"}, {"hat": "pearl"}, {"shell": "shell"}, {"hat": "crown", "aura": "glow"}],
+        accent="#5DB7E8", extra={"aura": "#7FE3FF60"})}
+
+
+@template("FlowerDragon", "FLOWER_DRAGON")
+def flower_dragon():
+    r = Rig("FlowerDragon", body_palette("#8CCB5E"))
+    a = plan_serpent(r, dict(eyes="round", dx=32, s=0.85, mouth="smile"), coil_r=96, neck=110, head_r=78)
+    r.slot("antlers", "head", pair(antlers(), 40, -110, 10), layer="back")
+    r.slot("whisk", "head", pair([path("M 0 0 C 30 10 50 -10 70 10", None, "$outline", 4)], 70, -40), layer="face")
+    r.slot("leaves", "body", [group(leaf(s=0.6, rot=rr), x, y) for x, y, rr in ((-70, -120, -60), (60, -130, 60), (0, -150, 0))], layer="far")
+    hat_slot(r, a, {"bud": [group(flower("$petal", "$petalOutline", "$gold", 0.8), 0, 10)],
+                    "bloom": [group(flower("$petal", "$petalOutline", "$gold", 1.4), 0, 0)] + [group(flower(s=0.6), x, 20) for x in (-60, 60)]})
+    r.extra("vines", "body", "front", {"vines": [path("M -90 -40 C -40 -10 40 -70 90 -40", None, "$leafOutline", 6)] +
+                                       [group(flower(s=0.5), x, y) for x, y in ((-60, -30), (0, -44), (60, -50))]})
+    fx_slot(r, {"petals": [group([ellipse(0, 0, 10, 16, "$petal", "$petalOutline", 3)], x, y, rr) for x, y, rr in
+                           ((-160, -220, 30), (150, -250, -20), (-170, -80, 60), (170, -100, -40))]})
+    max_glow(r, "$aura", -160, 190)
+    return r, {"FLOWER_DRAGON": levels(r, "Lv", "#8CCB5E", "#5DC8A8", [
+        {}, {"hat": "bud"}, {"vines": "vines"}, {"fx": "petals"}, {"hat": "bloom", "aura": "glow"}],
+        accent="#FF8FB1", extra={"aura": "#FFD0F060"})}
+
+
+@template("Weapon", "WEAPON_DOLPHIN", "WEAPON_SHARK")
+def weapon():
+    r = Rig("Weapon", body_palette("#7FA8D0"))
+    a = plan_fish(r, dict(eyes="round", dx=26, s=0.8, mouth="grin"), length=130, height=90)
+    r.extra("nose", "body", "body", {"beak": [path("M 120 -170 C 150 -170 170 -160 170 -150 C 150 -146 130 -146 120 -150 Z", "$body", "$outline", 5)],
+                                     "teeth": [path("M 80 -140 L 90 -126 L 100 -140 L 110 -126 L 120 -140", None, "#FFFFFF", 5)]})
+    r.extra("armourF", "body", "front", {"plate": [path("M -60 -250 Q 0 -280 60 -250 L 50 -200 Q 0 -220 -50 -200 Z", "$steel", "$steelOutline", 5)],
+                                         "cannon": [path("M -60 -250 Q 0 -280 60 -250 L 50 -200 Q 0 -220 -50 -200 Z", "$steel", "$steelOutline", 5),
+                                                    rrect(-10, -300, 70, 26, 10, "$ink", "#000000", 4), circle(62, -287, 8, "#000000")]})
+    hat_slot(r, a, {"helmet": [path("M -50 30 C -50 -30 50 -30 50 30 Z", "$steel", "$steelOutline", 5), rrect(-6, -40, 12, 20, 4, "$gemRed")],
+                    "crown": [group(crown(), 0, 16)]})
+    r.extra("heldF", "hand", "hand", {"trident": [group(trident(), 0, 40, -10, 0.8)], "torpedo": [rrect(-14, -60, 28, 70, 14, "$gemRed", "#8A2A22", 4)]})
+    fx_slot(r, {"bubbles": bubble(-170, -240, 16) + bubble(160, -260, 11) + bubble(-170, -100, 13)})
+    max_glow(r, "$aura", -170, 190)
+    return r, {
+        "WEAPON_DOLPHIN": levels(r, "Dolphin", "#7FA8D0", "#3F7AE0", [
+            {"nose": "beak"}, {"armourF": "plate"}, {"hat": "helmet"}, {"heldF": "trident", "fx": "bubbles"}, {"armourF": "cannon", "hat": "crown", "aura": "glow"}],
+            accent="#5DE0D0", extra={"aura": "#7FE3FF60"}),
+        "WEAPON_SHARK": levels(r, "Shark", "#8A9AAA", "#4A5A8A", [
+            {"nose": "teeth"}, {"armourF": "plate"}, {"hat": "helmet"}, {"heldF": "torpedo", "fx": "bubbles"}, {"armourF": "cannon", "aura": "glow"}],
+            accent="#E8524A", extra={"aura": "#FF7A6B50"})}
+
+
+@template("CaptainOctopus", "CAPTAIN_OCTOPUS")
+def captain_octopus():
+    r = Rig("CaptainOctopus", body_palette("#FF7A8A"))
+    for k, x in enumerate((-90, -54, -18, 18, 54, 90)):
+        b = r.bone("leg%d" % k, "body", x, -40)
+        d = "M 0 0 C %d 30 %d 40 %d 44" % (x * 0.3, x * 0.5, x * 0.7)
+        r.slot("leg%d" % k, b, [path(d, None, "$outline", 34), path(d, None, "$body", 22),
+                                circle(x * 0.35, 32, 4, "$belly")], layer="far" if k % 2 else "back")
+        r.swing(b, 10 if k % 2 else -10, 1.0 + 0.5 * (k % 2), offset=k * 0.15)
+    dome = [path("M -120 -40 C -130 -280 130 -280 120 -40 Q 0 -10 -120 -40 Z", "$body", "$outline", W + 1),
+            circle(-70, -200, 12, "$belly"), circle(80, -180, 9, "$belly"), ellipse(-50, -230, 24, 10, "$shine")]
+    a = plan_object(r, dict(eyes="round", dx=40, s=0.95, mouth="o", brows="kind"), dome, (0, -120), -240, w=110, arms=False, feet=False)
+    hat_slot(r, a, {"cap": [path("M -70 20 C -70 -30 70 -30 70 20 Z", "#FFFFFF", "#9AA8B0", 5), rrect(-80, 10, 160, 16, 6, "$ink"),
+                            circle(0, -4, 10, "$gold", "$goldOutline", 3)],
+                    "pirate": [group(pirate_hat(), 0, 26, 0, 1.2)]})
+    held(r, a, {"hook": [group(hook(), 0, 10, 0, 1.2)], "telescope": [rrect(-10, -80, 20, 90, 6, "$gold", "$goldOutline", 4), rrect(-14, -90, 28, 20, 6, "$wood", "$woodOutline", 3)]})
+    r.extra("wheel", "body", "front", {"wheel": [group([circle(0, 0, 40, None, "$wood", 10), circle(0, 0, 40, None, "$woodOutline", 2)] +
+                                                       [group([rrect(-4, -58, 8, 116, 3, "$wood", "$woodOutline", 2)], rot=a_) for a_ in (0, 45, 90, 135)],
+                                                       -120, -70)]})
+    r.extra("patch", "body", "face", {"patch": [path("M -90 -180 L 90 -120", None, "$ink", 5), ellipse(-40, -140, 24, 22, "$ink")]})
+    fx_slot(r, {"bubbles": bubble(-170, -240, 16) + bubble(160, -260, 11) + bubble(-170, -100, 13)})
+    max_glow(r, "$aura", -150, 190)
+    return r, {"CAPTAIN_OCTOPUS": levels(r, "Lv", "#FF7A8A", "#A85AD0", [
+        {"held": "telescope"}, {"hat": "cap"}, {"wheel": "wheel"}, {"held": "hook", "fx": "bubbles"}, {"hat": "pirate", "patch": "patch", "aura": "glow"}],
+        accent="#5DB7E8", extra={"aura": "#7FE3FF50"})}
+
+
+@template("Crab", "CRAB")
+def crab():
+    r = Rig("Crab", body_palette("#FF6A4A"))
+    shell = [ellipse(0, -90, 130, 74, "$body", "$outline", W + 1), ellipse(-60, -130, 24, 9, "$shine")]
+    a = plan_object(r, dict(eyes="dot", dx=40, s=1.0, mouth="smile"), shell, (0, -90), -164, w=120, arms=False, feet=False)
+    r.slot("crabLegs", "body", pair([path("M 80 -60 L 150 -30 L 160 0 M 90 -40 L 140 -10 L 140 20", None, "$outline", 12)], 0, 0), layer="far")
+    r.bone("eyeStalks", "body", 0, -150)
+    r.bone("clawL", "body", -130, -110, rotation=-20)
+    r.bone("clawR", "body", 130, -110, rotation=20)
+    claw = [path("M 0 0 C 0 -50 -30 -80 -10 -110 C 30 -110 50 -80 40 -50 L 10 -60 L 30 -20 Z", "$body", "$outline", W)]
+    r.slot("clawL", "clawL", [group(claw, flip=True)], layer="front")
+    r.slot("clawR", "clawR", claw, layer="front")
+    r.swing("clawL", -12, 1.0)
+    r.swing("clawR", 12, 1.0, offset=0.5)
+    r.happy_swing("clawL", -40)
+    r.happy_swing("clawR", 40)
+    r.bob("float", -6, 0.5, dx=10)
+    hat_slot(r, a, {"shell": [group([path("M -30 0 C -30 -40 30 -40 30 0 Z", "$petal", "$petalOutline", 4),
+                                     path("M 0 0 L -16 -28 M 0 0 L 0 -34 M 0 0 L 16 -28", None, "$petalOutline", 3)], 0, 20)],
+                    "crown": [group(crown(), 0, 20)], "sunhat": [ellipse(0, 10, 90, 18, "#F3D28A", "#B8860B", 5), path("M -50 10 C -50 -40 50 -40 50 10 Z", "#F3D28A", "#B8860B", 5)]})
+    r.extra("pearlC", "clawR", "hand", {"pearl": [circle(10, -60, 16, "#FFFFFF", "$outline", 3)]})
+    fx_slot(r, {"bubbles": bubble(-170, -240, 16) + bubble(160, -260, 11) + bubble(-170, -60, 13)})
+    max_glow(r, "$aura", -110, 185)
+    return r, {"CRAB": levels(r, "Lv", "#FF6A4A", "#C83A8A", [
+        {}, {"hat": "shell"}, {"pearlC": "pearl"}, {"hat": "sunhat", "fx": "bubbles"}, {"hat": "crown", "aura": "glow"}],
+        accent="#5DB7E8", extra={"aura": "#FFB3C760"})}
+
+
+# [SECTION] Things with faces
+
+def fx_dots(fill, outline, shape="circle", pts=((-170, -230), (160, -250), (-170, -90), (170, -110))):
+    if shape == "star":
+        return [poly(star_points(x, y, 16, 7), fill, outline, 3) for x, y in pts]
+    return [circle(x, y, 12, fill, outline, 3) for x, y in pts]
+
+
+@template("SchoolBag", "SCHOOL_BAG_BOY", "SCHOOL_BAG_GIRL")
+def school_bag():
+    # The hard leather school satchel every first-grader carries: a rounded flap with a clasp.
+    r = Rig("SchoolBag", body_palette("#3A3A5A"))
+    bag = [rrect(-110, -250, 220, 240, 40, "$body", "$outline", W + 1), path("M -110 -210 C -110 -250 110 -250 110 -210 L 110 -90 Q 0 -70 -110 -90 Z",
+                                                                          "$flap", "$outline", W),
+           rrect(-16, -110, 32, 36, 8, "$gold", "$goldOutline", 4), path("M -100 -30 L 100 -30", None, "$outline", 4),
+           ellipse(-60, -226, 26, 9, "$shine")]
+    a = plan_object(r, dict(eyes="round", dx=40, s=0.9, mouth="open", mouth_y=-128), bag, (0, -170), -250, w=110, arm_y=-120)
+    r.slot("straps", "body", pair([path("M 60 -250 C 70 -290 100 -290 100 -250", None, "$outline", 16), path("M 60 -250 C 70 -290 100 -290 100 -250", None, "$flap", 9)],
+                                  0, 0), layer="far")
+    hat_slot(r, a, {"cap": [group(cap("$accent", "$accentOutline"), 0, 14)], "hat": [ellipse(0, 10, 90, 16, "$accent", "$accentOutline", 5),
+                                                                                  path("M -56 10 C -56 -50 56 -50 56 10 Z", "$accent", "$accentOutline", 5),
+                                                                                  path("M -56 -4 L 56 -4", None, "$accentLight", 8)],
+                    "crown": [group(crown(), 0, 14)]})
+    r.extra("charm", "body", "front", {"charm": [path("M 90 -200 L 110 -150", None, "$ink", 3), group(bow("$petal", "$petalOutline"), 110, -140, 0, 0.5)],
+                                       "bell": [path("M 90 -200 L 110 -150", None, "$ink", 3), circle(110, -140, 14, "$gold", "$goldOutline", 4)]})
+    held(r, a, {"ruler": [group(ruler_item(), 0, 20, 0, 0.7)], "recorder": [rrect(-8, -110, 16, 120, 6, "#FFF6E0", "#B8A890", 3)] +
+                [circle(0, y, 3, "$ink") for y in (-90, -70, -50, -30)]})
+    r.extra("pencils", "body", "back", {"pencils": [group(pencil_item(), -60, -240, -20, 0.8), group(pencil_item(), 60, -240, 20, 0.8)]})
+    fx_slot(r, {"stars": sparkles()})
+    max_glow(r, "$aura", -150, 190)
+    return r, {
+        "SCHOOL_BAG_BOY": levels(r, "Boy", "#3A3A5A", "#2A4A8A", [
+            {}, {"hat": "cap"}, {"held": "ruler"}, {"pencils": "pencils", "charm": "bell"}, {"hat": "crown", "fx": "stars", "aura": "glow"}],
+            accent="#3F8FE0", extra={"flap": "#2A2A40", "aura": "#7FC0FF50"},
+            step_extra=[{"flap": "#4A4A6A"}, {}, {}, {}, {"flap": "#1A2A5A"}]),
+        "SCHOOL_BAG_GIRL": levels(r, "Girl", "#E8524A", "#FF7AB0", [
+            {}, {"hat": "hat"}, {"held": "recorder"}, {"pencils": "pencils", "charm": "charm"}, {"hat": "crown", "fx": "stars", "aura": "glow"}],
+            accent="#FF8FB1", extra={"flap": "#C83A3A", "aura": "#FFC2D460"},
+            step_extra=[{"flap": "#E86A6A"}, {}, {}, {}, {"flap": "#E04A8A"}])}
+
+
+@template("Block", "BLOCK")
+def block():
+    r = Rig("Block", body_palette("#FF7A6B", extra={"side": "#5DB7E8", "sideOutline": "#2F6F99", "topc": "#FFD66B", "topcOutline": "#B8860B"}))
+    cube = [poly([-100, -200, 0, -240, 100, -200, 0, -160], "$topc", "$topcOutline", W), poly([-100, -200, 0, -160, 0, 0, -100, -40], "$body", "$outline", W),
+            poly([0, -160, 100, -200, 100, -40, 0, 0], "$side", "$sideOutline", W),
+            path("M 40 -130 L 70 -140 M 55 -150 L 55 -110", None, "#FFFFFF", 8)]
+    a = plan_object(r, dict(eyes="round", dx=26, s=0.7, mouth="open", mouth_y=-60), cube, (-50, -100), -230, w=100)
+    r.extra("letters", "body", "face", {"A": [path("M 30 -60 L 50 -110 L 70 -60 M 38 -80 L 62 -80", None, "#FFFFFF", 7)]})
+    hat_slot(r, a, {"small": [group([poly([-30, -20, 0, -34, 30, -20, 0, -6], "$topc", "$topcOutline", 4), poly([-30, -20, 0, -6, 0, 24, -30, 10], "$side", "$sideOutline", 4),
+                                     poly([0, -6, 30, -20, 30, 10, 0, 24], "$body", "$outline", 4)], 0, -4)],
+                    "tower": [group([poly([-30, -20, 0, -34, 30, -20, 0, -6], "$topc", "$topcOutline", 4), poly([-30, -20, 0, -6, 0, 24, -30, 10], "$side", "$sideOutline", 4),
+                                     poly([0, -6, 30, -20, 30, 10, 0, 24], "$body", "$outline", 4)], 0, -4),
+                              group([poly([-24, 0, 0, -40, 24, 0], "$gemRed", "#8A2A22", 4)], 0, -40)]})
+    fx_slot(r, {"nums": [group([path(d, None, c, 7)], x, y) for d, c, x, y in (("M 0 -20 L 0 20", "$body", -170, -220),
+                                                                                ("M -12 -14 Q 0 -28 12 -14 Q 12 0 -12 20 L 12 20", "$side", 160, -240),
+                                                                                ("M -12 -20 L 12 -20 L 0 0 Q 16 4 8 18 Q 0 26 -12 16", "$topcOutline", -170, -80))]})
+    max_glow(r, "$aura", -140, 185)
+    return r, {"BLOCK": levels(r, "Lv", "#FF7A6B", "#A88BE0", [
+        {}, {"letters": "A"}, {"hat": "small"}, {"fx": "nums"}, {"hat": "tower", "aura": "glow"}],
+        accent="#8CCB5E", extra={"aura": "#FFE16B50"},
+        step_extra=[{}, {}, {}, {}, {"side": "#FFCF40", "sideOutline": "#B8860B", "topc": "#7FE3FF"}])}
+
+
+@template("Book", "BOOK")
+def book():
+    r = Rig("Book", body_palette("#3F8FE0"))
+    shapes = [rrect(-100, -250, 200, 246, 16, "$body", "$outline", W + 1), rrect(90, -236, 20, 220, 6, "#FFFBEF", "#C8B89A", 4),
+              rrect(-100, -250, 30, 246, 10, "$spine", "$outline", 5), rrect(-40, -230, 110, 40, 8, "$accentLight", "$accentOutline", 4),
+              path("M -24 -210 L 54 -210", None, "$accentOutline", 5)]
+    a = plan_object(r, dict(eyes="round", dx=36, s=0.9, mouth="smile", brows="kind"), shapes, (14, -120), -250, w=100)
+    r.bone("bookmark", "body", 40, -10)
+    r.slot("bookmark", "bookmark", [path("M 0 0 L 0 40 L 10 30 L 20 40 L 20 0 Z", "$gemRed", "#8A2A22", 3)], layer="far")
+    r.swing("bookmark", 10, 2.0)
+    hat_slot(r, a, {"glasses": [group([circle(-30, 0, 20, None, "$ink", 5), circle(30, 0, 20, None, "$ink", 5), path("M -10 0 L 10 0", None, "$ink", 4)], 14, 110)],
+                    "cap": [path("M -70 10 L 0 -20 L 70 10 L 0 40 Z", "$ink", "#000000", 4), path("M 50 14 L 60 60", None, "$gold", 4)]})
+    held(r, a, {"pencil": [group(pencil_item(), 0, 20, 10, 0.8)], "quill": [path("M 0 20 C -30 -40 0 -110 30 -120 C 30 -60 20 -20 0 20 Z", "#FFFFFF", "#9AA8B0", 4)]})
+    fx_slot(r, {"letters": [group([path(d, None, "$accent", 6)], x, y) for d, x, y in (("M -12 14 L 0 -16 L 12 14 M -6 2 L 6 2", -170, -230),
+                                                                                       ("M -10 -16 L -10 14 L 6 14 M -10 -2 L 4 -2 M -10 -16 L 6 -16", 160, -250),
+                                                                                       ("M 10 -12 Q -12 -22 -12 0 Q -12 20 10 12", -170, -90))]})
+    max_glow(r, "$aura", -150, 190)
+    return r, {"BOOK": levels(r, "Lv", "#3F8FE0", "#8A4AD0", [
+        {}, {"held": "pencil"}, {"hat": "glasses"}, {"fx": "letters"}, {"hat": "cap", "held": "quill", "aura": "glow"}],
+        accent="#FFCF40", extra={"aura": "#FFE16B50", "spine": "#2A5A9A"},
+        step_extra=[{"spine": "#5A9AD0"}, {}, {}, {}, {"spine": "#5A2A9A"}])}
+
+
+@template("Bowl", "BOWL")
+def bowl():
+    r = Rig("Bowl", body_palette("#F4F0E8", extra={"rice": "#FFFFFF", "riceOutline": "#C8C0B0", "pattern": "#3F6FB0"}))
+    shapes = [path(blob_path(0, -170, 110, 50, bumps=9, amp=0.1), "$rice", "$riceOutline", 6),
+              path("M -130 -170 Q -130 -20 -40 -10 L 40 -10 Q 130 -20 130 -170 Z", "$body", "$outline", W + 1),
+              rrect(-50, -20, 100, 20, 6, "$body", "$outline", 6),
+              path("M -110 -140 Q 0 -120 110 -140", None, "$pattern", 6), circle(-60, -60, 8, "$pattern"), circle(60, -60, 8, "$pattern")]
+    a = plan_object(r, dict(eyes="round", dx=36, s=0.8, mouth="open", mouth_y=-66), shapes, (0, -100), -220, w=120, arm_y=-110)
+    hat_slot(r, a, {"umeboshi": [circle(0, 10, 20, "#E8524A", "#9C2F2A", 4)],
+                    "egg": [ellipse(0, 10, 44, 26, "#FFFFFF", "$riceOutline", 4), circle(0, 8, 16, "#FFB23F", "#B8741A", 3)],
+                    "feast": [group([rrect(-60, -10, 120, 24, 10, "#FF9A8A", "#C0503A", 4), rrect(-50, -16, 100, 10, 4, "#FFFFFF")], 0, 10),
+                              group(leaf(s=0.6, rot=20), 50, 0)]})
+    held(r, a, {"chopsticks": [path("M -10 20 L 10 -120 M 10 20 L 30 -116", None, "$wood", 7)], "spoon": [rrect(-5, -60, 10, 90, 4, "$steel", "$steelOutline", 3),
+                                                                                                      ellipse(0, -70, 16, 22, "$steel", "$steelOutline", 4)]})
+    fx_slot(r, {"steam": [path("M %d %d c -20 -20 20 -40 0 -60" % (x, y), None, "#FFFFFFC0", 8) for x, y in ((-60, -260), (0, -280), (60, -260))]})
+    max_glow(r, "$aura", -140, 185)
+    return r, {"BOWL": levels(r, "Lv", "#F4F0E8", "#FFE8D0", [
+        {}, {"hat": "umeboshi"}, {"held": "chopsticks"}, {"fx": "steam", "hat": "egg"}, {"hat": "feast", "aura": "glow"}],
+        bodies=["#FFFFFF", "#F4F0E8", "#F0ECE4", "#ECE8E0", "#FFE8D0"], accent="#E8524A", extra={"aura": "#FFE16B50"},
+        step_extra=[{}, {}, {}, {"pattern": "#E8524A"}, {"pattern": "#FFCF40"}])}
+
+
+@template("ChairMan", "CHAIR_MAN")
+def chair_man():
+    r = Rig("ChairMan", body_palette("#C08A5A"))
+    shapes = [rrect(-90, -300, 180, 170, 24, "$body", "$outline", W + 1), rrect(-110, -140, 220, 40, 14, "$body", "$outline", W),
+              rrect(-96, -100, 22, 100, 8, "$body", "$outline", 6), rrect(74, -100, 22, 100, 8, "$body", "$outline", 6),
+              path("M -60 -270 L 60 -270", None, "$outline", 4), ellipse(-50, -280, 22, 8, "$shine")]
+    a = plan_object(r, dict(eyes="round", dx=36, s=0.9, mouth="smile"), shapes, (0, -220), -300, w=100, feet=False, arm_y=-170)
+    r.swing("body", 3, 1.0, start=-1.5)
+    hat_slot(r, a, {"cushion": [rrect(-70, -6, 140, 30, 14, "$accent", "$accentOutline", 4)], "crown": [group(crown(), 0, 10)]})
+    r.extra("seat", "body", "front", {"cushion": [rrect(-100, -154, 200, 26, 12, "$accent", "$accentOutline", 5)],
+                                      "throne": [rrect(-100, -154, 200, 26, 12, "$gemRed", "#8A2A22", 5), rrect(-120, -200, 30, 80, 10, "$gold", "$goldOutline", 4),
+                                                 rrect(90, -200, 30, 80, 10, "$gold", "$goldOutline", 4)]})
+    held(r, a, {"book": [group(book_item("$accent"), 0, -10, 0, 0.7)]})
+    fx_slot(r, {"stars": sparkles()})
+    max_glow(r, "$aura", -170, 190)
+    return r, {"CHAIR_MAN": levels(r, "Lv", "#C08A5A", "#8A4A8A", [
+        {}, {"seat": "cushion"}, {"held": "book"}, {"hat": "cushion", "fx": "stars"}, {"seat": "throne", "hat": "crown", "aura": "glow"}],
+        accent="#5DB7E8", extra={"aura": "#FFE16B50"})}
+
+
+@template("Chalk", "CHALK")
+def chalk():
+    r = Rig("Chalk", body_palette("#FFFFFF"))
+    shapes = [rrect(-50, -280, 100, 270, 40, "$body", "$outline", W + 1), path("M -50 -40 Q 0 -60 50 -40 L 50 -30 Q 0 -8 -50 -30 Z", "$dust", None),
+              ellipse(-20, -250, 14, 6, "$shine")]
+    a = plan_object(r, dict(eyes="dot", dx=22, s=0.9, mouth="smile"), shapes, (0, -170), -280, w=50, arm_y=-140, arm_len=44)
+    hat_slot(r, a, {"band": [rrect(-52, 30, 104, 30, 8, "$accent", "$accentOutline", 4)],
+                    "cap": [path("M -60 30 L 0 0 L 60 30 L 0 60 Z", "$ink", "#000000", 4), path("M 40 34 L 50 80", None, "$gold", 4)]})
+    held(r, a, {"eraser": [rrect(-30, -40, 60, 40, 8, "#3A5A8A", "#1A2A4A", 4), rrect(-30, -10, 60, 14, 4, "#E0E0E0")],
+                "pointer": [rrect(-3, -120, 6, 130, 3, "$wood"), circle(0, -124, 7, "$gemRed")]})
+    fx_slot(r, {"dust": [path(blob_path(x, y, 22, 14, bumps=4, amp=0.2), "#FFFFFFB0", "#C8C0B0", 2) for x, y in ((-120, -40), (120, -60), (-140, -200))],
+                "sums": [group([path(d, None, "#FFFFFF", 6)], x, y) for d, x, y in (("M -12 0 L 12 0 M 0 -12 L 0 12", -160, -230),
+                                                                                     ("M -12 -4 L 12 -4 M -12 6 L 12 6", 160, -240),
+                                                                                     ("M -10 -10 L 10 10 M 10 -10 L -10 10", -170, -90))]})
+    r.extra("board", "float", "aura", {"board": [rrect(-170, -320, 340, 260, 14, "#2F5A46", "#6E4626", 12)]})
+    return r, {"CHALK": levels(r, "Lv", "#FFFFFF", "#FFE0F0", [
+        {}, {"hat": "band"}, {"held": "eraser", "fx": "dust"}, {"held": "pointer"}, {"hat": "cap", "board": "board", "fx": "sums"}],
+        bodies=["#FFFFFF", "#FFFFFF", "#FFF6D8", "#E0F4FF", "#FFE0F0"], accent="#FF8FB1", extra={"dust": "#E8E4DC"},
+        step_extra=[{}, {}, {}, {}, {"outline": "#C0708A"}])}
+
+
+@template("DustyBox", "DUSTY_BOX")
+def dusty_box():
+    r = Rig("DustyBox", body_palette("#D8A868"))
+    shapes = [rrect(-120, -220, 240, 214, 10, "$body", "$outline", W + 1), path("M -120 -220 L -150 -260 L -20 -250 L 0 -220 Z", "$body", "$outline", 6),
+              path("M 120 -220 L 150 -260 L 20 -250 L 0 -220 Z", "$body", "$outline", 6), rrect(-24, -220, 48, 110, 2, "#E8C890", "$outline", 3),
+              path("M -80 -60 L -40 -60 M -80 -44 L -50 -44", None, "$outline", 4)]
+    a = plan_object(r, dict(eyes="sleepy", dx=44, s=0.9, mouth="o"), shapes, (0, -120), -250, w=120)
+    r.slot("dust", "body", [path(blob_path(x, y, 20, 12, bumps=4, amp=0.2), "#E0D8C8B0", "#A89880", 2) for x, y in ((-140, -20), (130, -30))], layer="front")
+    r.flash("dust", "#FFFFFFFF", "#FFFFFF60", 2.0)
+    hat_slot(r, a, {"cat": [group([ellipse(0, -20, 46, 32, "#FFB36B", "#B86A2A", 4), poly([-36, -40, -30, -70, -14, -46], "#FFB36B", "#B86A2A", 4),
+                                   poly([36, -40, 30, -70, 14, -46], "#FFB36B", "#B86A2A", 4), path("M -20 -24 Q -14 -16 -8 -24 M 8 -24 Q 14 -16 20 -24", None, "$ink", 3)], 0, 0)],
+                    "toys": [group(pencil_item(), -40, 10, -20, 0.8), group(ruler_item(), 30, 10, 15, 0.7), circle(0, -20, 24, "#FF7A6B", "#9C2F2A", 4)]})
+    held(r, a, {"duster": [rrect(-5, -60, 10, 80, 4, "$wood"), path(blob_path(0, -90, 30, 30, bumps=6, amp=0.2), "#FFE08A", "#B8860B", 4)]})
+    r.extra("tape", "body", "front", {"tape": [rrect(-130, -160, 260, 30, 4, "#C8A87890", "#8A6A3A", 3)], "ribbon": [rrect(-130, -150, 260, 30, 4, "$gemRed", "#8A2A22", 3),
+                                                                                                               rrect(-15, -220, 30, 214, 4, "$gemRed", "#8A2A22", 3),
+                                                                                                               group(bow("$gemRed", "#8A2A22"), 0, -230)]})
+    fx_slot(r, {"sparkle": sparkles()})
+    max_glow(r, "$aura", -140, 190)
+    return r, {"DUSTY_BOX": levels(r, "Lv", "#D8A868", "#FFCFE0", [
+        {}, {"tape": "tape"}, {"held": "duster"}, {"hat": "cat"}, {"hat": "toys", "tape": "ribbon", "fx": "sparkle", "aura": "glow"}],
+        bodies=["#C8A070", "#D8A868", "#E0B070", "#E8C080", "#FFCFE0"], accent="#5DB7E8", extra={"aura": "#FFE16B50"})}
+
+
+@template("Pencil", "PENCIL")
+def pencil():
+    r = Rig("Pencil", body_palette("#FFCF40", extra={"wood": "#F3D2A2", "lead": "#3A3A3A", "rubber": "#FF9AA8", "rubberOutline": "#C95B6E"}))
+    shapes = [rrect(-56, -300, 112, 230, 10, "$body", "$outline", W + 1), path("M -18 -300 L -18 -70 M 18 -300 L 18 -70", None, "$outline", 4),
+              poly([-56, -72, 56, -72, 0, 10], "$wood", "$woodOutline", W), poly([-14, -12, 14, -12, 0, 10], "$lead"),
+              rrect(-58, -330, 116, 40, 6, "$steel", "$steelOutline", 5), rrect(-56, -370, 112, 48, 20, "$rubber", "$rubberOutline", 5)]
+    a = plan_object(r, dict(eyes="round", dx=26, s=0.75, mouth="smile"), shapes, (0, -200), -370, w=56, feet=False, arm_y=-170, arm_len=44)
+    r.swing("body", 4, 2.0, start=-2)
+    r.slot("line", "body", [path("M 0 14 C 40 30 80 0 130 20", None, "$lead", 5)], layer="far")
+    hat_slot(r, a, {"cap": [group(cap("$accent", "$accentOutline"), 0, 10, 0, 0.9)], "star": [poly(star_points(0, -20, 30, 13), "$gold", "$goldOutline", 4)]})
+    held(r, a, {"ruler": [group(ruler_item(), 0, 20, 0, 0.8)], "compass": [path("M 0 -60 L -24 20 M 0 -60 L 24 20", None, "$steelOutline", 7), circle(0, -64, 10, "$gold")]})
+    r.extra("sharp", "body", "front", {"shavings": [path("M 60 -20 C 90 -40 110 -10 90 10 C 80 -10 70 -10 60 -20 Z", "$wood", "$woodOutline", 3)]})
+    fx_slot(r, {"doodles": [path("M -190 -230 q 20 -30 40 0 q 20 30 40 0", None, "$accent", 6), poly(star_points(170, -250, 20, 9), "$gold", "$goldOutline", 3),
+                            path("M -180 -60 C -160 -100 -120 -100 -120 -60", None, "$gemRed", 6)]})
+    max_glow(r, "$aura", -180, 200)
+    return r, {"PENCIL": levels(r, "Lv", "#FFCF40", "#7FCB5E", [
+        {}, {"hat": "cap"}, {"held": "ruler"}, {"fx": "doodles", "sharp": "shavings"}, {"hat": "star", "held": "compass", "aura": "glow"}],
+        accent="#3F8FE0", extra={"aura": "#C6F04A50"}, bodies=["#FFE08A", "#FFCF40", "#FFB23F", "#FF8A4A", "#7FCB5E"])}
+
+
+@template("Piano", "PIANO")
+def piano():
+    r = Rig("Piano", body_palette("#2B2A3A", extra={"key": "#FFFFFF"}))
+    shapes = [rrect(-130, -280, 260, 200, 20, "$body", "$outline", W + 1), rrect(-140, -100, 280, 40, 8, "$body", "$outline", W),
+              rrect(-120, -150, 240, 56, 6, "$key", "#9AA8B0", 4)] + \
+             [path("M %d -150 L %d -94" % (x, x), None, "#9AA8B0", 2) for x in range(-90, 121, 30)] + \
+             [rrect(x - 7, -150, 14, 32, 3, "$ink") for x in (-90, -60, -0, 30, 60, 120 - 30)] + \
+             [rrect(-120, -60, 16, 60, 6, "$body", "$outline", 5), rrect(104, -60, 16, 60, 6, "$body", "$outline", 5), ellipse(-80, -260, 30, 8, "$shine")]
+    a = plan_object(r, dict(eyes="round", dx=44, s=0.9, mouth="open", mouth_y=-184), shapes, (0, -220), -280, w=130, feet=False, arm_y=-200)
+    r.flash("body", "#FFFFFF", "#F4F0FF", 0.5)
+    hat_slot(r, a, {"metronome": [poly([-24, 20, 24, 20, 10, -50, -10, -50], "$wood", "$woodOutline", 4), path("M 0 10 L 10 -40", None, "$ink", 4)],
+                    "candles": [group([rrect(-8, -40, 16, 50, 4, "#FFFFFF", "#C8C0B0", 3)] + flame(s=0.3), x, 10) for x in (-60, 0, 60)],
+                    "crown": [group(crown(), 0, 10)]})
+    r.extra("lid", "body", "back", {"lid": [path("M -130 -280 L 100 -380 L 130 -280 Z", "$body", "$outline", W)]})
+    fx_slot(r, {"notes": [group([circle(0, 0, 12, "$accent"), path("M 10 0 L 10 -40 L 28 -34", None, "$accent", 5)], x, y) for x, y in
+                          ((-170, -260), (160, -300), (-180, -120), (170, -140))]})
+    max_glow(r, "$aura", -170, 195)
+    return r, {"PIANO": levels(r, "Lv", "#2B2A3A", "#FFFFFF", [
+        {}, {"hat": "metronome"}, {"fx": "notes"}, {"lid": "lid"}, {"hat": "candles", "aura": "glow"}],
+        bodies=["#4A4A5A", "#2B2A3A", "#3A2A4A", "#5A2A3A", "#FFFFFF"], accent="#FF8FB1", final_accent="#FFCF40",
+        extra={"aura": "#FFE16B60"}, step_extra=[{}, {}, {}, {}, {"key": "#FFE79A"}])}
+
+
+@template("Tap", "TAP")
+def tap():
+    # A water tap: the spout is its nose, the handle turns, and a drop falls and falls.
+    r = Rig("Tap", body_palette("#C8D4E0"))
+    shapes = [rrect(-140, -220, 60, 120, 14, "$body", "$outline", W), rrect(-100, -230, 160, 150, 50, "$body", "$outline", W + 1),
+              path("M 40 -140 L 110 -140 C 140 -140 150 -120 150 -80 L 110 -80 C 110 -96 104 -100 96 -100 L 40 -100 Z", "$body", "$outline", W),
+              rrect(104, -86, 52, 16, 6, "$body", "$outline", 5), ellipse(-50, -210, 26, 10, "$shine"),
+              rrect(-40, -80, 40, 80, 10, "$body", "$outline", 6)]
+    a = plan_object(r, dict(eyes="round", dx=34, s=0.8, mouth="smile", mouth_y=-110), shapes, (-20, -160), -230, w=100, arms=False, feet=False)
+    r.bone("handle", "body", -20, -240)
+    r.slot("handle", "handle", [rrect(-8, -30, 16, 30, 5, "$body", "$outline", 5), rrect(-60, -44, 120, 22, 11, "$handle", "$handleOutline", 5),
+                                circle(0, -33, 9, "$gemRed")], layer="top")
+    r.swing("handle", 30, 2.0, start=-15)
+    r.bone("drop", "body", 130, -60)
+    r.slot("drop", "drop", [path("M 0 0 C -14 24 -10 36 0 36 C 10 36 14 24 0 0 Z", "$water", "$waterOutline", 4)], layer="front")
+    r.idle_bones["drop"] = {"translate": [{"t": 0, "x": 0, "y": 0, "curve": "easeIn"}, {"t": 0.9, "x": 0, "y": 60}, {"t": 1.0, "x": 0, "y": 0, "curve": "stepped"},
+                                          {"t": 1.0, "x": 0, "y": 0, "curve": "easeIn"}, {"t": 1.9, "x": 0, "y": 60}, {"t": 2.0, "x": 0, "y": 0, "curve": "easeIn"},
+                                          {"t": 2.9, "x": 0, "y": 60}, {"t": 3.0, "x": 0, "y": 0, "curve": "easeIn"}, {"t": 3.9, "x": 0, "y": 60}, {"t": 4.0, "x": 0, "y": 0}],
+                            "scale": [{"t": 0, "s": 0.3, "curve": "easeOut"}, {"t": 0.4, "s": 1.0}, {"t": 1.0, "s": 0.3, "curve": "easeOut"}, {"t": 1.4, "s": 1.0},
+                                      {"t": 2.0, "s": 0.3, "curve": "easeOut"}, {"t": 2.4, "s": 1.0}, {"t": 3.0, "s": 0.3, "curve": "easeOut"}, {"t": 3.4, "s": 1.0}, {"t": 4.0, "s": 0.3}]}
+    r.extra("sink", "body", "far", {"puddle": [ellipse(130, 0, 60, 14, "$water", "$waterOutline", 4)],
+                                    "fountain": [path("M 130 -70 C 100 -140 60 -140 40 -60 M 130 -70 C 160 -140 200 -140 210 -60", None, "$water", 10),
+                                                 ellipse(130, 0, 80, 16, "$water", "$waterOutline", 4)]})
+    r.extra("bubbles", "float", "fx", {"bubbles": bubble(-170, -240, 16) + bubble(170, -240, 11) + bubble(-170, -90, 13)})
+    r.extra("hoseS", "body", "front", {"hose": [path("M 140 -80 C 160 -20 200 -40 210 10", None, "#6FBF6A", 16)]})
+    max_glow(r, "$aura", -140, 190)
+    return r, {"TAP": levels(r, "Lv", "#C8D4E0", "#FFCF40", [
+        {}, {"sink": "puddle"}, {"bubbles": "bubbles"}, {"hoseS": "hose"}, {"sink": "fountain", "hoseS": None, "aura": "glow"}],
+        accent="#5DB7E8", extra={"aura": "#7FE3FF60", "water": "#7FCBF0C0", "waterOutline": "#3F8FC0", "handle": "#E8524A", "handleOutline": "#9C2F2A"},
+        step_extra=[{}, {}, {}, {"handle": "#3F8FE0", "handleOutline": "#1F4F8A"}, {"handle": "#5DE0D0", "handleOutline": "#2A8A80"}])}
