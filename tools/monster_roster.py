@@ -2004,3 +2004,481 @@ def tap():
         {}, {"sink": "puddle"}, {"bubbles": "bubbles"}, {"hoseS": "hose"}, {"sink": "fountain", "hoseS": None, "aura": "glow"}],
         accent="#5DB7E8", extra={"aura": "#7FE3FF60", "water": "#7FCBF0C0", "waterOutline": "#3F8FC0", "handle": "#E8524A", "handleOutline": "#9C2F2A"},
         step_extra=[{}, {}, {}, {"handle": "#3F8FE0", "handleOutline": "#1F4F8A"}, {"handle": "#5DE0D0", "handleOutline": "#2A8A80"}])}
+
+
+@template("Lamp", "LAMP")
+def lamp():
+    # A desk lamp: the shade is its head, nodding on a jointed arm, and the bulb glows.
+    r = Rig("Lamp", body_palette("#5DB7E8", extra={"bulb": "#FFF3B0"}))
+    base = [ellipse(0, -14, 90, 22, "$body", "$outline", W), path("M -10 -30 L -40 -140", None, "$outline", 22), path("M -10 -30 L -40 -140", None, "$steel", 12),
+            circle(-40, -140, 14, "$steel", "$steelOutline", 5)]
+    a = plan_object(r, dict(eyes="round", dx=30, s=0.8, mouth="smile"), base, (0, 0), -300, w=80, arms=False, feet=False)
+    r.slots["face"].clear()
+    r.slot_names.discard("eyes"), r.slot_names.discard("mouth"), r.slot_names.discard("cheeks")
+    r.skins["default"]["attachments"].pop("eyes", None)
+    r.skins["default"]["attachments"].pop("mouth", None)
+    r.skins["default"]["attachments"].pop("cheeks", None)
+    r.idle_slots.clear()
+    r.happy_slots.clear()
+    r.bone("arm2", "body", -40, -140, rotation=30)
+    r.slot("arm2", "arm2", [path("M 0 0 L 0 -110", None, "$outline", 22), path("M 0 0 L 0 -110", None, "$steel", 12)], layer="back")
+    r.bone("shade", "arm2", 0, -110, rotation=-30)
+    r.slot("light", "shade", [path("M -60 30 L 60 30 L 140 200 L -140 200 Z", "#FFF3B040")], layer="aura")
+    r.slot("shade", "shade", [path("M -90 30 C -90 -80 90 -80 90 30 Z", "$body", "$outline", W + 1), ellipse(0, 34, 50, 14, "$bulb", "$goldOutline", 4),
+                              ellipse(-40, -40, 20, 8, "$shine")], layer="head")
+    r.face("shade", 0, -10, eyes="round", dx=34, s=0.8, mouth="smile", mouth_y=12)
+    r.swing("shade", 10, 2.0, start=-5)
+    r.swing("arm2", 4, 2.0, offset=0.5)
+    r.flash("light", "#FFFFFFFF", "#FFFFFF80", 1.0)
+    r.happy_swing("shade", -25)
+    r.bone("shadeTop", "shade", 0, -60)
+    hat_slot(r, a, {"bow": [group(bow(), 0, 0)], "star": [poly(star_points(0, -20, 28, 12), "$gold", "$goldOutline", 4)]}, bone="shadeTop")
+    r.extra("moths", "float", "fx", {"moths": [group([ellipse(-8, 0, 10, 7, "#FFFFFF", "$outline", 2), ellipse(8, 0, 10, 7, "#FFFFFF", "$outline", 2)], x, y)
+                                               for x, y in ((-150, -300), (120, -330))],
+                                     "stars": sparkles()})
+    r.extra("book", "body", "front", {"book": [group(book_item("$accent"), 70, -40, 80, 0.8)]})
+    max_glow(r, "$aura", -200, 200)
+    return r, {"LAMP": levels(r, "Lv", "#5DB7E8", "#FFCF40", [
+        {}, {"book": "book"}, {"hat": "bow"}, {"moths": "moths"}, {"hat": "star", "moths": "stars", "aura": "glow"}],
+        accent="#FF8FB1", extra={"aura": "#FFF3B080"}, step_extra=[{}, {}, {}, {"bulb": "#FFE16B"}, {"bulb": "#FFFFFF"}])}
+
+
+@template("Clock", "CLOCK")
+def clock():
+    # An alarm clock: its hands go round, and the bells ring on the hop.
+    r = Rig("Clock", body_palette("#FF7A6B", extra={"dial": "#FFFBEF"}))
+    shapes = [circle(0, -150, 120, "$body", "$outline", W + 1), circle(0, -150, 96, "$dial", "$outline", 5)] + \
+             [circle(80 * math.sin(math.radians(a_)), -150 - 80 * math.cos(math.radians(a_)), 5 if a_ % 90 else 8, "$outline") for a_ in range(0, 360, 30)]
+    a = plan_object(r, dict(eyes="round", dx=40, s=0.75, mouth="smile", mouth_y=-96), shapes, (0, -168), -270, w=110, arm_y=-130)
+    r.slot("bells", "body", pair([path("M -40 0 C -40 -50 40 -50 40 0 Z", "$gold", "$goldOutline", 6)], 80, -240, 30) +
+           [rrect(-6, -290, 12, 30, 4, "$gold", "$goldOutline", 3)], layer="back")
+    r.bone("hourHand", "body", 0, -150)
+    r.bone("minuteHand", "body", 0, -150)
+    r.slot("hourHand", "hourHand", [rrect(-5, -46, 10, 50, 5, "$ink")], layer="face")
+    r.slot("minuteHand", "minuteHand", [rrect(-4, -74, 8, 78, 4, "$accent"), circle(0, 0, 8, "$ink")], layer="face")
+    r.spin("minuteHand")
+    r.tick("hourHand", 4, 30)
+    hat_slot(r, a, {"cap": [group(cap("$accent", "$accentOutline"), 0, 10, 0, 0.9)], "cuckoo": [group([rrect(-40, -60, 80, 70, 10, "$wood", "$woodOutline", 5),
+                                                                                                     poly([-50, -60, 0, -100, 50, -60], "$wood", "$woodOutline", 5),
+                                                                                                     circle(0, -26, 16, "$ink"), circle(4, -30, 10, "$gold")], 0, 0)]})
+    r.idle_bones.pop("bells", None)
+    r.extra("pendulum", "body", "far", {"pendulum": [path("M 0 -60 L 0 60", None, "$gold", 6), circle(0, 70, 20, "$gold", "$goldOutline", 5)]})
+    fx_slot(r, {"zzz": [group([path("M -12 -12 L 12 -12 L -12 12 L 12 12", None, "$accent", 6)], x, y, 0, s) for x, y, s in ((-150, -260, 1.0), (-180, -320, 0.7), (160, -300, 0.8))],
+                "rings": [path("M %d %d q 16 -20 0 -40" % (x, y), None, "$gold", 6) for x, y in ((-170, -200), (170, -200), (-190, -240), (190, -240))]})
+    max_glow(r, "$aura", -160, 190)
+    return r, {"CLOCK": levels(r, "Lv", "#FF7A6B", "#5DB7E8", [
+        {}, {"fx": "zzz"}, {"hat": "cap"}, {"fx": "rings"}, {"hat": "cuckoo", "aura": "glow"}],
+        accent="#3F8FE0", final_accent="#E8524A", extra={"aura": "#FFE16B50"}, step_extra=[{}, {}, {}, {}, {"dial": "#FFF3B0"}])}
+
+
+@template("WateringCan", "WATERING_CAN")
+def watering_can():
+    r = Rig("WateringCan", body_palette("#8CCB5E"))
+    shapes = [path("M 80 -150 L 190 -240 L 210 -226 L 100 -110 Z", "$body", "$outline", W), ellipse(200, -236, 26, 14, "$body", "$outline", 6),
+              rrect(-110, -220, 200, 210, 30, "$body", "$outline", W + 1), path("M -100 -220 C -100 -300 60 -300 60 -220", None, "$outline", 22),
+              path("M -100 -220 C -100 -300 60 -300 60 -220", None, "$body", 12), ellipse(-60, -196, 24, 9, "$shine")]
+    a = plan_object(r, dict(eyes="round", dx=36, s=0.85, mouth="open"), shapes, (-10, -130), -250, w=110)
+    r.swing("body", 6, 2.0, start=-3)
+    r.extra("spray", "body", "front", {"drops": [path("M %d %d c -8 14 -6 22 0 22 c 6 0 8 -8 0 -22 z" % (x, y), "#7FCBF0", "#3F8FC0", 3) for x, y in
+                                                 ((220, -220), (240, -190), (226, -160), (250, -140))],
+                                       "rainbow": [path("M 200 -230 Q 300 -320 340 -120", None, "#FF7A6B", 10), path("M 210 -216 Q 290 -290 320 -120", None, "#FFE16B", 8),
+                                                   path("M 220 -202 Q 280 -260 300 -120", None, "#5DB7E8", 7)]})
+    hat_slot(r, a, {"sprout": [group(sprout(), 0, 10, 0, 1.1)], "flowers": [group(flower(s=0.8), -40, 0), group(flower("$gold", "$goldOutline", "#FFFFFF", 0.8), 20, -10),
+                                                                            group(sprout(), 50, 10, 20, 0.8)]})
+    r.extra("pot", "float", "front", {"pot": [group([path("M -40 0 L 40 0 L 30 -50 L -30 -50 Z", "#C8744A", "#7A3A1A", 4)] + [group(flower(s=0.6), 0, -70)], -180, 0)]})
+    max_glow(r, "$aura", -140, 190)
+    return r, {"WATERING_CAN": levels(r, "Lv", "#8CCB5E", "#5DB7E8", [
+        {}, {"spray": "drops"}, {"hat": "sprout"}, {"pot": "pot"}, {"hat": "flowers", "spray": "rainbow", "aura": "glow"}],
+        accent="#FF8FB1", extra={"aura": "#B8F08A50"})}
+
+
+@template("Bucket", "BUCKET")
+def bucket():
+    r = Rig("Bucket", body_palette("#5DB7E8"))
+    shapes = [path("M -110 -220 L 110 -220 L 84 -10 L -84 -10 Z", "$body", "$outline", W + 1), ellipse(0, -220, 110, 22, "$inside", "$outline", 6),
+              path("M -100 -170 L 100 -170", None, "$outline", 4), path("M -110 -220 C -110 -330 110 -330 110 -220", None, "$steelOutline", 8)]
+    a = plan_object(r, dict(eyes="round", dx=36, s=0.85, mouth="smile", mouth_y=-80), shapes, (0, -120), -240, w=100)
+    r.extra("inside", "body", "front", {"water": [ellipse(0, -218, 96, 16, "#7FCBF0", "#3F8FC0", 3)],
+                                        "fish": [ellipse(0, -218, 96, 16, "#7FCBF0", "#3F8FC0", 3), group([ellipse(0, 0, 24, 14, "#FF9A3C", "#C0602A", 3),
+                                                                                                        poly([-20, 0, -36, -12, -36, 12], "#FF9A3C", "#C0602A", 3)], 30, -236)]})
+    hat_slot(r, a, {"sand": [path("M -80 20 C -60 -20 60 -20 80 20 Z", "#F3D28A", "#B8860B", 4), poly([-10, -10, 0, -40, 10, -10], "$gemRed", "#8A2A22", 3)]}, bone="body")
+    held(r, a, {"shovel": [rrect(-5, -80, 10, 90, 4, "$wood"), path("M -20 -80 L 20 -80 L 14 -120 L -14 -120 Z", "$gemRed", "#8A2A22", 4)],
+                "mop": [rrect(-5, -120, 10, 130, 4, "$wood"), path(blob_path(0, -130, 30, 20, bumps=6, amp=0.2), "#FFFFFF", "#9AA8B0", 4)]})
+    r.slots["top"][-1]["bone"] = "top"
+    fx_slot(r, {"splash": [path("M %d %d c -10 16 -8 24 0 24 c 8 0 10 -8 0 -24 z" % (x, y), "#7FCBF0", "#3F8FC0", 3) for x, y in
+                           ((-160, -260), (150, -280), (-170, -120), (170, -140))]})
+    max_glow(r, "$aura", -140, 185)
+    return r, {"BUCKET": levels(r, "Lv", "#5DB7E8", "#FF7A6B", [
+        {}, {"inside": "water"}, {"held": "shovel"}, {"fx": "splash", "held": "mop"}, {"inside": "fish", "aura": "glow"}],
+        accent="#FFCF40", extra={"aura": "#7FE3FF50", "inside": "#2F6F99"})}
+
+
+@template("Scissors", "SCISSORS")
+def scissors():
+    r = Rig("Scissors", body_palette("#E8524A"))
+    a = plan_object(r, dict(eyes="round", dx=30, s=0.8, mouth="smile", mouth_y=-106), [circle(0, -130, 20, "$steel", "$steelOutline", 5)], (0, -140), -330,
+                    w=60, arms=False, feet=True, feet_dx=70)
+    r.bone("bladeL", "body", 0, -130, rotation=-12)
+    r.bone("bladeR", "body", 0, -130, rotation=12)
+    blade = [path("M -14 0 L 0 -200 L 14 0 Z", "$steel", "$steelOutline", 6), path("M 0 -20 L 0 -180", None, "#FFFFFF", 3)]
+    handle = [ellipse(0, 70, 40, 50, None, "$outline", 28), ellipse(0, 70, 40, 50, None, "$body", 18)]
+    r.slot("bladeL", "bladeL", blade + [group(handle, -30, 0)], layer="back")
+    r.slot("bladeR", "bladeR", blade + [group(handle, 30, 0)], layer="back")
+    r.slots["body"].insert(0, r.slots["body"].pop())
+    r.swing("bladeL", -10, 1.0)
+    r.swing("bladeR", 10, 1.0)
+    r.happy_swing("bladeL", -25)
+    r.happy_swing("bladeR", 25)
+    r.bone("faceB", "body", 0, -130)
+    r.slot("faceBase", "faceB", [circle(0, 0, 64, "$steel", "$steelOutline", 6), circle(0, 0, 8, "$steelOutline")], layer="head")
+    hat_slot(r, a, {"bow": [group(bow(), 0, 0)], "crown": [group(crown(), 0, 10)]}, bone="top")
+    r.extra("paper", "float", "fx", {"stars": [poly(star_points(x, y, 20, 9), c, "$outline", 3) for x, y, c in ((-170, -230, "$accent"), (160, -260, "#FFE16B"), (-170, -90, "#5DB7E8"))],
+                                     "chain": [path("M -200 -40 L -160 -80 L -120 -40 L -80 -80", None, "#FF8FB1", 12)] + [group(flower(s=0.5), 150, y) for y in (-120, -200)]})
+    max_glow(r, "$aura", -140, 190)
+    return r, {"SCISSORS": levels(r, "Lv", "#E8524A", "#A88BE0", [
+        {}, {"hat": "bow"}, {"paper": "stars"}, {"paper": "chain"}, {"hat": "crown", "aura": "glow"}],
+        accent="#5DB7E8", extra={"aura": "#FFB3C760"})}
+
+
+@template("Weight", "WEIGHT")
+def weight():
+    # A kettlebell that lifts itself.
+    r = Rig("Weight", body_palette("#5A5A6A"))
+    shapes = [path("M -60 -200 C -70 -300 70 -300 60 -200", None, "$outline", 40), path("M -60 -200 C -70 -300 70 -300 60 -200", None, "$body", 26),
+              circle(0, -110, 110, "$body", "$outline", W + 1), ellipse(-50, -170, 26, 10, "$shine")]
+    a = plan_object(r, dict(eyes="fierce", dx=40, s=0.85, mouth="grin", brows="angry"), shapes, (0, -110), -290, w=110, arm_y=-110)
+    r.extra("label", "body", "front", {"kg": [path("M -34 -50 L -34 -20 M -34 -36 L -20 -50 M -34 -36 L -20 -20 M 14 -50 Q -2 -50 -2 -36 Q -2 -20 14 -20 L 14 -34 L 6 -34",
+                                                   None, "#FFFFFF", 5)]})
+    hat_slot(r, a, {"band": [group(headband("$accent"), 0, 100, 0, 1.2)]}, bone="top")
+    held(r, a, {"dumbbell": [rrect(-4, -60, 8, 80, 3, "$steelOutline"), rrect(-20, -70, 40, 20, 6, "$ink"), rrect(-20, 10, 40, 20, 6, "$ink")]})
+    r.extra("belt", "body", "front", {"belt": [rrect(-110, -110, 220, 30, 8, "$gold", "$goldOutline", 5), circle(0, -95, 18, "$gemRed", "$goldOutline", 4)]})
+    fx_slot(r, {"sweat": [path("M %d %d c -8 14 -6 22 0 22 c 6 0 8 -8 0 -22 z" % (x, y), "#7FCBF0", "#3F8FC0", 3) for x, y in ((-140, -230), (150, -250))],
+                "pow": [poly(star_points(x, y, 30, 14, 8), "$flameCore", "$flameOutline", 4) for x, y in ((-160, -220), (170, -140))]})
+    max_glow(r, "$aura", -140, 190)
+    return r, {"WEIGHT": levels(r, "Lv", "#5A5A6A", "#FFCF40", [
+        {}, {"label": "kg"}, {"hat": "band", "fx": "sweat"}, {"held": "dumbbell"}, {"belt": "belt", "fx": "pow", "aura": "glow"}],
+        accent="#E8524A", extra={"aura": "#FFB23F50"})}
+
+
+@template("Backpack", "BACKPACK")
+def backpack():
+    r = Rig("Backpack", body_palette("#FF9A3C"))
+    shapes = [path("M -110 -10 L -110 -200 C -110 -290 110 -290 110 -200 L 110 -10 Q 0 6 -110 -10 Z", "$body", "$outline", W + 1),
+              rrect(-70, -110, 140, 90, 24, "$pocket", "$outline", 6), path("M -60 -90 L 60 -90", None, "$outline", 4),
+              path("M -110 -200 C -110 -290 110 -290 110 -200 Z", "$flap", "$outline", 6), ellipse(-50, -250, 24, 9, "$shine")]
+    a = plan_object(r, dict(eyes="round", dx=40, s=0.85, mouth="open", mouth_y=-168), shapes, (0, -200), -290, w=110, arm_y=-150)
+    r.slot("loop", "top", [path("M -20 10 C -20 -20 20 -20 20 10", None, "$outline", 8)], layer="back")
+    r.extra("bedroll", "body", "back", {"roll": [rrect(-120, -320, 240, 50, 25, "$accent", "$accentOutline", 6), path("M -60 -320 L -60 -270 M 60 -320 L 60 -270", None, "$wood", 6)]})
+    r.extra("badges", "body", "front", {"badges": [circle(-40, -60, 14, "$gold", "$goldOutline", 3), poly(star_points(30, -60, 16, 7), "$gemRed", "#8A2A22", 3)]})
+    held(r, a, {"map": [rrect(-30, -50, 60, 60, 4, "#FFF6E0", "#B8A890", 3), path("M -20 -30 L 0 -10 L 20 -40", None, "$gemRed", 3)],
+                "flag": [rrect(-3, -120, 6, 130, 3, "$wood"), path("M 3 -120 L 60 -104 L 3 -88 Z", "$gemRed", "#8A2A22", 3)]})
+    hat_slot(r, a, {"hat": [ellipse(0, 0, 80, 16, "#6FBF6A", "#2A7A3A", 5), path("M -50 0 C -50 -50 50 -50 50 0 Z", "#6FBF6A", "#2A7A3A", 5)]}, bone="top")
+    fx_slot(r, {"leaves": [group(leaf(s=0.5, rot=rr), x, y) for x, y, rr in ((-160, -220, 40), (160, -250, -30), (-170, -80, 80))]})
+    max_glow(r, "$aura", -150, 190)
+    return r, {"BACKPACK": levels(r, "Lv", "#FF9A3C", "#3FAF6A", [
+        {}, {"held": "map"}, {"bedroll": "roll"}, {"badges": "badges", "fx": "leaves"}, {"hat": "hat", "held": "flag", "aura": "glow"}],
+        accent="#5DB7E8", extra={"aura": "#B8F08A50", "pocket": "#E8803A", "flap": "#E8803A"},
+        step_extra=[{"pocket": "#FFB060", "flap": "#FFB060"}, {}, {}, {}, {"pocket": "#2E8A5A", "flap": "#2E8A5A"}])}
+
+
+@template("Roller", "ROLLER")
+def roller():
+    # A road roller: the big drum in front turns as it rolls along.
+    r = Rig("Roller", body_palette("#FFCF40"))
+    cab = [rrect(-110, -250, 130, 150, 16, "$body", "$outline", W + 1), rrect(-96, -236, 100, 60, 10, "#BFE6FF", "$outline", 5),
+           rrect(-130, -110, 190, 60, 14, "$body", "$outline", W), rrect(-30, -140, 90, 40, 10, "$body", "$outline", 6)]
+    a = plan_object(r, dict(eyes="round", dx=28, s=0.75, mouth="smile", mouth_y=-136), cab, (-46, -160), -250, w=110, arms=False, feet=False)
+    r.bone("drum", "body", 90, -70)
+    r.slot("drum", "drum", [circle(0, 0, 70, "$steel", "$steelOutline", W), circle(0, 0, 24, "$body", "$outline", 5), rrect(-4, -66, 8, 40, 3, "$steelOutline")],
+           layer="front")
+    r.bone("wheelB", "body", -90, -40)
+    r.slot("wheelB", "wheelB", [circle(0, 0, 40, "$ink", "#000000", 6), circle(0, 0, 14, "$steel"), rrect(-3, -36, 6, 20, 2, "$steel")], layer="front")
+    r.spin("drum")
+    r.spin("wheelB", 2)
+    r.bob("float", -4, 0.5)
+    hat_slot(r, a, {"beacon": [rrect(-14, -20, 28, 30, 8, "#FF9A3C", "#C0602A", 4)], "cone": [poly([-26, 16, 0, -44, 26, 16], "#FF9A3C", "#C0602A", 4)]}, bone="top")
+    r.flash("body", "#FFFFFF", "#FFF6E0", 1.0)
+    r.extra("stripesR", "body", "front", {"stripes": [path("M -120 -80 L -100 -100 M -80 -80 L -60 -100 M -40 -80 L -20 -100 M 0 -80 L 20 -100", None, "$ink", 8)]})
+    r.extra("pipe", "body", "back", {"pipe": [rrect(-10, -300, 20, 60, 6, "$steel", "$steelOutline", 4)] + [path(blob_path(10, -330, 24, 16, bumps=5, amp=0.2), "#E0E0E0B0")]})
+    max_glow(r, "$aura", -130, 190)
+    return r, {"ROLLER": levels(r, "Lv", "#FFCF40", "#E8524A", [
+        {}, {"hat": "beacon"}, {"stripesR": "stripes"}, {"pipe": "pipe"}, {"hat": "cone", "aura": "glow"}],
+        accent="#3F8FE0", extra={"aura": "#FFE16B60"})}
+
+
+@template("Eraser", "ERASER")
+def eraser():
+    r = Rig("Eraser", body_palette("#FFFFFF", extra={"sleeve": "#5DB7E8", "sleeveOutline": "#2F6F99"}))
+    shapes = [rrect(-120, -170, 240, 160, 30, "$body", "$outline", W + 1), rrect(-40, -176, 180, 172, 10, "$sleeve", "$sleeveOutline", 6),
+              path("M -20 -150 L 120 -150", None, "#FFFFFF", 6), path("M -20 -30 L 120 -30", None, "#FFFFFF", 6)]
+    a = plan_object(r, dict(eyes="round", dx=30, s=0.8, mouth="smile"), shapes, (-70, -100), -176, w=120, arm_y=-90)
+    r.slot("crumbs", "body", [path(blob_path(x, -6, 10, 6, bumps=3, amp=0.2), "#E8E4DC", "#B8B0A0", 2) for x in (-150, -130, 140)], layer="front")
+    r.extra("word", "body", "front", {"abc": [path("M 6 -80 L 20 -112 L 34 -80 M 12 -92 L 28 -92 M 50 -112 L 50 -80 M 50 -112 Q 68 -112 66 -100 Q 64 -96 50 -96 "
+                                                   "Q 70 -96 68 -86 Q 66 -80 50 -80 M 110 -108 Q 90 -118 88 -96 Q 90 -76 110 -84", None, "#FFFFFF", 5)]})
+    hat_slot(r, a, {"cap": [group(cap("$accent", "$accentOutline"), -40, 10, 0, 0.9)], "crown": [group(crown(), -40, 10)]}, bone="top")
+    held(r, a, {"pencil": [group(pencil_item(), 0, 20, 10, 0.8)], "broom": [rrect(-4, -120, 8, 120, 3, "$wood"), path("M -26 0 L 26 0 L 20 -30 L -20 -30 Z", "#F3D28A", "#B8860B", 4)]})
+    fx_slot(r, {"sparkle": sparkles()})
+    max_glow(r, "$aura", -110, 185)
+    return r, {"ERASER": levels(r, "Lv", "#FFFFFF", "#FFE0F0", [
+        {}, {"word": "abc"}, {"hat": "cap"}, {"held": "pencil"}, {"hat": "crown", "held": "broom", "fx": "sparkle", "aura": "glow"}],
+        bodies=["#FFFFFF", "#FFFFFF", "#FFFAF0", "#FFF0F6", "#FFE0F0"], accent="#E8524A", extra={"aura": "#7FE3FF50"},
+        step_extra=[{}, {}, {"sleeve": "#8CCB5E", "sleeveOutline": "#4F8A34"}, {"sleeve": "#A88BE0", "sleeveOutline": "#5E4596"},
+                    {"sleeve": "#FFCF40", "sleeveOutline": "#B8860B"}])}
+
+
+@template("BlackboardMonster", "BLACKBOARD_MONSTER")
+def blackboard_monster():
+    r = Rig("BlackboardMonster", body_palette("#2F5A46", extra={"frame": "#B07A4A", "frameOutline": "#6E4626", "chalkc": "#FFFFFF"}))
+    shapes = [rrect(-150, -280, 300, 220, 16, "$frame", "$frameOutline", W), rrect(-134, -264, 268, 188, 8, "$body", "$outline", 5),
+              rrect(-140, -70, 280, 16, 6, "$frame", "$frameOutline", 4), rrect(-90, -40, 14, 40, 4, "$frame", "$frameOutline", 4),
+              rrect(76, -40, 14, 40, 4, "$frame", "$frameOutline", 4)]
+    a = plan_object(r, dict(eyes="round", dx=50, s=0.9, mouth="grin", mouth_y=-120), shapes, (0, -180), -280, w=150, feet=False, arm_y=-180)
+    r.extra("sum", "body", "face", {
+        "onePlusOne": [path("M -110 -240 L -110 -214 M -90 -227 L -70 -227 M -80 -237 L -80 -217 M -54 -240 L -54 -214 M -36 -232 L -18 -232 M -36 -222 L -18 -222 M 0 -238 Q 12 -246 16 -236 Q 18 -226 0 -214 L 18 -214",
+                            None, "$chalkc", 4)],
+        "times": [path("M 50 -240 L 62 -220 M 62 -240 L 50 -220 M 80 -236 L 100 -236 M 80 -226 L 100 -226 M 110 -240 Q 130 -240 120 -228 Q 134 -222 118 -214", None, "$chalkc", 4),
+                  path("M -110 -240 L -110 -214 M -90 -227 L -70 -227 M -80 -237 L -80 -217 M -54 -240 L -54 -214 M -36 -232 L -18 -232 M -36 -222 L -18 -222 M 0 -238 Q 12 -246 16 -236 Q 18 -226 0 -214 L 18 -214",
+                       None, "$chalkc", 4)]})
+    hat_slot(r, a, {"clock": [circle(0, -10, 26, "#FFFBEF", "$frameOutline", 5), path("M 0 -10 L 0 -28 M 0 -10 L 12 -4", None, "$ink", 3)],
+                    "flag": [path("M -60 10 L 60 10", None, "$frameOutline", 4)] + [poly([x - 12, 10, x + 12, 10, x, 36], c, "$outline", 2) for x, c in
+                                                                                    ((-48, "$gemRed"), (-16, "#FFE16B"), (16, "#5DB7E8"), (48, "#8CCB5E"))]})
+    held(r, a, {"chalk": [rrect(-8, -50, 16, 50, 6, "#FFFFFF", "#C8C0B0", 3)], "pointer": [rrect(-3, -140, 6, 150, 3, "$wood"), circle(0, -144, 7, "$gemRed")]})
+    r.extra("eraserB", "body", "front", {"eraser": [rrect(60, -86, 60, 22, 6, "#3A5A8A", "#1A2A4A", 3)]})
+    fx_slot(r, {"stars": fx_dots("#FFFFFF", "#C8C0B0", "star")})
+    max_glow(r, "$aura", -170, 200)
+    return r, {"BLACKBOARD_MONSTER": levels(r, "Lv", "#2F5A46", "#3A3A6A", [
+        {}, {"sum": "onePlusOne", "held": "chalk"}, {"eraserB": "eraser"}, {"hat": "clock", "sum": "times"}, {"hat": "flag", "held": "pointer", "fx": "stars", "aura": "glow"}],
+        accent="#FFE16B", extra={"aura": "#FFE16B50"}, step_extra=[{}, {}, {}, {"chalkc": "#FFE16B"}, {"chalkc": "#FF9AD5"}])}
+
+
+@template("TrafficSign", "TRAFFIC_SIGN")
+def traffic_sign():
+    r = Rig("TrafficSign", body_palette("#E8524A", extra={"pole": "#C8D4E0", "poleOutline": "#6A7480", "sign": "#FFFFFF"}))
+    shapes = [rrect(-12, -170, 24, 170, 6, "$pole", "$poleOutline", 5), rrect(-40, -10, 80, 16, 6, "$pole", "$poleOutline", 4),
+              circle(0, -230, 100, "$body", "$outline", W + 1), circle(0, -230, 78, "$sign", "$outline", 4)]
+    a = plan_object(r, dict(eyes="round", dx=32, s=0.85, mouth="smile", mouth_y=-196), shapes, (0, -236), -330, w=40, feet=True, feet_dx=40, arm_y=-120, arm_len=50)
+    r.swing("body", 3, 2.0, start=-1.5)
+    r.extra("mark", "body", "face", {"bar": [rrect(-60, -286, 120, 18, 8, "$body")], "arrow": [path("M -50 -280 L 40 -280 M 20 -296 L 44 -280 L 20 -264", None, "$ink", 8)]})
+    hat_slot(r, a, {"light": [rrect(-30, -10, 60, 40, 10, "$ink", "#000000", 4), circle(-14, 10, 9, "#FF5A5A"), circle(14, 10, 9, "#8CE05A")],
+                    "siren": [path("M -30 20 C -30 -30 30 -30 30 20 Z", "#5DB7E8", "#2F6F99", 5), rrect(-40, 12, 80, 14, 5, "$pole", "$poleOutline", 3)]})
+    held(r, a, {"flag": [rrect(-3, -90, 6, 100, 3, "$wood"), path("M 3 -90 L 60 -76 L 3 -62 Z", "#FFE16B", "#B8860B", 3)],
+                "whistle": [rrect(-20, -20, 40, 24, 10, "#FFE16B", "#B8860B", 4), circle(-20, -8, 10, "#FFE16B", "#B8860B", 4)]})
+    r.extra("cones", "float", "far", {"cones": [group([poly([-24, 0, 0, -60, 24, 0], "#FF9A3C", "#C0602A", 4), path("M -12 -30 L 12 -30", None, "#FFFFFF", 7)], x, 0)
+                                                for x in (-150, 150)]})
+    max_glow(r, "$aura", -200, 200)
+    return r, {"TRAFFIC_SIGN": levels(r, "Lv", "#E8524A", "#3F8FE0", [
+        {}, {"mark": "bar"}, {"held": "whistle"}, {"cones": "cones", "hat": "light"}, {"mark": "arrow", "hat": "siren", "held": "flag", "aura": "glow"}],
+        accent="#FFE16B", extra={"aura": "#FFE16B50"})}
+
+
+@template("ScienceTool", "SCIENCE_TOOL")
+def science_tool():
+    # A round-bottom flask with a bubbling potion that changes colour as it grows.
+    r = Rig("ScienceTool", body_palette("#DDF4FF", extra={"potion": "#8CE05A", "potionOutline": "#4F9A34", "glass": "#DDF4FFB0"}))
+    shapes = [rrect(-34, -300, 68, 110, 10, "$glass", "#5A8AA8", 6), circle(0, -120, 116, "$glass", "#5A8AA8", W + 1),
+              path("M -112 -100 Q 0 -60 112 -100 C 106 -30 60 0 0 0 C -60 0 -106 -30 -112 -100 Z", "$potion", "$potionOutline", 5),
+              rrect(-46, -314, 92, 26, 10, "$glass", "#5A8AA8", 5), ellipse(-60, -180, 14, 34, "#FFFFFFB0")]
+    a = plan_object(r, dict(eyes="round", dx=40, s=0.85, mouth="open", mouth_y=-96), shapes, (0, -140), -320, w=110, arm_y=-140)
+    r.bone("bubbleB", "body", 0, -40)
+    r.slot("bubbles", "bubbleB", bubble(-40, 0, 10) + bubble(30, -20, 7) + bubble(0, -50, 5), layer="front")
+    r.bob("bubbleB", -40, 1.0)
+    hat_slot(r, a, {"cork": [rrect(-30, -30, 60, 40, 10, "$wood", "$woodOutline", 4)],
+                    "steam": [path(blob_path(0, -40, 50, 30, bumps=6, amp=0.2), "$potion", "$potionOutline", 4), path(blob_path(30, -90, 30, 20, bumps=5, amp=0.2), "$potion", "$potionOutline", 4)]})
+    held(r, a, {"tube": [rrect(-12, -80, 24, 90, 12, "$glass", "#5A8AA8", 4), rrect(-10, -30, 20, 38, 10, "#FF7AD5")],
+                "magnifier": [circle(0, -50, 30, "#DDF4FF80", "$ink", 7), rrect(-5, -20, 10, 40, 4, "$ink")]})
+    r.extra("goggles", "body", "face", {"goggles": [rrect(-100, -182, 200, 56, 26, None, "$ink", 8), circle(-40, -154, 26, "#BFEFFF60", "$ink", 5),
+                                                    circle(40, -154, 26, "#BFEFFF60", "$ink", 5)]})
+    fx_slot(r, {"atoms": [group([ellipse(0, 0, 30, 10, None, "$accent", 3), group([ellipse(0, 0, 30, 10, None, "$accent", 3)], rot=60),
+                                 group([ellipse(0, 0, 30, 10, None, "$accent", 3)], rot=-60), circle(0, 0, 6, "$gemRed")], x, y) for x, y in ((-170, -230), (170, -250), (-170, -90))]})
+    max_glow(r, "$aura", -150, 195)
+    return r, {"SCIENCE_TOOL": levels(r, "Lv", "#DDF4FF", "#F0E0FF", [
+        {}, {"hat": "cork"}, {"held": "tube"}, {"goggles": "goggles", "fx": "atoms"}, {"hat": "steam", "held": "magnifier", "aura": "glow"}],
+        accent="#5DB7E8", extra={"aura": "#FF9AF050"},
+        step_extra=[{}, {}, {"potion": "#5DB7E8", "potionOutline": "#2F6F99"}, {"potion": "#A88BE0", "potionOutline": "#5E4596"},
+                    {"potion": "#FF7AD5", "potionOutline": "#A02A6A"}])}
+
+
+@template("FoodDevil", "FOOD_DEVIL")
+def food_devil():
+    # A hungry little devil with a bib and a fork; it snacks its way up.
+    r = Rig("FoodDevil", body_palette("#B08AE0"))
+    a = plan_blob(r, dict(eyes="fierce", dx=46, s=1.0, mouth="fang", brows=None), w=140, h=200)
+    r.slot("horns", "top", pair(horn("$ink", "#000000", 40, 14, 12), 60, 30, 10), layer="back")
+    r.bone("dTail", "tail", 0, 0, rotation=200)
+    r.slot("dTail", "dTail", [path("M 0 0 C 40 20 70 -10 90 -40", None, "$outline", 12), poly([80, -50, 110, -60, 100, -30], "$ink", "#000000", 4)], layer="far")
+    r.swing("dTail", 14, 1.0)
+    r.slot("bib", "body", [path("M -60 -70 Q 0 -40 60 -70 L 50 -20 Q 0 0 -50 -20 Z", "#FFFFFF", "#9AA8B0", 4)], layer="front")
+    held(r, a, {"fork": [rrect(-5, -110, 10, 130, 4, "$steel", "$steelOutline", 3), path("M -20 -110 L -20 -150 M 0 -110 L 0 -154 M 20 -110 L 20 -150 M -20 -112 L 20 -112",
+                                                                                         None, "$steelOutline", 7)],
+                "bigfork": [rrect(-6, -150, 12, 170, 4, "$gold", "$goldOutline", 3), path("M -26 -150 L -26 -196 M 0 -150 L 0 -200 M 26 -150 L 26 -196 M -26 -152 L 26 -152",
+                                                                                          None, "$goldOutline", 9)]})
+    r.extra("snack", "handL", "hand", {"donut": [circle(0, -10, 30, "#F3C88A", "#B8864A", 5), circle(0, -10, 26, "#FF8FB1"), circle(0, -10, 10, "#FFF6E5", "#B8864A", 3)],
+                                       "cake": [path("M -30 0 L 30 0 L 30 -40 L -30 -40 Z", "#FFF0D0", "#B8864A", 4), path("M -30 -40 Q 0 -56 30 -40", "#FF8FB1", "#C95B6E", 4),
+                                                circle(0, -54, 8, "#E8524A")]})
+    hat_slot(r, a, {"chef": [path(blob_path(0, -30, 54, 40, bumps=5, amp=0.15), "#FFFFFF", "#9AA8B0", 5), rrect(-44, 0, 88, 30, 8, "#FFFFFF", "#9AA8B0", 5)]})
+    fx_slot(r, {"candy": [group([ellipse(0, 0, 16, 12, c, "$outline", 3), poly([-16, 0, -28, -10, -28, 10], c, "$outline", 2), poly([16, 0, 28, -10, 28, 10], c, "$outline", 2)], x, y)
+                          for x, y, c in ((-170, -230, "#FF8FB1"), (160, -250, "#FFE16B"), (-170, -90, "#7FCBF0"), (170, -110, "#8CE05A"))]})
+    max_glow(r, "$aura", -110, 180)
+    return r, {"FOOD_DEVIL": levels(r, "Lv", "#B08AE0", "#E85A8A", [
+        {"held": "fork"}, {"snack": "donut"}, {"hat": "chef"}, {"fx": "candy", "snack": "cake"}, {"held": "bigfork", "aura": "glow"}],
+        accent="#FFCF40", extra={"aura": "#FF9AD560"})}
+
+
+@template("WaterMelon", "WATER_MELON")
+def water_melon():
+    r = Rig("WaterMelon", body_palette("#4FA83A", extra={"stripe": "#2A6A2A", "flesh": "#FF5A6A"}))
+    shapes = [circle(0, -130, 130, "$body", "$outline", W + 1)] + \
+             [path("M %d -250 C %d -200 %d -60 %d -10" % (x, x + 20, x - 20, x), None, "$stripe", 12) for x in (-80, -30, 30, 80)] + \
+             [ellipse(0, -90, 90, 60, "$belly", None), ellipse(-60, -210, 26, 10, "$shine")]
+    a = plan_object(r, dict(eyes="round", dx=40, s=0.95, mouth="open"), shapes, (0, -110), -260, w=130, arm_y=-120)
+    r.slot("stem", "top", [path("M 0 10 Q 10 -10 20 -20", None, "$woodOutline", 8), group(leaf(s=0.6, rot=60), 10, 0)], layer="back")
+    r.extra("slice", "handL", "hand", {"slice": [path("M -40 0 Q 0 40 40 0 Z", "$flesh", "$outline", 4), path("M -40 0 Q 0 40 40 0", None, "$body", 6),
+                                                  circle(-10, 10, 3, "$ink"), circle(10, 12, 3, "$ink")]})
+    hat_slot(r, a, {"straw": [ellipse(0, 10, 90, 18, "#F3D28A", "#B8860B", 5), path("M -50 10 C -50 -40 50 -40 50 10 Z", "#F3D28A", "#B8860B", 5),
+                              path("M -50 0 L 50 0", None, "$gemRed", 8)],
+                    "sunglasses": [group([rrect(-70, -14, 60, 34, 12, "$ink"), rrect(10, -14, 60, 34, 12, "$ink"), path("M -10 0 L 10 0", None, "$ink", 5)], 0, 150)]})
+    r.extra("cut", "body", "front", {"seeds": [ellipse(x, y, 5, 8, "$ink") for x, y in ((-70, -180), (70, -180), (-100, -120), (100, -120))]})
+    fx_slot(r, {"sun": [circle(160, -260, 30, "#FFE16B", "#FFB23F", 4)] + [path("M 160 -310 L 160 -330 M 200 -260 L 220 -260 M 190 -290 L 204 -304", None, "#FFB23F", 5)]})
+    max_glow(r, "$aura", -130, 190)
+    return r, {"WATER_MELON": levels(r, "Lv", "#4FA83A", "#2E8A5A", [
+        {}, {"slice": "slice"}, {"hat": "straw"}, {"fx": "sun"}, {"hat": "sunglasses", "cut": "seeds", "aura": "glow"}],
+        accent="#FF5A6A", extra={"aura": "#FF9A8A50"})}
+
+
+@template("Planet", "PLANET")
+def planet():
+    r = Rig("Planet", body_palette("#FF9A6A"))
+    r.bone("ring", "float", 0, -150, rotation=-14)
+    r.slot("ringBack", "ring", [path("M -200 0 C -200 -60 200 -60 200 0", None, "$ringOutline", 22), path("M -200 0 C -200 -60 200 -60 200 0", None, "$ringc", 14)], layer="far")
+    shapes = [circle(0, -150, 120, "$body", "$outline", W + 1), path("M -110 -190 Q 0 -160 110 -200", None, "$belly", 16), path("M -116 -120 Q 0 -100 116 -130", None, "$belly", 12),
+              circle(50, -230, 12, "$outline"), ellipse(-50, -230, 30, 12, "$shine")]
+    a = plan_object(r, dict(eyes="round", dx=40, s=0.9, mouth="smile"), shapes, (0, -150), -270, w=120, arms=False, feet=False)
+    r.slot("ringFront", "ring", [path("M -200 0 C -200 60 200 60 200 0", None, "$ringOutline", 22), path("M -200 0 C -200 60 200 60 200 0", None, "$ringc", 14)], layer="front")
+    r.bob("float", -16, 2.0)
+    r.swing("ring", 6, 2.0, start=-3)
+    r.bone("moon", "float", 0, -150)
+    r.extra("moonS", "moon", "front", {"moon": [circle(190, -40, 26, "#E0E0F0", "#8A8AA8", 5), circle(184, -46, 6, "#B8B8D0")]})
+    r.spin("moon")
+    hat_slot(r, a, {"flag": [rrect(-3, -60, 6, 70, 3, "$steelOutline"), path("M 3 -60 L 44 -50 L 3 -40 Z", "$gemRed", "#8A2A22", 3)],
+                    "rocket": [group([path("M 0 -50 C 16 -30 16 0 10 20 L -10 20 C -16 0 -16 -30 0 -50 Z", "#FFFFFF", "$steelOutline", 4), circle(0, -14, 7, "#5DB7E8")] + flame(s=0.3), 60, 10, 30)]})
+    fx_slot(r, {"stars": fx_dots("#FFF3B0", "$goldOutline", "star", ((-180, -280), (170, -300), (-190, -60), (190, -60))),
+                "comets": [path("M -200 -300 L -140 -260", None, "#FFF3B0", 8), circle(-136, -258, 10, "#FFFFFF", "#FFCF40", 3)]})
+    max_glow(r, "$aura", -150, 200)
+    return r, {"PLANET": levels(r, "Lv", "#FF9A6A", "#5A6AE0", [
+        {}, {"moonS": "moon"}, {"hat": "flag"}, {"fx": "stars"}, {"hat": "rocket", "aura": "glow"}],
+        accent="#5DB7E8", extra={"aura": "#A8B8FF60", "ringc": "#FFE08A", "ringOutline": "#B8860B"},
+        step_extra=[{}, {}, {}, {"ringc": "#B8F0FF", "ringOutline": "#3F8FC0"}, {"ringc": "#FF9AF0", "ringOutline": "#A02A8A"}])}
+
+
+# [SECTION] Plants
+
+@template("Mushroom", "MUSHROOM")
+def mushroom():
+    r = Rig("Mushroom", body_palette("#FFF0D8"))
+    stem = [path("M -60 0 C -70 -60 -50 -110 -40 -140 L 40 -140 C 50 -110 70 -60 60 0 Q 0 12 -60 0 Z", "$body", "$outline", W)]
+    a = plan_object(r, dict(eyes="round", dx=30, s=0.8, mouth="smile", mouth_y=-56), stem, (0, -86), -150, w=60, arm_y=-80, arm_len=40)
+    r.bone("cap", "body", 0, -130)
+    r.slot("cap", "cap", [path("M -150 0 C -150 -170 150 -170 150 0 Q 0 -20 -150 0 Z", "$accent", "$accentOutline", W + 1),
+                          circle(-70, -70, 22, "#FFFFFF"), circle(20, -110, 26, "#FFFFFF"), circle(90, -50, 18, "#FFFFFF"), circle(-20, -40, 14, "#FFFFFF")], layer="head")
+    r.swing("cap", 4, 2.0, start=-2)
+    r.happy_swing("cap", 10)
+    r.bone("capTop", "cap", 0, -120)
+    hat_slot(r, a, {"snail": [group([circle(0, -20, 22, "#FFB36B", "#B86A2A", 4), path("M -6 -20 Q 0 -30 6 -20 Q 6 -10 -4 -14", None, "#B86A2A", 3),
+                                     path("M -30 0 Q -10 -4 20 0", None, "#C8E0A0", 10)], 60, 0)],
+                    "crown": [group(crown(), 0, 10)]}, bone="capTop")
+    r.extra("little", "float", "front", {"friends": [group([rrect(-10, -30, 20, 30, 6, "$body", "$outline", 3), path("M -30 -26 C -30 -60 30 -60 30 -26 Z", "$accent", "$accentOutline", 3)], x, 0)
+                                                     for x in (-150, 150)]})
+    fx_slot(r, {"spores": [circle(x, y, 8, "#FFF3B0", "$goldOutline", 2) for x, y in ((-160, -240), (160, -260), (-180, -140), (180, -150), (0, -340))]})
+    max_glow(r, "$aura", -150, 200)
+    return r, {"MUSHROOM": levels(r, "Lv", "#FFF0D8", "#FFF8E8", [
+        {}, {"little": "friends"}, {"hat": "snail"}, {"fx": "spores"}, {"hat": "crown", "aura": "glow"}],
+        bodies=["#FFF6E8", "#FFF0D8", "#FFE8C8", "#FFE0B8", "#FFF8E8"], accent="#E8524A", final_accent="#A88BE0",
+        extra={"aura": "#C9B3FF60"})}
+
+
+@template("Tree", "TREE")
+def tree():
+    r = Rig("Tree", body_palette("#A07048", extra={"crown": "#6FBF4A", "crownOutline": "#3A7A2A"}))
+    trunk = [path("M -60 0 C -50 -60 -44 -140 -50 -180 L 50 -180 C 44 -140 50 -60 60 0 Q 0 10 -60 0 Z", "$body", "$outline", W),
+             path("M -60 0 L -100 10 M 60 0 L 100 10", None, "$outline", 12), path("M -20 -40 Q -10 -60 -24 -80 M 20 -120 Q 30 -140 16 -160", None, "$outline", 4)]
+    a = plan_object(r, dict(eyes="round", dx=28, s=0.75, mouth="smile", mouth_y=-60, brows="bushy", cheeks=True), trunk, (0, -100), -180, w=50,
+                    feet=False, arm_y=-150, arm_len=46)
+    r.bone("canopy", "body", 0, -170)
+    r.slot("canopy", "canopy", [path(blob_path(0, -90, 150, 100, bumps=7, amp=0.1), "$crown", "$crownOutline", W + 1),
+                                path(blob_path(-40, -120, 50, 36, bumps=5, amp=0.15), "$crownLight")], layer="head")
+    r.swing("canopy", 3, 2.0, start=-1.5)
+    r.happy_swing("canopy", 8)
+    r.bone("canTop", "canopy", 0, -170)
+    r.extra("fruit", "canopy", "face", {"apples": [circle(x, y, 16, "$gemRed", "#8A2A22", 4) for x, y in ((-80, -60), (60, -120), (90, -40), (-20, -150))],
+                                        "gold": [circle(x, y, 16, "$gold", "$goldOutline", 4) for x, y in ((-80, -60), (60, -120), (90, -40), (-20, -150), (0, -40))]})
+    hat_slot(r, a, {"bird": [group([ellipse(0, -20, 26, 20, "#5DB7E8", "#2F6F99", 4), poly([20, -24, 36, -20, 20, -14], "#FFB23F"), circle(8, -26, 3, "$ink")], 0, 10)],
+                    "nest": [ellipse(0, 0, 50, 20, "$wood", "$woodOutline", 5), ellipse(-14, -14, 12, 14, "#FFFFFF", "$outline", 3), ellipse(12, -14, 12, 14, "#BFEFFF", "$outline", 3)]},
+             bone="canTop")
+    r.extra("swing", "canopy", "far", {"swing": [path("M 60 -20 L 60 140 M 120 -20 L 120 140", None, "$woodOutline", 4), rrect(50, 136, 80, 12, 4, "$wood", "$woodOutline", 3)]})
+    fx_slot(r, {"leaves": [group(leaf("$crown", "$crownOutline", 0.5, rr), x, y) for x, y, rr in ((-170, -120, 40), (170, -80, -30), (-150, -20, 80))]})
+    max_glow(r, "$aura", -200, 210)
+    return r, {"TREE": levels(r, "Lv", "#A07048", "#8A5A3A", [
+        {}, {"fruit": "apples"}, {"hat": "bird"}, {"swing": "swing", "fx": "leaves"}, {"fruit": "gold", "hat": "nest", "aura": "glow"}],
+        accent="#8CCB5E", extra={"aura": "#B8F08A50", "crownLight": "#9AD86A"},
+        step_extra=[{"crown": "#9AD86A", "crownOutline": "#4F8A34"}, {}, {}, {"crown": "#4FA83A"}, {"crown": "#FFB23F", "crownOutline": "#B8641A", "crownLight": "#FFD66B"}])}
+
+
+@template("HungryFlower", "HUNGRY_FLOWER")
+def hungry_flower():
+    # A snapping flower: a head of jaws with a fringe of teeth on a bending stem.
+    r = Rig("HungryFlower", body_palette("#8CCB5E", extra={"jaw": "#E8524A", "jawOutline": "#8A2A22"}))
+    pot = [path("M -70 0 L 70 0 L 84 -80 L -84 -80 Z", "#C8744A", "#7A3A1A", W), rrect(-96, -100, 192, 30, 10, "#D8844A", "#7A3A1A", 6),
+           path("M 0 -100 C -30 -150 30 -170 0 -200", None, "$leafOutline", 22), path("M 0 -100 C -30 -150 30 -170 0 -200", None, "$body", 12),
+           group(leaf("$body", "$outline", 0.9, -60), -10, -130), group(leaf("$body", "$outline", 0.9, 60), 10, -150)]
+    a = plan_object(r, dict(eyes="fierce", dx=40, s=0.85, mouth=None, brows="angry"), pot, (0, -300), -370, w=80, feet=False, arms=False)
+    r.slots["face"].clear()
+    for n in ("eyes", "brows", "cheeks"):
+        r.slot_names.discard(n)
+        r.skins["default"]["attachments"].pop(n, None)
+    r.idle_slots.clear()
+    r.happy_slots.clear()
+    r.bone("fhead", "body", 0, -180)
+    r.slot("fhead", "fhead", [path("M -110 -90 C -120 -200 120 -200 110 -90 Q 0 -60 -110 -90 Z", "$jaw", "$jawOutline", W + 1),
+                              path("M -110 -90 Q 0 -60 110 -90 C 100 -20 -100 -20 -110 -90 Z", "$jaw", "$jawOutline", W),
+                              path("M -96 -82 L -80 -60 L -64 -78 L -48 -56 L -32 -74 L -16 -54 L 0 -72 L 16 -54 L 32 -74 L 48 -56 L 64 -78 L 80 -60 L 96 -82",
+                                   "#FFFFFF", "$jawOutline", 3)] + [circle(x, y, 10, "#FFFFFF") for x, y in ((-60, -160), (50, -170), (80, -120))], layer="head")
+    r.face("fhead", 0, -130, eyes="fierce", dx=40, s=0.85, mouth=None, brows="angry", cheeks=False)
+    r.swing("fhead", 10, 2.0, start=-5)
+    r.happy_swing("fhead", 15)
+    r.bone("fTop", "fhead", 0, -180)
+    hat_slot(r, a, {"petals": [group([ellipse(x, 0, 24, 36, "$petal", "$petalOutline", 4)], rot=rr) for x, rr in ((-60, -30), (0, 0), (60, 30))],
+                    "crown": [group(crown(), 0, 16)]}, bone="fTop")
+    r.extra("vines", "body", "far", {"vines": [path("M -80 -60 C -160 -100 -150 -200 -110 -220", None, "$leafOutline", 8),
+                                               path("M 80 -60 C 160 -100 150 -200 110 -220", None, "$leafOutline", 8)]})
+    fx_slot(r, {"flies": [group([circle(0, 0, 8, "$ink"), ellipse(-6, -8, 7, 5, "#FFFFFFC0"), ellipse(6, -8, 7, 5, "#FFFFFFC0")], x, y) for x, y in ((-170, -280), (160, -310), (-180, -150))]})
+    max_glow(r, "$aura", -220, 210)
+    return r, {"HUNGRY_FLOWER": levels(r, "Lv", "#8CCB5E", "#4FA83A", [
+        {}, {"vines": "vines"}, {"fx": "flies"}, {"hat": "petals"}, {"hat": "crown", "aura": "glow"}],
+        accent="#FFCF40", extra={"aura": "#FF9AD550"},
+        step_extra=[{"jaw": "#FF8A7A"}, {}, {}, {"jaw": "#C83A6A", "jawOutline": "#7A1A3A"}, {"jaw": "#8A4AD0", "jawOutline": "#4A1A7A"}])}
+
+
+@template("CherryBlossom", "CHERRY_BLOSSOM")
+def cherry_blossom():
+    r = Rig("CherryBlossom", body_palette("#8A5A4A", extra={"bloom": "#FFC2D4", "bloomOutline": "#D9718F"}))
+    trunk = [path("M -50 0 C -40 -60 -30 -120 -60 -170 L -20 -170 C 0 -140 10 -120 20 -170 L 60 -170 C 40 -120 40 -60 50 0 Q 0 10 -50 0 Z", "$body", "$outline", W)]
+    a = plan_object(r, dict(eyes="round", dx=26, s=0.75, mouth="smile", mouth_y=-50), trunk, (0, -90), -170, w=44, feet=False, arm_y=-140, arm_len=40)
+    r.bone("canopy", "body", 0, -160)
+    blossoms = [path(blob_path(0, -90, 160, 96, bumps=9, amp=0.12), "$bloom", "$bloomOutline", W + 1)] + \
+               [group(flower("#FFFFFF", "$bloomOutline", "$gold", 0.5), x, y) for x, y in ((-90, -100), (0, -150), (80, -90), (-30, -50), (110, -140))]
+    r.slot("canopy", "canopy", blossoms, layer="head")
+    r.swing("canopy", 3, 2.0, start=-1.5)
+    r.happy_swing("canopy", 8)
+    r.bone("canTop", "canopy", 0, -180)
+    hat_slot(r, a, {"bird": [group([ellipse(0, -20, 26, 20, "#B8E07A", "#6A9A3A", 4), poly([20, -24, 36, -20, 20, -14], "#FFB23F"), circle(8, -26, 3, "$ink")], 0, 10)],
+                    "moon": [path("M 10 -50 C -30 -40 -30 30 10 40 C -54 50 -64 -60 10 -50 Z", "$gold", "$goldOutline", 5)]}, bone="canTop")
+    r.extra("lanterns", "canopy", "face", {"lanterns": [group([path("M 0 -40 L 0 -20", None, "$ink", 3), ellipse(0, 0, 16, 22, "#FF7A6B", "#9C2F2A", 3)], x, 0) for x in (-110, 120)]})
+    r.extra("dango", "handL", "hand", {"dango": [rrect(-3, -90, 6, 100, 3, "$wood"), circle(0, -76, 13, "#FFC2D4", "$outline", 3), circle(0, -50, 13, "#FFFFFF", "$outline", 3),
+                                                 circle(0, -24, 13, "#B8E07A", "$outline", 3)]})
+    fx_slot(r, {"petals": [group([ellipse(0, 0, 9, 14, "$bloom", "$bloomOutline", 3)], x, y, rr) for x, y, rr in
+                           ((-170, -120, 30), (160, -100, -20), (-150, -20, 60), (170, -20, -40), (-190, -230, 10))]})
+    max_glow(r, "$aura", -200, 210)
+    return r, {"CHERRY_BLOSSOM": levels(r, "Lv", "#8A5A4A", "#6A4A5A", [
+        {}, {"fx": "petals"}, {"dango": "dango"}, {"lanterns": "lanterns", "hat": "bird"}, {"hat": "moon", "aura": "glow"}],
+        accent="#FF8FB1", extra={"aura": "#FFD0F070"},
+        step_extra=[{"bloom": "#FFE0EA"}, {}, {"bloom": "#FFB3C7"}, {"bloom": "#FF9AB8"}, {"bloom": "#FFFFFF", "bloomOutline": "#E08AB0"}])}
