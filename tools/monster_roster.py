@@ -2057,7 +2057,7 @@ def clock():
     r.slot("hourHand", "hourHand", [rrect(-5, -46, 10, 50, 5, "$ink")], layer="face")
     r.slot("minuteHand", "minuteHand", [rrect(-4, -74, 8, 78, 4, "$accent"), circle(0, 0, 8, "$ink")], layer="face")
     r.spin("minuteHand")
-    r.tick("hourHand", 4, 30)
+    r.tick("hourHand", 12, 30)
     hat_slot(r, a, {"cap": [group(cap("$accent", "$accentOutline"), 0, 10, 0, 0.9)], "cuckoo": [group([rrect(-40, -60, 80, 70, 10, "$wood", "$woodOutline", 5),
                                                                                                      poly([-50, -60, 0, -100, 50, -60], "$wood", "$woodOutline", 5),
                                                                                                      circle(0, -26, 16, "$ink"), circle(4, -30, 10, "$gold")], 0, 0)]})
