@@ -69,17 +69,18 @@ def lava():
     r.extra("rocks", "body", "front", {"rocks": [poly([-120, -40, -96, -70, -70, -44], "$rock", "$rockOutline", 5),
                                                  poly([90, -20, 116, -56, 132, -16], "$rock", "$rockOutline", 5)]})
     hat_slot(r, a, {"horns": pair(horn("$rock", "$rockOutline", 50, 16, 10), 50, 20, 20),
-                    "crown": [group(crown("$flameCore", "$accentOutline", "$accent"), 0, 6, 0, 1.2)]})
+                    "blaze": [group(flame("$accent", "$flameCore", "$accentOutline"), -50, 16, -25, 0.9), group(flame("$accent", "$flameCore", "$accentOutline"), 50, 16, 25, 0.9),
+                    group(flame("$flameCore", "#FFFFFF", "$accentOutline"), 0, 10, 0, 1.5)]})
     fx_slot(r, {"embers": [circle(x, y, rr, "$flameCore", "$accentOutline", 3) for x, y, rr in
                            ((-160, -200, 10), (150, -230, 8), (170, -100, 12), (-150, -60, 7))]})
     max_glow(r, "$aura", -100, 170)
     ex = {"rock": "#5A4A48", "rockOutline": "#2E2422", "flameCore": "#FFE16B"}
     return r, {
         "LAVA_RED": levels(r, "Red", "#FF7A4A", "#FF3D3D", [
-            {}, {"rocks": "rocks"}, {"hat": "horns"}, {"fx": "embers"}, {"hat": "crown", "aura": "glow"}],
+            {}, {"rocks": "rocks"}, {"hat": "horns"}, {"fx": "embers"}, {"hat": "blaze", "aura": "glow"}],
             accent="#FFB23F", final_accent="#FFE16B", extra=dict(ex, aura="#FFB23F50")),
         "LAVA_GREEN": levels(r, "Green", "#7FD35A", "#2EC27E", [
-            {}, {"rocks": "rocks"}, {"hat": "horns"}, {"fx": "embers"}, {"hat": "crown", "aura": "glow"}],
+            {}, {"rocks": "rocks"}, {"hat": "horns"}, {"fx": "embers"}, {"hat": "blaze", "aura": "glow"}],
             accent="#C6F04A", final_accent="#F0FF6B", extra=dict(ex, aura="#C6F04A50", flameCore="#F4FFB0"))}
 
 
@@ -409,7 +410,7 @@ def skeleton():
             step_extra=[{}, {}, {}, {"glow": "#B08AFF"}, {"glow": "#FF5AD5", "robe": "#2A1A4B"}]),
         "SKELETON_KNIGHT": levels(r, "Knight", "#F4EFE2", "#FFF3C8", [
             {"held": "sword"}, {"shieldL": "shield"}, {"hat": "helmet"}, {"cape": "cape"},
-            {"held": "bigsword", "hat": "crown", "fx": "stars", "aura": "glow"}], accent="#FFCF40",
+            {"held": "bigsword", "fx": "stars", "aura": "glow"}], accent="#FFCF40",
             extra={"robe": "#3B3448", "robeOutline": "#1A1626", "aura": "#7FF0FF40"})}
 
 
@@ -840,7 +841,7 @@ def duck():
                           ((-160, -220), (150, -250), (-170, -90), (170, -110))]})
     max_glow(r, "$aura", -150, 180)
     return r, {"DUCK": levels(r, "Lv", "#FFE16B", "#FFFFFF", [
-        {}, {"ring": "ring"}, {"hat": "sailor"}, {"held": "umbrella", "fx": "drops"}, {"hat": "crown", "aura": "glow"}],
+        {}, {"ring": "ring"}, {"hat": "sailor"}, {"held": "umbrella", "fx": "drops"}, {"aura": "glow"}],
         bodies=["#FFF3B0", "#FFE16B", "#FFD84A", "#FFCF40", "#FFFFFF"], accent="#5DB7E8", extra={"aura": "#7FCBF050"})}
 
 
@@ -1043,7 +1044,7 @@ def mantis():
     fx_slot(r, {"leaves": [group(leaf(s=0.5, rot=rr), x, y) for x, y, rr in ((-160, -220, 40), (160, -250, -30), (-170, -80, 80))]})
     max_glow(r, "$aura", -160, 185)
     return r, {"MANTIS": levels(r, "Lv", "#9AD85A", "#3FBF8A", [
-        {}, {"hat": "leafhat"}, {"cape": "wings"}, {"fx": "leaves"}, {"hat": "crown", "aura": "glow"}],
+        {}, {"hat": "leafhat"}, {"cape": "wings"}, {"fx": "leaves"}, {"aura": "glow"}],
         accent="#FFE16B", extra={"aura": "#C6F04A40"})}
 
 
@@ -1065,7 +1066,7 @@ def grashopper():
                           ((-160, -220), (150, -250), (-170, -90))]})
     max_glow(r, "$aura", -160, 185)
     return r, {"GRASHOPPER": levels(r, "Lv", "#7FCB4A", "#4ACB9A", [
-        {}, {"hat": "straw"}, {"held": "violin"}, {"fx": "notes", "cape": "wings"}, {"hat": "crown", "aura": "glow"}],
+        {}, {"hat": "straw"}, {"held": "violin"}, {"fx": "notes", "cape": "wings"}, {"aura": "glow"}],
         accent="#FFB23F", extra={"aura": "#FFE16B50"})}
 
 
@@ -1093,7 +1094,7 @@ def dragon():
     r.swing("tail", 10, 2.0)
     r.slot("backSpikes", "body", [group(spikes(3, 26, 24), -30, -168)], layer="far")
     hat_slot(r, a, {"bighorns": pair(horn("$gold", "$goldOutline", 80, 18, 30), 40, 40, 30),
-                    "crown": [group(crown(), 0, 40)]})
+                    "halo": [group(halo(), 0, -10, 0, 1.1)]})
     r.extra("breath", "head", "front", {"breath": [group(flame(s=0.9), 140, -20, 90)], "beam": [group(flame("$accentLight", "#FFFFFF", "$accent", 1.1), 150, -20, 90)]})
     fx_slot(r, {"orbs": [circle(x, y, 14, "$accentLight", "$accent", 4) for x, y in ((-170, -230), (170, -250), (-180, -90))]})
     max_glow(r, "$aura", -150, 190)
@@ -1102,7 +1103,7 @@ def dragon():
             {}, {"breath": "breath"}, {"fx": "orbs"}, {"hat": "bighorns"}, {"breath": "beam", "aura": "glow"}],
             accent="#B08AFF", final_accent="#FF5AD5", extra={"aura": "#8A5BFF50"}),
         "DRAGON_LIGHT": levels(r, "Light", "#F4EED8", "#FFF8E0", [
-            {}, {"breath": "breath"}, {"fx": "orbs"}, {"hat": "bighorns"}, {"hat": "crown", "breath": "beam", "aura": "glow"}],
+            {}, {"breath": "breath"}, {"fx": "orbs"}, {"hat": "bighorns"}, {"hat": "halo", "breath": "beam", "aura": "glow"}],
             accent="#FFCF40", final_accent="#7FE0FF", extra={"aura": "#FFF3B080"},
             bodies=["#FFFFFF", "#F4EED8", "#F8E8C0", "#FFE8A8", "#FFF8E0"])}
 
@@ -1168,7 +1169,7 @@ def turtle():
     max_glow(r, "$aura", -130, 180)
     return r, {
         "TURTLE_VAULT": levels(r, "Vault", "#8CCB7A", "#5AA8A0", [
-            {"shellT": "vault"}, {"heldT": "key"}, {"hatT": "lid"}, {"fx": "coins"}, {"hatT": "crown", "aura": "glow"}],
+            {"shellT": "vault"}, {"heldT": "key"}, {"hatT": "lid"}, {"fx": "coins"}, {"aura": "glow"}],
             accent="#FFCF40", extra={"aura": "#FFE16B50"},
             step_extra=[{}, {}, {}, {}, {"steel": "#FFE08A", "steelOutline": "#B8860B", "steelLight": "#FFF3C8"}]),
         "TURTLE_CURRY": levels(r, "Curry", "#A8D86A", "#E0B040", [
@@ -1261,7 +1262,7 @@ def dog():
     back_slot(r, a, {"cape": [group(cape(), 0, 0, -80, 0.9, sy=0.7)]})
     max_glow(r, "$aura", -140, 185)
     return r, {"DOG": levels(r, "Lv", "#F0C890", "#FFFFFF", [
-        {}, {"neck": "collar"}, {"hat": "bandana"}, {"fx": "paws", "cape": "cape"}, {"hat": "crown", "neck": "bone", "aura": "glow"}],
+        {}, {"neck": "collar"}, {"hat": "bandana"}, {"fx": "paws", "cape": "cape"}, {"neck": "bone", "aura": "glow"}],
         accent="#E8524A", extra={"aura": "#FFE16B50"}, bodies=["#FAE0B8", "#F0C890", "#E8B878", "#E0A860", "#FFFFFF"])}
 
 
@@ -1281,7 +1282,7 @@ def wolf():
     r.extra("ruff", "head", "far", {"ruff": [path(blob_path(-10, -40, 100, 60, bumps=7, amp=0.16), "$belly", "$outline", 5)]})
     max_glow(r, "$aura", -140, 185)
     return r, {"WOLF": levels(r, "Lv", "#8A9AB0", "#E0E8F4", [
-        {}, {"neck": "scarf"}, {"ruff": "ruff"}, {"fx": "howl", "hat": "moon"}, {"hat": "crown", "aura": "glow"}],
+        {}, {"neck": "scarf"}, {"ruff": "ruff"}, {"fx": "howl", "hat": "moon"}, {"aura": "glow"}],
         accent="#7FC0FF", extra={"aura": "#A8D0FF60"})}
 
 
@@ -1326,7 +1327,7 @@ def gold_tiger():
                 {"shine": sparkles()})
     max_glow(r, "$aura", -140, 190)
     return r, {"GOLD_TIGER": levels(r, "Lv", "#FFC640", "#FFE8A0", [
-        {}, {"hat": "mark"}, {"neck": "medal"}, {"fx": "shine"}, {"hat": "crown", "aura": "glow"}],
+        {}, {"hat": "mark"}, {"neck": "medal"}, {"fx": "shine"}, {"aura": "glow"}],
         accent="#FF9A3C", extra={"aura": "#FFE16B70"},
         step_extra=[{}, {}, {}, {}, {"stripe": "#3A2A8A"}])}
 
@@ -1377,7 +1378,7 @@ def hedgehog():
     fx_slot(r, {"leaves": [group(leaf(s=0.5, rot=rr), x, y) for x, y, rr in ((-160, -220, 40), (160, -250, -30), (-170, -80, 80))]})
     max_glow(r, "$aura", -120, 180)
     return r, {"HEDGEHOG": levels(r, "Lv", "#F3D2A8", "#FFE8D0", [
-        {}, {"hat": "apple"}, {"berries": "berries"}, {"hat": "mushroom", "fx": "leaves"}, {"hat": "crown", "aura": "glow"}],
+        {}, {"hat": "apple"}, {"berries": "berries"}, {"hat": "mushroom", "fx": "leaves"}, {"aura": "glow"}],
         accent="#8CCB5E", extra={"aura": "#FFE16B50"},
         step_extra=[{}, {}, {}, {"spine": "#6A4A8A", "spineOutline": "#3A2A5A"}, {"spine": "#4A6AC0", "spineOutline": "#2A3A7A"}])}
 
@@ -1504,7 +1505,7 @@ def mouse():
                 {"cheese": [poly([x - 16, y + 10, x + 16, y + 10, x + 16, y - 14], "#FFD66B", "#B8860B", 3) for x, y in ((-160, -200), (160, -230), (-170, -70))]})
     max_glow(r, "$aura", -120, 180)
     return r, {"MOUSE": levels(r, "Lv", "#C8C0D0", "#FFFFFF", [
-        {}, {"neck": "bell"}, {"hat": "cheese"}, {"fx": "cheese"}, {"hat": "crown", "aura": "glow"}],
+        {}, {"neck": "bell"}, {"hat": "cheese"}, {"fx": "cheese"}, {"aura": "glow"}],
         accent="#5DB7E8", extra={"aura": "#FFE16B50"})}
 
 
@@ -1538,7 +1539,7 @@ def pig_bat():
     fx_slot(r, {"hearts": [group([path("M 0 12 C -24 -4 -20 -26 0 -14 C 20 -26 24 -4 0 12 Z", "$accent")], x, y, 0, 0.8) for x, y in ((-170, -240), (160, -220), (-170, -100))]})
     max_glow(r, "$aura", -170, 185)
     return r, {"PIG_BAT": levels(r, "Lv", "#FFB3C0", "#C08AE0", [
-        {}, {"hat": "acorn"}, {"belly": "coin"}, {"fx": "hearts"}, {"hat": "crown", "aura": "glow"}],
+        {}, {"hat": "acorn"}, {"belly": "coin"}, {"fx": "hearts"}, {"aura": "glow"}],
         accent="#8A5BD0", extra={"aura": "#FFC2E060"})}
 
 
@@ -1551,7 +1552,7 @@ def wyvern():
     r.slot("horns", "body", pair(horn(h=44, w=12, bend=14), 40, -250, 20), layer="back")
     r.slot("wTail", "tail", [group(tail_dragon(), 0, 40, 140)], layer="far")
     r.swing("tail", 12, 2.0)
-    hat_slot(r, a, {"crest": [group(spikes(3, 30, 20), 0, 14)], "crown": [group(crown("$accent", "$accentOutline", "$gemRed"), 0, 14, 0, 1.1)]})
+    hat_slot(r, a, {"crest": [group(spikes(3, 30, 20), 0, 14)], "horns": pair(horn("$gold", "$goldOutline", 70, 16, 26), 44, 30, 30)})
     r.extra("breath", "body", "front", {"flame": [group(flame(s=0.7), 120, -140, 90)]})
     fx_slot(r, {"clouds": [path(blob_path(x, y, 34, 16, bumps=5, amp=0.25), "#FFFFFF", "#C8D8E8", 3) for x, y in ((-170, -60), (170, -90), (-160, -250))]})
     max_glow(r, "$aura", -170, 190)
@@ -1560,7 +1561,7 @@ def wyvern():
                                     ("WYVERN_BLUE", "Blue", "#5D9BE8", "#7FF0FF", "#3A4AC0"),
                                     ("WYVERN_ORANGE", "Orange", "#FF9A4A", "#FFE16B", "#E8523A")):
         out[key] = levels(r, pre, col, fin, [
-            {}, {"hat": "crest"}, {"fx": "clouds"}, {"breath": "flame"}, {"hat": "crown", "aura": "glow"}],
+            {}, {"hat": "crest"}, {"fx": "clouds"}, {"breath": "flame"}, {"hat": "horns", "aura": "glow"}],
             accent=acc, extra={"aura": acc + "50"})
     return r, out
 
@@ -1581,7 +1582,7 @@ def flying_dinasour():
     fx_slot(r, {"clouds": [path(blob_path(x, y, 34, 16, bumps=5, amp=0.25), "#FFFFFF", "#C8D8E8", 3) for x, y in ((-170, -60), (170, -90), (-160, -250))]})
     max_glow(r, "$aura", -170, 190)
     return r, {"FLYING_DINASOUR": levels(r, "Lv", "#E0A060", "#7A9AE0", [
-        {}, {"egg": "egg"}, {"hat": "goggles"}, {"fx": "clouds"}, {"crestBig": "crest", "hat": "crown", "aura": "glow"}],
+        {}, {"egg": "egg"}, {"hat": "goggles"}, {"fx": "clouds"}, {"crestBig": "crest", "aura": "glow"}],
         accent="#E8524A", extra={"aura": "#FFE16B50"})}
 
 
@@ -1600,7 +1601,9 @@ def fortress():
     r.slot("comb", "top", [path("M -20 10 C -30 -20 -10 -30 0 -10 C 6 -34 26 -30 20 -6 C 34 -14 40 6 24 12 Z", "$accent", "$accentOutline", 4)], layer="back")
     r.slot("wingsT", "body", pair([path("M 0 0 C 40 -10 60 20 50 60 C 30 40 10 30 0 30 Z", "$body", "$outline", 6)], 100, -150, 0), layer="front")
     r.bob("float", -8, 0.5)
-    r.extra("flagT", "body", "back", {"flag": [rrect(-96, -290, 8, 100, 3, "$wood"), path("M -88 -290 L -30 -276 L -88 -260 Z", "$accent", "$accentOutline", 3)]})
+    r.extra("flagT", "body", "back", {"flag": [rrect(-96, -290, 8, 100, 3, "$wood"), path("M -88 -290 L -30 -276 L -88 -260 Z", "$accent", "$accentOutline", 3)],
+                                      "banner": [rrect(-100, -340, 10, 150, 3, "$wood"), path("M -90 -340 L 10 -326 L -20 -300 L 10 -274 L -90 -270 Z", "$accent", "$accentOutline", 4),
+                                                 rrect(90, -330, 10, 140, 3, "$wood"), path("M 100 -330 L 170 -318 L 100 -300 Z", "$gold", "$goldOutline", 3)]})
     r.extra("cannon", "body", "front", {"cannon": [rrect(60, -110, 70, 30, 12, "$ink", "#000000", 4), circle(130, -95, 10, "#000000")]})
     hat_slot(r, a, {"crown": [group(crown(), 0, -6, 0, 0.9)]}, slot="hatT")
     fx_slot(r, {"feathers": [group([path("M 0 0 C -10 -20 0 -40 10 -44 C 14 -24 10 -10 0 0 Z", "$body", "$outline", 3)], x, y, rr)
@@ -1608,10 +1611,10 @@ def fortress():
     max_glow(r, "$aura", -170, 195)
     return r, {
         "FORTRESS_CHICKEN": levels(r, "Chicken", "#FFFFFF", "#FFF3C8", [
-            {}, {"flagT": "flag"}, {"fx": "feathers"}, {"cannon": "cannon"}, {"hatT": "crown", "aura": "glow"}],
+            {}, {"flagT": "flag"}, {"fx": "feathers"}, {"cannon": "cannon"}, {"flagT": "banner", "aura": "glow"}],
             accent="#E8524A", bodies=["#FFFFFF"] * 4 + ["#FFF3C8"], extra={"aura": "#FFE16B50"}),
         "FORTRESS_CROW": levels(r, "Crow", "#3A3A4A", "#2A2A5A", [
-            {}, {"flagT": "flag"}, {"fx": "feathers"}, {"cannon": "cannon"}, {"hatT": "crown", "aura": "glow"}],
+            {}, {"flagT": "flag"}, {"fx": "feathers"}, {"cannon": "cannon"}, {"flagT": "banner", "aura": "glow"}],
             accent="#5A5A8A", final_accent="#8A5BFF", extra={"aura": "#8A5BFF50", "stone": "#8A8090", "stoneOutline": "#3A3040"})}
 
 
@@ -1631,10 +1634,10 @@ def snake():
     max_glow(r, "$aura", -160, 190)
     return r, {
         "SNAKE_RED": levels(r, "Red", "#E8645A", "#C02A5A", [
-            {}, {"rattle": "rattle"}, {"hat": "flower"}, {"fx": "leaves"}, {"hat2": "hood", "hat": "crown", "aura": "glow"}],
+            {}, {"rattle": "rattle"}, {"hat": "flower"}, {"fx": "leaves"}, {"hat2": "hood", "aura": "glow"}],
             accent="#FFE16B", extra={"aura": "#FF9A8A50"}),
         "SNAKE_GREEN": levels(r, "Green", "#6FBF4A", "#2E9A7A", [
-            {}, {"rattle": "rattle"}, {"hat": "flower"}, {"fx": "leaves"}, {"hat2": "hood", "hat": "crown", "aura": "glow"}],
+            {}, {"rattle": "rattle"}, {"hat": "flower"}, {"fx": "leaves"}, {"hat2": "hood", "aura": "glow"}],
             accent="#FF9A3C", extra={"aura": "#C6F04A50"})}
 
 
@@ -1657,7 +1660,7 @@ def seahorse():
     fx_slot(r, {"bubbles": bubble(-120, -240, 16) + bubble(160, -200, 11) + bubble(-130, -100, 13) + bubble(150, -60, 9)})
     max_glow(r, "$aura", -170, 190)
     return r, {"SEAHORSE": levels(r, "Lv", "#FFB23F", "#FF7AB0", [
-        {}, {"fx": "bubbles"}, {"hat": "pearl"}, {"shell": "shell"}, {"hat": "crown", "aura": "glow"}],
+        {}, {"fx": "bubbles"}, {"hat": "pearl"}, {"shell": "shell"}, {"aura": "glow"}],
         accent="#5DB7E8", extra={"aura": "#7FE3FF60"})}
 
 
@@ -1696,7 +1699,7 @@ def weapon():
     max_glow(r, "$aura", -170, 190)
     return r, {
         "WEAPON_DOLPHIN": levels(r, "Dolphin", "#7FA8D0", "#3F7AE0", [
-            {"nose": "beak"}, {"armourF": "plate"}, {"hat": "helmet"}, {"heldF": "trident", "fx": "bubbles"}, {"armourF": "cannon", "hat": "crown", "aura": "glow"}],
+            {"nose": "beak"}, {"armourF": "plate"}, {"hat": "helmet"}, {"heldF": "trident", "fx": "bubbles"}, {"armourF": "cannon", "aura": "glow"}],
             accent="#5DE0D0", extra={"aura": "#7FE3FF60"}),
         "WEAPON_SHARK": levels(r, "Shark", "#8A9AAA", "#4A5A8A", [
             {"nose": "teeth"}, {"armourF": "plate"}, {"hat": "helmet"}, {"heldF": "torpedo", "fx": "bubbles"}, {"armourF": "cannon", "aura": "glow"}],
@@ -1754,7 +1757,7 @@ def crab():
     fx_slot(r, {"bubbles": bubble(-170, -240, 16) + bubble(160, -260, 11) + bubble(-170, -60, 13)})
     max_glow(r, "$aura", -110, 185)
     return r, {"CRAB": levels(r, "Lv", "#FF6A4A", "#C83A8A", [
-        {}, {"hat": "shell"}, {"pearlC": "pearl"}, {"hat": "sunhat", "fx": "bubbles"}, {"hat": "crown", "aura": "glow"}],
+        {}, {"hat": "shell"}, {"pearlC": "pearl"}, {"hat": "sunhat", "fx": "bubbles"}, {"aura": "glow"}],
         accent="#5DB7E8", extra={"aura": "#FFB3C760"})}
 
 
@@ -1780,7 +1783,8 @@ def school_bag():
     hat_slot(r, a, {"cap": [group(cap("$accent", "$accentOutline"), 0, 14)], "hat": [ellipse(0, 10, 90, 16, "$accent", "$accentOutline", 5),
                                                                                   path("M -56 10 C -56 -50 56 -50 56 10 Z", "$accent", "$accentOutline", 5),
                                                                                   path("M -56 -4 L 56 -4", None, "$accentLight", 8)],
-                    "crown": [group(crown(), 0, 14)]})
+                    "mortar": [path("M -90 0 L 0 -36 L 90 0 L 0 36 Z", "$ink", "#000000", 4), rrect(-50, 4, 100, 30, 8, "$ink", "#000000", 3),
+                               path("M 60 6 L 74 60", None, "$gold", 5), circle(74, 64, 8, "$gold")]})
     r.extra("charm", "body", "front", {"charm": [path("M 90 -200 L 110 -150", None, "$ink", 3), group(bow("$petal", "$petalOutline"), 110, -140, 0, 0.5)],
                                        "bell": [path("M 90 -200 L 110 -150", None, "$ink", 3), circle(110, -140, 14, "$gold", "$goldOutline", 4)]})
     held(r, a, {"ruler": [group(ruler_item(), 0, 20, 0, 0.7)], "recorder": [rrect(-8, -110, 16, 120, 6, "#FFF6E0", "#B8A890", 3)] +
@@ -1790,11 +1794,11 @@ def school_bag():
     max_glow(r, "$aura", -150, 190)
     return r, {
         "SCHOOL_BAG_BOY": levels(r, "Boy", "#3A3A5A", "#2A4A8A", [
-            {}, {"hat": "cap"}, {"held": "ruler"}, {"pencils": "pencils", "charm": "bell"}, {"hat": "crown", "fx": "stars", "aura": "glow"}],
+            {}, {"hat": "cap"}, {"held": "ruler"}, {"pencils": "pencils", "charm": "bell"}, {"hat": "mortar", "fx": "stars", "aura": "glow"}],
             accent="#3F8FE0", extra={"flap": "#2A2A40", "aura": "#7FC0FF50"},
             step_extra=[{"flap": "#4A4A6A"}, {}, {}, {}, {"flap": "#1A2A5A"}]),
         "SCHOOL_BAG_GIRL": levels(r, "Girl", "#E8524A", "#FF7AB0", [
-            {}, {"hat": "hat"}, {"held": "recorder"}, {"pencils": "pencils", "charm": "charm"}, {"hat": "crown", "fx": "stars", "aura": "glow"}],
+            {}, {"hat": "hat"}, {"held": "recorder"}, {"pencils": "pencils", "charm": "charm"}, {"hat": "mortar", "fx": "stars", "aura": "glow"}],
             accent="#FF8FB1", extra={"flap": "#C83A3A", "aura": "#FFC2D460"},
             step_extra=[{"flap": "#E86A6A"}, {}, {}, {}, {"flap": "#E04A8A"}])}
 
@@ -1883,7 +1887,7 @@ def chair_man():
     fx_slot(r, {"stars": sparkles()})
     max_glow(r, "$aura", -170, 190)
     return r, {"CHAIR_MAN": levels(r, "Lv", "#C08A5A", "#8A4A8A", [
-        {}, {"seat": "cushion"}, {"held": "book"}, {"hat": "cushion", "fx": "stars"}, {"seat": "throne", "hat": "crown", "aura": "glow"}],
+        {}, {"seat": "cushion"}, {"held": "book"}, {"hat": "cushion", "fx": "stars"}, {"seat": "throne", "aura": "glow"}],
         accent="#5DB7E8", extra={"aura": "#FFE16B50"})}
 
 
@@ -2136,7 +2140,7 @@ def scissors():
                                      "chain": [path("M -200 -40 L -160 -80 L -120 -40 L -80 -80", None, "#FF8FB1", 12)] + [group(flower(s=0.5), 150, y) for y in (-120, -200)]})
     max_glow(r, "$aura", -140, 190)
     return r, {"SCISSORS": levels(r, "Lv", "#E8524A", "#A88BE0", [
-        {}, {"hat": "bow"}, {"paper": "stars"}, {"paper": "chain"}, {"hat": "crown", "aura": "glow"}],
+        {}, {"hat": "bow"}, {"paper": "stars"}, {"paper": "chain"}, {"aura": "glow"}],
         accent="#5DB7E8", extra={"aura": "#FFB3C760"})}
 
 
@@ -2220,7 +2224,7 @@ def eraser():
     fx_slot(r, {"sparkle": sparkles()})
     max_glow(r, "$aura", -110, 185)
     return r, {"ERASER": levels(r, "Lv", "#FFFFFF", "#FFE0F0", [
-        {}, {"word": "abc"}, {"hat": "cap"}, {"held": "pencil"}, {"hat": "crown", "held": "broom", "fx": "sparkle", "aura": "glow"}],
+        {}, {"word": "abc"}, {"hat": "cap"}, {"held": "pencil"}, {"held": "broom", "fx": "sparkle", "aura": "glow"}],
         bodies=["#FFFFFF", "#FFFFFF", "#FFFAF0", "#FFF0F6", "#FFE0F0"], accent="#E8524A", extra={"aura": "#7FE3FF50"},
         step_extra=[{}, {}, {"sleeve": "#8CCB5E", "sleeveOutline": "#4F8A34"}, {"sleeve": "#A88BE0", "sleeveOutline": "#5E4596"},
                     {"sleeve": "#FFCF40", "sleeveOutline": "#B8860B"}])}
@@ -2391,7 +2395,7 @@ def mushroom():
     fx_slot(r, {"spores": [circle(x, y, 8, "#FFF3B0", "$goldOutline", 2) for x, y in ((-160, -240), (160, -260), (-180, -140), (180, -150), (0, -340))]})
     max_glow(r, "$aura", -150, 200)
     return r, {"MUSHROOM": levels(r, "Lv", "#FFF0D8", "#FFF8E8", [
-        {}, {"little": "friends"}, {"hat": "snail"}, {"fx": "spores"}, {"hat": "crown", "aura": "glow"}],
+        {}, {"little": "friends"}, {"hat": "snail"}, {"fx": "spores"}, {"aura": "glow"}],
         bodies=["#FFF6E8", "#FFF0D8", "#FFE8C8", "#FFE0B8", "#FFF8E8"], accent="#E8524A", final_accent="#A88BE0",
         extra={"aura": "#C9B3FF60"})}
 
@@ -2453,7 +2457,7 @@ def hungry_flower():
     fx_slot(r, {"flies": [group([circle(0, 0, 8, "$ink"), ellipse(-6, -8, 7, 5, "#FFFFFFC0"), ellipse(6, -8, 7, 5, "#FFFFFFC0")], x, y) for x, y in ((-170, -280), (160, -310), (-180, -150))]})
     max_glow(r, "$aura", -220, 210)
     return r, {"HUNGRY_FLOWER": levels(r, "Lv", "#8CCB5E", "#4FA83A", [
-        {}, {"vines": "vines"}, {"fx": "flies"}, {"hat": "petals"}, {"hat": "crown", "aura": "glow"}],
+        {}, {"vines": "vines"}, {"fx": "flies"}, {"hat": "petals"}, {"aura": "glow"}],
         accent="#FFCF40", extra={"aura": "#FF9AD550"},
         step_extra=[{"jaw": "#FF8A7A"}, {}, {}, {"jaw": "#C83A6A", "jawOutline": "#7A1A3A"}, {"jaw": "#8A4AD0", "jawOutline": "#4A1A7A"}])}
 
