@@ -43,7 +43,7 @@ void BM_PlayFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(engine.GetRenderList());
     }
     state.SetLabel(build ? "update + render list" : "update only");
-    state.counters["score"] = panel.GetMonsterDisplay()->Score;
+    state.counters["score"] = panel.GetMonsterDisplay()->Score();
     ParamTable::Instance().ResetOverrides();
 }
 BENCHMARK(BM_PlayFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
