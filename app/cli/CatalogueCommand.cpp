@@ -11,7 +11,8 @@ namespace {
 
 int catalogue(const Args& args) {
     ArgParser parser(args);
-    if (!CheckKnownOptions(parser, {"grade", "lang"}, "catalogue") || !ApplyLanguageOption(parser, "catalogue"))
+    if (!CheckKnownOptions(parser, {"grade", "lang"}, "catalogue") ||
+        !ApplyLanguageOption(parser, "catalogue"))
         return EXIT_BAD_ARGUMENTS;
     int only = 0;
     if (parser.Has("grade") && (!ParsePositiveInt(parser.ValueOr("grade", ""), only) || only > 7))

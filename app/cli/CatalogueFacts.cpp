@@ -12,7 +12,8 @@ namespace hm::cli {
 CatalogueFacts GatherCatalogueFacts() {
     CatalogueFacts facts;
     for (const std::string& t : QuestionGenerator::AllTypes()) facts.QuestionTypes.insert(t);
-    for (const MenuStringEntry& e : MenuStringManager::Instance().Entries()) facts.MenuTexts[e.Key] = {e.en, e.jp};
+    for (const MenuStringEntry& e : MenuStringManager::Instance().Entries())
+        facts.MenuTexts[e.Key] = {e.en, e.jp};
     const MonsterManager& monsters = MonsterManager::Instance();
     for (const auto& [key, rig] : MonsterManager::TemplateKeys()) {
         facts.MonsterKeys.insert(key);

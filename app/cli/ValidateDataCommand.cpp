@@ -1,5 +1,6 @@
 // hatchmath-cli validate-data: the question tables checked against the generator, each other and
-// the menu strings, and the course catalogue against all of them and the monster tables. One line per problem on stdout; exit code 1 when there is any.
+// the menu strings, and the course catalogue against all of them and the monster tables. One line per problem
+// on stdout; exit code 1 when there is any.
 #include <cstdio>
 
 #include "CatalogueFacts.h"
@@ -16,7 +17,8 @@ int validateData(const Args& args) {
     if (!ApplySeedOption(parser, random, "validate-data")) return EXIT_BAD_ARGUMENTS;
     QuestionDataValidator validator(random);
     std::vector<std::string> problems = validator.Validate();
-    for (std::string& p : CourseCatalogueValidator::Validate(GatherCatalogueFacts())) problems.push_back(std::move(p));
+    for (std::string& p : CourseCatalogueValidator::Validate(GatherCatalogueFacts()))
+        problems.push_back(std::move(p));
     for (const std::string& p : problems) std::printf("%s\n", p.c_str());
     std::fprintf(stderr, "validate-data: %zu problem%s\n", problems.size(), problems.size() == 1 ? "" : "s");
     return problems.empty() ? EXIT_OK : EXIT_FAILURE_FOUND;

@@ -30,7 +30,8 @@ CourseListTable CourseListTable::FromJson(const nlohmann::json& root, const std:
         const std::string gradeCtx = file + ": CourseListEntries[" + std::to_string(g) + "]";
         CourseListEntry entry;
         entry.Grade = JsonField::RequireString(grades[g], "Grade", gradeCtx);
-        if (!isGradeText(entry.Grade)) throw DataError(gradeCtx + ".Grade: unknown grade \"" + entry.Grade + "\"");
+        if (!isGradeText(entry.Grade))
+            throw DataError(gradeCtx + ".Grade: unknown grade \"" + entry.Grade + "\"");
         const nlohmann::json& courses = JsonField::Array(grades[g], "Courses", gradeCtx);
         for (size_t i = 0; i < courses.size(); ++i) {
             const std::string ctx = gradeCtx + ".Courses[" + std::to_string(i) + "]";
@@ -45,7 +46,8 @@ CourseListTable CourseListTable::FromJson(const nlohmann::json& root, const std:
             course.CourseSubTitleKey = JsonField::String(c, "CourseSubTitleKey", ctx, "");
             course.Monster = JsonField::RequireString(c, "Monster", ctx);
             course.PlayTime = JsonField::Int(c, "PlayTime", ctx, 0);
-            if (course.PlayTime <= 0) throw DataError(ctx + ".PlayTime: must be a positive number of seconds");
+            if (course.PlayTime <= 0)
+                throw DataError(ctx + ".PlayTime: must be a positive number of seconds");
             course.MaxThreshold = JsonField::Int(c, "MaxThreshold", ctx, 0);
             course.NormalCourseIndex = static_cast<int>(i);
             entry.Courses.push_back(std::move(course));
