@@ -348,8 +348,8 @@ SIXTH = [
       "Long and short", "かけ算・わり算 名人", "ひっ算と あまり", "SOLID_DRAGON_WOOD", speed=0.6),
     C(DECIMALS_3 + " " + FRACTIONS_3 + " " + UNITS_2 + " " + UNITS_3, "Grand master: decimals and units",
       "Fractions too", "小数・分数・たんい 名人", "すばやく 正かくに", "DRAGON_LIGHT", speed=0.6),
-    C(" ".join([ALL_1, MENTAL_2, HUNDREDS_2, TABLES, COLUMN_34, COLUMN_MUL_2, DIVISION_3, "DivisionWithRemainder",
-                DECIMALS_3, FRACTIONS_3]),
+    C(" ".join([ALL_1, MENTAL_2, HUNDREDS_2, TABLES, COLUMN_MUL_1, DIVISION_3, "DivisionWithRemainder", DECIMALS_3,
+                FRACTIONS_3]),
       "The last challenge", "Everything from grades one to three", "さいごの ちょうせん", "ぜんぶの 計算",
       "DRAGON_DARK", speed=0.6),
 ]
@@ -482,13 +482,14 @@ CHOICE_BLANK = 3.0
 COLUMN_BLANK = 3.0
 MULTI_DIGIT_BLANK = 2.5
 MULTI_DIGIT_PER_DIGIT = 1.0
-ACCURACY = 0.9  # per blank; a wrong blank costs the shake (about 1.5 s) and another try
-WRONG_COST = 1.5
+ACCURACY = 0.9  # per blank; a wrong blank costs the shake and its pause (2.5 s) and another try
+WRONG_COST = 2.5
 # How many questions a play of a typical child holds, within a play of one to four minutes.
 QUESTIONS_PER_PLAY = 12
 MIN_PLAY_TIME = 60
 MAX_PLAY_TIME = 240
 MIN_SPEED_PLAY_TIME = 30
+SLOWEST_QUESTIONS_PER_PLAY = 3
 # A fair play hatches the egg or leaves it just short; MAX takes a play more than twice as good.
 HATCH_SHARE = 0.85
 MAX_FACTOR = 2.2
@@ -526,7 +527,9 @@ def course_numbers(course, works, grade_index):
     seconds = sum(m[0] for m in models) / len(models)
     points = sum(m[1] for m in models) / len(models)
     play_time = min(MAX_PLAY_TIME, max(MIN_PLAY_TIME, QUESTIONS_PER_PLAY * seconds))
-    play_time = max(MIN_SPEED_PLAY_TIME, play_time * course["speed"])
+    # A short speed play still leaves room for a few of its slowest questions.
+    slowest = max(m[0] for m in models)
+    play_time = max(MIN_SPEED_PLAY_TIME, SLOWEST_QUESTIONS_PER_PLAY * slowest, play_time * course["speed"])
     play_time = int(15 * math.ceil(play_time / 15 - 1e-9))
     score = play_time / seconds * points
     hatch = round_to(HATCH_SHARE * score, 5)
