@@ -467,6 +467,18 @@ BLANKS = {
 }
 
 
+# Captions of the course selection screen and the course-cleared dialog, kept with the titles.
+SCREEN_STRINGS = [
+    ("COURSE_UI_START", "Start", "スタート"),
+    ("COURSE_UI_PLAYED", "Played", "プレイ"),
+    ("COURSE_UI_EXIT", "Courses", "コースへ"),
+    ("COURSE_UI_REPLAY", "Again", "もう一回"),
+    ("COURSE_UI_NEXT", "Next", "つぎへ"),
+    ("COURSE_UI_SCORE", "Score", "スコア"),
+    ("COURSE_UI_RECORD", "Course record", "コースの きろく"),
+    ("COURSE_UI_NO_COURSES", "No courses yet", "コースは まだ ありません"),
+]
+
 CATALOGUE = [("First", FIRST), ("Second", SECOND), ("Third", THIRD), ("Fourth", FOURTH), ("Fifth", FIFTH),
              ("Sixth", SIXTH)]
 
@@ -633,7 +645,7 @@ def main():
     if unused:
         fail("types no course plays: %s" % ", ".join(unused))
     write_catalogue(entries)
-    write_menu_strings(strings)
+    write_menu_strings(SCREEN_STRINGS + strings)
     write_thresholds(thresholds)
 
 
@@ -656,7 +668,7 @@ def write_menu_strings(strings):
     titles sit after the grade names, one block, so other tables' edits rarely touch them."""
     with open(MENU_STRINGS, encoding="utf-8") as f:
         lines = f.read().split("\n")
-    kept = [l for l in lines if '"Key": "COURSE_G' not in l]
+    kept = [l for l in lines if '"Key": "COURSE_G' not in l and '"Key": "COURSE_UI_' not in l]
     anchor = next((i for i, l in enumerate(kept) if '"Key": "OVER_SEVEN"' in l), None)
     if anchor is None:
         fail("menu strings have no OVER_SEVEN entry to put the course titles after")

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "CatalogueFacts.h"
+#include "core/Resources.h"
 #include "QuestionCliOptions.h"
+#include "core/Resources.h"
 #include "questions/QuestionDataValidator.h"
 
 namespace hm::cli {
@@ -17,8 +19,14 @@ int validateData(const Args& args) {
     if (!ApplySeedOption(parser, random, "validate-data")) return EXIT_BAD_ARGUMENTS;
     QuestionDataValidator validator(random);
     std::vector<std::string> problems = validator.Validate();
-    for (std::string& p : CourseCatalogueValidator::Validate(GatherCatalogueFacts()))
-        problems.push_back(std::move(p));
+    // The catalogue is checked against the other tables; when one of those cannot be read, that is
+    // its problem line and the question tables' findings still print.
+    try {
+        for (std::string& p : CourseCatalogueValidator::Validate(GatherCatalogueFacts()))
+            problems.push_back(std::move(p));
+    } catch (const DataError& e) {
+        problems.push_back(std::string("course_lists: not checked: ") + e.what());
+    }
     for (const std::string& p : problems) std::printf("%s\n", p.c_str());
     std::fprintf(stderr, "validate-data: %zu problem%s\n", problems.size(), problems.size() == 1 ? "" : "s");
     return problems.empty() ? EXIT_OK : EXIT_FAILURE_FOUND;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/Resources.h"
+
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/skeleton/SkeletonView.h"
@@ -26,7 +28,15 @@ struct MonsterDisplayFixture : ::testing::Test {
 
     void SetUp() override {
         ParamTable::Instance().ResetOverrides();
-        MonsterManager::Reload();
+        // The shipped steps and rigs, with the slime's thresholds pinned: the catalogue tunes the
+        // shipped numbers to its courses, and these cases count hits against 20 and 200.
+        nlohmann::json table = Resources::LoadJson(MonsterManager::TABLE_RESOURCE);
+        for (auto& e : table["MonsterTransformEntries"])
+            if (e["MonsterName"] == "SLIME") {
+                e["HatchThreshold"] = 20;
+                e["MaxThreshold"] = 200;
+            }
+        MonsterManager::Install(std::make_unique<MonsterManager>(table, "pinned table"));
         SoundEffectManager::Instance().ResetCounts();
     }
     void TearDown() override {

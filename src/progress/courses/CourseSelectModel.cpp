@@ -118,6 +118,7 @@ CourseButtonLook CourseSelectModel::LookOf(const CourseButtonParam& button,
     if (button.IsHidden) return look;
     const int record = store.GetCourseClearedCount(button.Param);
     look.Hidden = false;
+    look.Record = record;
     look.NumberText = std::to_string(button.Param.CourseEntry.NormalCourseIndex + 1);
     look.NotCleared = true;
     look.Cleared = monsters.IsMonsterHatched(button.Param, record);

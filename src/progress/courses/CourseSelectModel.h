@@ -44,6 +44,7 @@ struct CourseButtonLook {
     bool Egg = false;
     bool Figure = false;  // the course's monster in the form its record reaches
     int Level = 0;
+    int Record = 0;
 };
 
 // What the detail card shows.
@@ -98,6 +99,7 @@ public:
     const std::vector<CourseButtonRowScrollerData>& Columns() const { return columns; }
     int ButtonsPerColumn() const { return buttonsPerColumn; }
     const CourseParam* ActiveCourse() const;
+    int RecordOf(const CourseParam& course) const { return store.GetCourseClearedCount(course); }
     CourseButtonLook LookOf(const CourseButtonParam& button, const MonsterManager& monsters) const;
     CourseDetailText DetailOf(const CourseParam& course, const MonsterManager& monsters) const;
 
