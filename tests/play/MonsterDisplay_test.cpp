@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/Resources.h"
-
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/skeleton/SkeletonView.h"
 #include "engine/text/Label.h"
 #include "monsters/MonsterManager.h"
 #include "play/MonsterDisplay.h"
+#include "play/PinnedMonsterTable.h"
 #include "play/PlayRecordStore.h"
 #include "progress/ParamTable.h"
 #include "shell/SoundEffectManager.h"
@@ -29,15 +28,7 @@ struct MonsterDisplayFixture : ::testing::Test {
 
     void SetUp() override {
         ParamTable::Instance().ResetOverrides();
-        // The shipped steps and rigs, with the slime's thresholds pinned: the catalogue tunes the
-        // shipped numbers to its courses, and these cases count hits against 20 and 200.
-        nlohmann::json table = Resources::LoadJson(MonsterManager::TABLE_RESOURCE);
-        for (auto& e : table["MonsterTransformEntries"])
-            if (e["MonsterName"] == "SLIME") {
-                e["HatchThreshold"] = 20;
-                e["MaxThreshold"] = 200;
-            }
-        MonsterManager::Install(std::make_unique<MonsterManager>(table, "pinned table"));
+        PinSlimeThresholds();
         SoundEffectManager::Instance().ResetCounts();
     }
     void TearDown() override {
