@@ -1,12 +1,12 @@
 // hatchmath-cli validate-data: the question tables checked against the generator, each other and
-// the menu strings, and the course catalogue against all of them and the monster tables. One line per problem
-// on stdout; exit code 1 when there is any.
+// the menu strings, the monster tables against the rigs, and the course catalogue against all of
+// them. One line per problem on stdout; exit code 1 when there is any.
 #include <cstdio>
 
 #include "CatalogueFacts.h"
-#include "core/Resources.h"
 #include "QuestionCliOptions.h"
 #include "core/Resources.h"
+#include "monsters/MonsterDataValidator.h"
 #include "questions/QuestionDataValidator.h"
 
 namespace hm::cli {
@@ -19,6 +19,7 @@ int validateData(const Args& args) {
     if (!ApplySeedOption(parser, random, "validate-data")) return EXIT_BAD_ARGUMENTS;
     QuestionDataValidator validator(random);
     std::vector<std::string> problems = validator.Validate();
+    for (std::string& p : MonsterDataValidator::ValidateShipped()) problems.push_back(std::move(p));
     // The catalogue is checked against the other tables; when one of those cannot be read, that is
     // its problem line and the question tables' findings still print.
     try {
