@@ -27,11 +27,11 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
-#include "play/PlayRecordStore.h"
 #include "play/QuestionPanel.h"
+#include "play/SettingPlayRecordStore.h"
+#include "progress/ParamTable.h"
+#include "progress/SettingManager.h"
 #include "shell/SoundEffectManager.h"
-#include "text/MenuStringManager.h"
-#include "text/MonsterNameManager.h"
 
 namespace hm {
 namespace {
@@ -90,13 +90,15 @@ int run(const Options& options) {
 
     SdlDevice device(window->NativeWindow(), [&window] { window->RequestQuit(); });
     // Opened before anything else runs, so a damaged file is set aside (and logged) at start-up; the
-    // settings store is its only user once it exists.
+    // settings store is its only user. The stored language wins; the device's is only the first default.
     SqliteKeyValueStore settingsFile(SqliteKeyValueStore::DefaultPath());
-
-    // Until the language setting exists, the menus speak the device's language.
-    const Language language = MenuStringManager::StringToLanguage(device.SystemLanguage());
-    MenuStringManager::Instance().SetMenuLanguage(language);
-    MonsterNameManager::Instance().SetMonsterNameLanguage(language);
+    SettingManager::Instance().Create(settingsFile, device.SystemLanguage());
+    // The file closes when run returns; nothing may reach it after that.
+    struct StoreRelease {
+        ~StoreRelease() { SettingManager::Instance().Detach(); }
+    } storeRelease;
+    // Before any layout: the plate's proportions depend on the device class.
+    ParamTable::Instance().Start(device);
 
     int width = 0, height = 0;
     window->GetDrawableSize(width, height);
@@ -113,7 +115,7 @@ int run(const Options& options) {
     using Clock = std::chrono::steady_clock;
     Random random(options.Seed ? options.Seed
                                : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
-    MemoryPlayRecordStore store;
+    SettingPlayRecordStore store;
     CourseParam course;
     std::stringstream types(options.Types);
     for (std::string t; std::getline(types, t, ',');)
@@ -132,6 +134,7 @@ int run(const Options& options) {
         panel->OnPlayFinished.Connect([panel] { panel->Invoke(0.6f, [panel] { panel->Show(); }); });
         panel->Show();
         engine.OnBack.Connect([panel] { panel->GoBack(false); });
+        SettingManager::Instance().Start();
 
         const Clock::time_point start = Clock::now();
         Clock::time_point last = start;
