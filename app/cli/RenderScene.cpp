@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <map>
 
+#include "GalleryScene.h"
 #include "RenderTargets.h"
 #include "SceneRegistry.h"
 #include "core/Log.h"
 #include "engine/Engine.h"
-#include "engine/gallery/GalleryScene.h"
 #include "platform/headless/HeadlessRenderer.h"
 
 namespace hm::cli {

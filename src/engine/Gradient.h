@@ -3,7 +3,7 @@
 // along its length). An empty gradient is white.
 #include <vector>
 
-#include "engine/shapes/Geometry.h"
+#include "core/Color.h"
 
 namespace hm {
 

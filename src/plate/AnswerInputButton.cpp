@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "art/Palette.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
-#include "engine/Palette.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
 #include "shell/SoundEffectManager.h"

@@ -1,9 +1,9 @@
 #include "plate/QuestionPlate.h"
 
+#include "art/ParticlePresets.h"
 #include "core/Color.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/Label.h"
 #include "plate/HintMessage.h"

@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "art/Palette.h"
 #include "core/Log.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
 #include "engine/Engine.h"
-#include "engine/Palette.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/skeleton/SkeletonView.h"

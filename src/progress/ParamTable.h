@@ -6,7 +6,7 @@
 #include "engine/platform/Device.h"
 #include "progress/BuildParams.h"
 #include "progress/Grade.h"
-#include "text/Language.h"
+#include "progress/Language.h"
 
 namespace hm {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "text/Language.h"
+#include "progress/Language.h"
 
 namespace hm {
 

@@ -2,7 +2,7 @@
 // A picture group with an English and a Japanese version. It shows nothing of its own accord: the
 // image-language manager switches every live switcher at once when the language is applied.
 #include "engine/View.h"
-#include "text/Language.h"
+#include "progress/Language.h"
 
 namespace hm {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "text/Language.h"
+#include "progress/Language.h"
 
 namespace hm {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "text/Language.h"
+#include "progress/Language.h"
 
 namespace hm {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "art/ParticlePresets.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/shapes/ShapeBuilder.h"
 
 namespace hm {

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "TempFolder.h"
+#include "app/cli/GalleryScene.h"
 #include "engine/DrawContext.h"
 #include "engine/Engine.h"
-#include "engine/gallery/GalleryScene.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/SdlDevice.h"
 

@@ -1,6 +1,6 @@
 # The crash test kills a real process in the middle of its writes; this is that process.
 add_executable(hatchmath_store_crash_child ${CMAKE_CURRENT_LIST_DIR}/StoreCrashChild.cpp)
-target_link_libraries(hatchmath_store_crash_child PRIVATE hatchmath_platform)
+target_link_libraries(hatchmath_store_crash_child PRIVATE hatchmath_app)
 target_compile_options(hatchmath_store_crash_child PRIVATE ${HATCHMATH_WARNINGS})
 add_dependencies(hatchmath_tests hatchmath_store_crash_child)
 target_compile_definitions(hatchmath_tests PRIVATE
@@ -14,7 +14,7 @@ endif()
 
 # Plays until the result shows, then waits for the kill that checks the record reached the disk.
 add_executable(hatchmath_play_result_child ${CMAKE_CURRENT_LIST_DIR}/PlayResultChild.cpp)
-target_link_libraries(hatchmath_play_result_child PRIVATE hatchmath_platform)
+target_link_libraries(hatchmath_play_result_child PRIVATE hatchmath_app)
 target_compile_options(hatchmath_play_result_child PRIVATE ${HATCHMATH_WARNINGS})
 add_dependencies(hatchmath_tests hatchmath_play_result_child)
 target_compile_definitions(hatchmath_tests PRIVATE

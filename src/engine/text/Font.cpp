@@ -10,7 +10,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
-#include "stb_truetype.h"
+#include <stb_truetype.h>
 
 namespace hm {
 

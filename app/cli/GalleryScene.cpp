@@ -1,25 +1,25 @@
 // [SECTION] palette and helpers
 // [SECTION] pieces: paper, keys, slider, energy ball, list rows
 // [SECTION] the scene
-#include "engine/gallery/GalleryScene.h"
+#include "GalleryScene.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "art/EnergyBallLook.h"
+#include "art/Palette.h"
+#include "art/ParticlePresets.h"
 #include "core/Log.h"
 #include "core/Resources.h"
 #include "engine/Button.h"
 #include "engine/DrawContext.h"
 #include "engine/Engine.h"
-#include "engine/Palette.h"
 #include "engine/ScrollList.h"
 #include "engine/ScrollListDataSource.h"
 #include "engine/Slider.h"
 #include "engine/lines/LineView.h"
-#include "engine/particles/EnergyBallLook.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/skeleton/Skeleton.h"

@@ -1,10 +1,10 @@
-#include "engine/particles/ParticlePresets.h"
+#include "art/ParticlePresets.h"
 
 #include <functional>
 #include <map>
 
+#include "art/Palette.h"
 #include "core/Log.h"
-#include "engine/Palette.h"
 
 namespace hm {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "app/cli/GalleryScene.h"
 #include "core/Log.h"
 #include "engine/Engine.h"
-#include "engine/gallery/GalleryScene.h"
 #include "engine/lines/LineView.h"
 #include "engine/text/Label.h"
 #include "engine/text/ReadingLayout.h"

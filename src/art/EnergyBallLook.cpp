@@ -1,4 +1,4 @@
-#include "engine/particles/EnergyBallLook.h"
+#include "art/EnergyBallLook.h"
 
 #include "engine/shapes/ShapeBuilder.h"
 

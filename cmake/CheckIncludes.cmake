@@ -1,0 +1,20 @@
+# Run at build time over src/ and platform/: a quoted include must name its file from the top of a
+# layer ("play/QuestionPanel.h"). A bare or "../" path is looked up beside the including file first,
+# which would slip past the per-layer include folders.
+file(GLOB top RELATIVE ${ROOT}/src ${ROOT}/src/*)
+list(APPEND top platform)
+list(JOIN top "|" roots)
+file(GLOB_RECURSE files ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp)
+set(bad "")
+foreach(f ${files})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${lines})
+    if(NOT line MATCHES "#[ \t]*include[ \t]*\"(${roots})/[^\"]*\"")
+      string(APPEND bad "\n  ${f}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "Includes must start with a layer folder (core/, engine/, play/, ...):${bad}")
+endif()
+file(TOUCH ${STAMP})
