@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "core/Log.h"
+#include "core/ParseNumber.h"
 #include "core/Random.h"
 #include "core/Resources.h"
 #include "engine/Engine.h"
@@ -52,35 +53,47 @@ struct Options {
     std::string Screenshot;  // PNG of the last frame, written at quit
 };
 
-bool parseOptions(int argc, char** argv, Options& o) {
+constexpr const char* USAGE =
+    "usage: hatchmath [--types T1,T2,...] [--monster KEY] [--play-time S] [--seed S] "
+    "[--width W --height H] [--quit-after SECONDS] [--screenshot FILE.png]\n";
+
+// Every option is checked in full before anything starts: a typo is one line on stderr and exit 2,
+// never a silent default. An empty text means the options are good.
+std::string parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--types" && value(v))
+        if (a == "--help" || a == "-h") return "help";
+        if (a.rfind("--", 0) != 0) return "unexpected argument '" + a + "'";
+        if (a != "--types" && a != "--monster" && a != "--play-time" && a != "--seed" && a != "--width" &&
+            a != "--height" && a != "--quit-after" && a != "--screenshot")
+            return "unknown option " + a;
+        if (i + 1 >= argc) return a + " needs a value";
+        const std::string v = argv[++i];
+        auto bad = [&](const std::string& wants) { return a + " takes " + wants + ", not '" + v + "'"; };
+        if (a == "--types") {
             o.Types = v;
-        else if (a == "--monster" && value(v))
+            if (v.find_first_not_of(',') == std::string::npos) return bad("a list of question types");
+        } else if (a == "--monster") {
             o.Monster = v;
-        else if (a == "--play-time" && value(v))
-            o.PlayTime = std::max(1, std::atoi(v.c_str()));
-        else if (a == "--seed" && value(v))
-            o.Seed = std::strtoull(v.c_str(), nullptr, 10);
-        else if (a == "--width" && value(v))
-            o.Width = std::max(200, std::atoi(v.c_str()));
-        else if (a == "--height" && value(v))
-            o.Height = std::max(300, std::atoi(v.c_str()));
-        else if (a == "--quit-after" && value(v))
-            o.QuitAfter = std::atof(v.c_str());
-        else if (a == "--screenshot" && value(v))
+            bool known = false;
+            for (const auto& [key, rig] : MonsterManager::TemplateKeys()) known = known || key == v;
+            if (!known) return bad("a monster key such as SLIME");
+        } else if (a == "--play-time") {
+            if (!ParseIntInRange(v, 1, 3600, o.PlayTime)) return bad("whole seconds from 1 to 3600");
+        } else if (a == "--seed") {
+            if (!ParseUInt64(v, o.Seed)) return bad("a whole number from 0 to 18446744073709551615");
+        } else if (a == "--width") {
+            if (!ParseIntInRange(v, 200, 8192, o.Width)) return bad("pixels from 200 to 8192");
+        } else if (a == "--height") {
+            if (!ParseIntInRange(v, 300, 8192, o.Height)) return bad("pixels from 300 to 8192");
+        } else if (a == "--quit-after") {
+            if (!ParseDoubleInRange(v, 0, 86400, o.QuitAfter)) return bad("seconds from 0 to 86400");
+        } else if (a == "--screenshot") {
             o.Screenshot = v;
-        else
-            return false;
+            if (v.empty()) return bad("a file name");
+        }
     }
-    return true;
+    return {};
 }
 
 int run(const Options& options) {
@@ -90,9 +103,15 @@ int run(const Options& options) {
 
     SdlDevice device(window->NativeWindow(), [&window] { window->RequestQuit(); });
     // Opened before anything else runs, so a damaged file is set aside (and logged) at start-up; the
-    // settings store is its only user. The stored language wins; the device's is only the first default.
+    // settings store is its only user. It never throws: a store that cannot be kept on disk lives in
+    // memory for the run and has said so. The stored language wins; the device's is only the first default.
     SqliteKeyValueStore settingsFile(SqliteKeyValueStore::DefaultPath());
-    SettingManager::Instance().Create(settingsFile, device.SystemLanguage());
+    try {
+        SettingManager::Instance().Create(settingsFile, device.SystemLanguage());
+    } catch (const DataError& e) {
+        std::fprintf(stderr, "hatchmath: %s\n", e.what());
+        return 1;
+    }
     // The file closes when run returns; nothing may reach it after that.
     struct StoreRelease {
         ~StoreRelease() { SettingManager::Instance().Detach(); }
@@ -155,6 +174,10 @@ int run(const Options& options) {
         // The game never plays broken content: one clear line naming the table and key, then stop.
         std::fprintf(stderr, "hatchmath: %s\n", e.what());
         status = 1;
+    } catch (const std::exception& e) {
+        // Whatever else escapes still ends the game with its reason, not with an abort.
+        std::fprintf(stderr, "hatchmath: stopped: %s\n", e.what());
+        status = 1;
     }
     audio.Stop();
     SoundEffectManager::Instance().SetOutput(nullptr, nullptr);
@@ -176,11 +199,19 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
     hm::Options options;
-    if (!hm::parseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: hatchmath [--types T1,T2,...] [--monster KEY] [--play-time S] [--seed S] "
-                     "[--width W --height H] [--quit-after SECONDS] [--screenshot FILE.png]\n");
+    const std::string problem = hm::parseOptions(argc, argv, options);
+    if (problem == "help") {
+        std::fputs(hm::USAGE, stdout);
+        return 0;
+    }
+    if (!problem.empty()) {
+        std::fprintf(stderr, "hatchmath: %s (see --help)\n", problem.c_str());
         return 2;
     }
-    return hm::run(options);
+    try {
+        return hm::run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hatchmath: stopped: %s\n", e.what());
+        return 1;
+    }
 }

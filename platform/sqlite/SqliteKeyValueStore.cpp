@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -18,6 +19,9 @@ namespace {
 // [SECTION] Helpers
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
+// A damaged file can report thousands of problems; the first few say enough.
+constexpr int MAX_CHECK_LINES = 3;
+constexpr const char* NOT_KEPT = "; settings and progress of this run will not be kept";
 
 std::string timestamp() {
     std::time_t now = std::time(nullptr);
@@ -34,22 +38,50 @@ bool isBusy(int code) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-// Runs a statement whose single result row must be one text; gives that text, or "" with `code` set.
-std::string singleText(sqlite3* db, const char* sql, int& code) {
+// The first column of every row of `sql`, joined with "; ". On failure `code` is set and `error`
+// holds SQLite's message, read before the statement is finalized (which would reset it).
+std::string allRows(sqlite3* db, const char* sql, int& code, std::string& error, int maxRows = 1000) {
     sqlite3_stmt* stmt = nullptr;
     code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     std::string result;
-    if (code == SQLITE_OK) {
+    int rows = 0;
+    while (code == SQLITE_OK || code == SQLITE_ROW) {
         code = sqlite3_step(stmt);
-        if (code == SQLITE_ROW) {
-            if (const unsigned char* text = sqlite3_column_text(stmt, 0))
-                result = reinterpret_cast<const char*>(text);
-            code = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK
-                                                     : SQLITE_CORRUPT;  // more than one row: problems
+        if (code != SQLITE_ROW) break;
+        if (++rows > maxRows) {
+            result += "; …";
+            code = SQLITE_DONE;
+            break;
         }
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        if (rows > 1) result += "; ";
+        result += text ? reinterpret_cast<const char*>(text) : "";
     }
+    if (code == SQLITE_DONE) code = SQLITE_OK;
+    if (code != SQLITE_OK) error = sqlite3_errmsg(db);
     sqlite3_finalize(stmt);
     return result;
+}
+
+// SQLite's URI form of a path, so the file can be opened read-only even where its journal files
+// cannot be made.
+std::string fileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    static const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?" + query;
+}
+
+bool pathAccess(const std::filesystem::path& p, int mode) {
+    return ::access(p.c_str(), mode) == 0;
 }
 
 }  // namespace
@@ -61,112 +93,190 @@ std::filesystem::path SqliteKeyValueStore::DefaultPath() {
 }
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path path) : file(std::move(path)) {
-    std::string error;
-    OpenResult result = openAt(file.string(), error);
-    if (result == OpenResult::BadFile) {
-        std::string moveError;
-        if (!moveAside(moveError)) {
-            Log::Error("Store file " + file.string() + " is unusable (" + error +
-                       ") and could not be moved aside (" + moveError + "); left it untouched");
-        } else {
-            Log::Error("Store file " + file.string() + " was unusable (" + error + "); moved it to " +
-                       setAside.string() + " and started an empty store");
-            result = openAt(file.string(), error);
-            if (result != OpenResult::Ok)
-                Log::Error("A fresh store file at " + file.string() + " cannot be made either (" + error +
-                           ")");
-        }
-    } else if (result == OpenResult::ReadOnly) {
-        Log::Error("Store file " + file.string() + " is read-only; its values are kept for this run only");
+    try {
+        open();
+    } catch (const std::exception& e) {
+        // Nothing the store meets may stop the game from starting.
+        Log::Error("Store file " + file.string() + " cannot be used (" + e.what() + ")" + NOT_KEPT);
         persistent = false;
-        if (openAt(":memory:", error, file.string()) == OpenResult::Ok) return;
-        Log::Error("Cannot copy the read-only store: " + error);
-    } else if (result == OpenResult::Busy) {
-        Log::Error("Store file " + file.string() + " is in use by another process (" + error + ")");
-    } else if (result == OpenResult::NoFolder) {
-        Log::Error("Store file " + file.string() + " cannot be used (" + error + ")");
+        std::string ignored;
+        openMemory(false, ignored);
     }
-    if (result == OpenResult::Ok) {
-        persistent = true;
-        return;
+}
+
+void SqliteKeyValueStore::open() {
+    const std::string name = "Store file " + file.string();
+    std::string error;
+    const OpenResult result = openFile(error);
+    std::string copyError;
+    switch (result) {
+        case OpenResult::Ok:
+            persistent = true;
+            return;
+        case OpenResult::Damaged: {
+            std::string moveError;
+            if (!moveAside(moveError)) {
+                Log::Error(name + " is unusable (" + error + ") and could not be moved aside (" + moveError +
+                           "); left it untouched" + NOT_KEPT);
+                break;
+            }
+            std::string freshError;
+            if (openFile(freshError) == OpenResult::Ok) {
+                Log::Error(name + " was unusable (" + error + "); moved it to " + setAside.string() +
+                           " and started an empty store");
+                persistent = true;
+                return;
+            }
+            Log::Error(name + " was unusable (" + error + "); moved it to " + setAside.string() +
+                       " but a fresh store cannot be made (" + freshError + ")" + NOT_KEPT);
+            break;
+        }
+        case OpenResult::ReadOnly:
+        case OpenResult::Unavailable:
+            openMemory(true, copyError);
+            Log::Error(name +
+                       (result == OpenResult::ReadOnly ? " is read-only (" : " cannot be written now (") +
+                       error + "); left it untouched" +
+                       (copyError.empty() ? "; its values serve this run"
+                                          : "; its values cannot be read either (" + copyError + ")") +
+                       NOT_KEPT);
+            return;
+        case OpenResult::Busy:
+            Log::Error(name + " is in use by another process (" + error + "); left it untouched" + NOT_KEPT);
+            break;
+        case OpenResult::Foreign:
+            Log::Error(name + " belongs to another program (" + error + "); left it untouched" + NOT_KEPT);
+            break;
+        case OpenResult::NoAccess:
+            Log::Error(name + " cannot be reached (" + error + "); left it untouched" + NOT_KEPT);
+            break;
     }
-    Log::Error("Settings and progress of this run will not be kept");
-    if (openAt(":memory:", error) != OpenResult::Ok) Log::Error("In-memory store failed too: " + error);
+    openMemory(false, copyError);
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
     closeDb();
 }
 
-SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openAt(const std::string& where, std::string& error,
-                                                            const std::string& copyFrom) {
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::classify(int code, const std::string& step,
+                                                              std::string& error) {
+    if (error.empty()) error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    error = step + ": " + error;
     closeDb();
-    const bool inMemory = where == ":memory:";
-    if (!inMemory) {
-        if (!UserFolders::EnsurePrivate(file.parent_path().empty() ? "." : file.parent_path(), error))
-            return OpenResult::NoFolder;
+    if (isBusy(code)) return OpenResult::Busy;
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return OpenResult::Damaged;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return OpenResult::ReadOnly;
+        default:
+            // A full disk, an I/O error, no memory: the file may be perfectly sound, so it is never moved
+            // for what may pass once space is freed.
+            return OpenResult::Unavailable;
+    }
+}
+
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openFile(std::string& error) {
+    closeDb();
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (!UserFolders::EnsurePrivate(folder, error)) return OpenResult::NoAccess;
+
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            // Typically a folder that cannot be searched: nothing in it can be looked at or moved.
+            error = std::string("cannot look at it: ") + std::strerror(errno);
+            return OpenResult::NoAccess;
+        }
         // Creating the file ourselves gives it (and SQLite's -wal and -shm, which copy its mode) 0600.
-        int fd = ::open(where.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) {
+            error = std::string("cannot create it: ") + std::strerror(errno);
+            return OpenResult::NoAccess;
+        }
         if (fd >= 0) {
             ::close(fd);
             // The new name must survive a power cut as well as the first write does.
-            const std::string folder = file.parent_path().empty() ? "." : file.parent_path().string();
             int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (dir >= 0) {
                 ::fsync(dir);
                 ::close(dir);
             }
         }
+    } else if (!S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        return OpenResult::Damaged;
+    } else if (!pathAccess(file, R_OK)) {
+        error = "no permission to read it";
+        return OpenResult::Damaged;
+    }
+    // SQLite needs to make its -wal and -shm files next to the store and to write the store itself.
+    if (!pathAccess(folder, W_OK)) {
+        error = "its folder cannot be written: " + std::string(std::strerror(errno));
+        return OpenResult::ReadOnly;
+    }
+    if (!pathAccess(file, W_OK)) {
+        error = std::string("cannot be written: ") + std::strerror(errno);
+        return OpenResult::ReadOnly;
     }
 
-    int code = sqlite3_open_v2(where.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto fail = [&](const char* step) {
-        error = std::string(step) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
-        const bool busy = isBusy(code) || (db && isBusy(sqlite3_extended_errcode(db)));
-        closeDb();
-        return busy ? OpenResult::Busy : OpenResult::BadFile;
-    };
-    if (code != SQLITE_OK) return fail("open");
+    int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (code != SQLITE_OK) return classify(code, "open", error);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
-    if (inMemory && !copyFrom.empty()) {
-        sqlite3* source = nullptr;
-        code = sqlite3_open_v2(copyFrom.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
-        if (code == SQLITE_OK) {
-            sqlite3_backup* backup = sqlite3_backup_init(db, "main", source, "main");
-            code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(db);
-            if (backup) sqlite3_backup_finish(backup);
-            if (code == SQLITE_DONE) code = SQLITE_OK;
-        }
-        sqlite3_close_v2(source);
-        if (code != SQLITE_OK) {
-            error = std::string("copy: ") + sqlite3_errstr(code);
-            closeDb();
-            return OpenResult::BadFile;
-        }
-    }
 
     // Nothing is written before the file has shown itself sound and ours, so a file that is set aside
     // is exactly the file that was found. The first read of the header is where a file that is not a
     // database fails.
-    std::string check = singleText(db, "PRAGMA integrity_check", code);
-    if (code != SQLITE_OK) return fail("integrity check");
+    std::string check = allRows(db, "PRAGMA integrity_check", code, error, MAX_CHECK_LINES);
+    if (code != SQLITE_OK) return classify(code, "integrity check", error);
     if (check != "ok") {
         error = "integrity check: " + check;
         closeDb();
-        return OpenResult::BadFile;
+        return OpenResult::Damaged;
     }
-    // A sound file we may not write is not damage: it stays where it is, untouched.
-    if (!inMemory && sqlite3_db_readonly(db, "main") == 1) {
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        error = "opened read-only";
         closeDb();
         return OpenResult::ReadOnly;
     }
-    code = sqlite3_exec(
-        db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
-        nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return fail("create table");
 
-    // A table of the same name with other columns (some other program's file) fails here.
+    // A file with tables but no store table of ours is some other program's database: adding ours
+    // to it (or moving it away) would change a file we do not own.
+    const std::string objects = allRows(db, "SELECT name FROM sqlite_schema", code, error);
+    if (code != SQLITE_OK) return classify(code, "schema", error);
+    if (!objects.empty()) {
+        const std::string columns = allRows(db, "SELECT name FROM pragma_table_info('kv')", code, error);
+        if (code != SQLITE_OK) return classify(code, "schema", error);
+        if (columns != "key; value") {
+            error = columns.empty() ? "it has no kv table" : "its kv table has the columns " + columns;
+            closeDb();
+            return OpenResult::Foreign;
+        }
+    } else if ((code = sqlite3_exec(
+                    db, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
+                    nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        return classify(code, "create table", error);
+    }
+
+    const std::string mode = allRows(db, "PRAGMA journal_mode=WAL", code, error);
+    if (code != SQLITE_OK) return classify(code, "journal mode", error);
+    if (mode != "wal") {
+        error = "journal mode stays " + mode;
+        closeDb();
+        return OpenResult::Unavailable;
+    }
+    if ((code = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return classify(code, "synchronous", error);
+    if (!prepareStatements(error)) return classify(sqlite3_extended_errcode(db), "prepare", error);
+    return OpenResult::Ok;
+}
+
+bool SqliteKeyValueStore::prepareStatements(std::string& error) {
     const struct {
         sqlite3_stmt** stmt;
         const char* sql;
@@ -177,23 +287,78 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openAt(const std::string& w
         {&deleteStmt, "DELETE FROM kv WHERE key = ?1"},
         {&deleteAllStmt, "DELETE FROM kv"},
     };
-    for (const auto& s : statements)
-        if ((code = sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr)) !=
-            SQLITE_OK)
-            return fail("prepare");
-
-    if (!inMemory) {
-        std::string mode = singleText(db, "PRAGMA journal_mode=WAL", code);
-        if (code != SQLITE_OK) return fail("journal mode");
-        if (mode != "wal") {
-            error = "journal mode stays " + mode;
-            closeDb();
-            return OpenResult::BadFile;
+    for (const auto& s : statements) {
+        if (sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(db);
+            return false;
         }
     }
-    if ((code = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return fail("synchronous");
-    return OpenResult::Ok;
+    return true;
+}
+
+void SqliteKeyValueStore::openMemory(bool copy, std::string& copyError) {
+    // The file is read through its own connection when one is open (its latest state, WAL included);
+    // otherwise it is opened read-only, and as immutable when even its journal files cannot be made.
+    sqlite3* source = db;
+    db = nullptr;
+    for (sqlite3_stmt** stmt : {&selectStmt, &upsertStmt, &deleteStmt, &deleteAllStmt}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    persistent = false;
+    sqlite3* memory = nullptr;
+    if (sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        copyError = "no memory";
+        sqlite3_close_v2(memory);
+        sqlite3_close_v2(source);
+        return;
+    }
+    sqlite3_extended_result_codes(memory, 1);
+    bool copied = false;
+    auto copyFrom = [&](sqlite3* from) {
+        sqlite3_backup* backup = sqlite3_backup_init(memory, "main", from, "main");
+        if (!backup) {
+            copyError = sqlite3_errmsg(memory);
+            return false;
+        }
+        const int code = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (code == SQLITE_DONE) {
+            int check = SQLITE_OK;
+            std::string error;
+            const std::string columns =
+                allRows(memory, "SELECT name FROM pragma_table_info('kv')", check, error);
+            if (columns == "key; value") return true;
+            copyError = "no kv table";
+        } else {
+            copyError = sqlite3_errstr(code);
+        }
+        // A copy that failed half-way must not leave half a store behind.
+        sqlite3_exec(memory, "DROP TABLE IF EXISTS kv", nullptr, nullptr, nullptr);
+        return false;
+    };
+    if (copy && source) copied = copyFrom(source);
+    sqlite3_close_v2(source);
+    for (const char* query : {"mode=ro", "mode=ro&immutable=1"}) {
+        if (!copy || copied) break;
+        sqlite3* reader = nullptr;
+        if (sqlite3_open_v2(fileUri(file.string(), query).c_str(), &reader,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
+            copied = copyFrom(reader);
+        else
+            copyError = sqlite3_errmsg(reader);
+        sqlite3_close_v2(reader);
+    }
+    if (copied) copyError.clear();
+    db = memory;
+    std::string error;
+    if (sqlite3_exec(db,
+                     "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT "
+                     "ROWID",
+                     nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !prepareStatements(error))
+        Log::Error("In-memory store failed too: " + std::string(sqlite3_errmsg(db)));
 }
 
 void SqliteKeyValueStore::closeDb() {
@@ -207,9 +372,14 @@ void SqliteKeyValueStore::closeDb() {
 
 bool SqliteKeyValueStore::moveAside(std::string& error) {
     namespace fs = std::filesystem;
+    std::error_code ec;
     const std::string base = file.string() + ".unusable-" + timestamp();
     fs::path target = base;
-    for (int n = 2; fs::exists(fs::symlink_status(target)); ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) target = base + "-" + std::to_string(n);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        error = "cannot look for a free name: " + ec.message();
+        return false;
+    }
     if (std::rename(file.c_str(), target.c_str()) != 0) {
         error = std::string("rename: ") + std::strerror(errno);
         return false;
@@ -218,7 +388,7 @@ bool SqliteKeyValueStore::moveAside(std::string& error) {
     // pair can still be opened for inspection.
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         fs::path side = file.string() + suffix;
-        if (fs::exists(fs::symlink_status(side)))
+        if (fs::exists(fs::symlink_status(side, ec)))
             std::rename(side.c_str(), (target.string() + suffix).c_str());
     }
     setAside = target;
@@ -228,8 +398,9 @@ bool SqliteKeyValueStore::moveAside(std::string& error) {
 std::string SqliteKeyValueStore::IntegrityCheck() {
     if (!db) return "not open";
     int code = SQLITE_OK;
-    std::string result = singleText(db, "PRAGMA integrity_check", code);
-    return code == SQLITE_OK ? result : std::string(sqlite3_errstr(code));
+    std::string error;
+    std::string result = allRows(db, "PRAGMA integrity_check", code, error);
+    return code == SQLITE_OK ? result : error;
 }
 
 // [SECTION] Reading and writing
@@ -277,38 +448,67 @@ std::optional<int32_t> SqliteKeyValueStore::GetInt(const std::string& key) {
     return result;
 }
 
-bool SqliteKeyValueStore::finishWrite(sqlite3_stmt* stmt, const std::string& key, const char* what) {
-    const int code = sqlite3_step(stmt);
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    if (code == SQLITE_DONE) return true;
-    Log::Error(std::string("Store ") + what + " failed for key: " + key + " (" + sqlite3_errmsg(db) + ")");
-    return false;
+void SqliteKeyValueStore::write(sqlite3_stmt* SqliteKeyValueStore::*which, const std::string& key,
+                                const std::function<void(sqlite3_stmt*)>& bind, const char* what) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        sqlite3_stmt* stmt = this->*which;
+        if (!stmt) return;
+        bind(stmt);
+        const int code = sqlite3_step(stmt);
+        std::string message = code == SQLITE_DONE ? "" : sqlite3_errmsg(db);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (code == SQLITE_DONE) return;
+        const int primary = code & 0xff;
+        const bool fileGone = persistent && (primary == SQLITE_FULL || primary == SQLITE_IOERR ||
+                                             primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN);
+        if (!fileGone) {
+            Log::Error(std::string("Store ") + what + " failed for key: " + key + " (" + message + ")");
+            return;
+        }
+        // The disk filled up (or went away) under a running game: the run goes on from memory with
+        // everything written so far, and the one line below is all the player's log sees of it.
+        std::string copyError;
+        openMemory(true, copyError);
+        Log::Error("Store file " + file.string() + " cannot be written any more (" + message + ")" +
+                   (copyError.empty() ? "" : "; its values cannot be read either (" + copyError + ")") +
+                   NOT_KEPT);
+    }
 }
 
 // Each write is one autocommit statement: its own transaction, synced to the WAL before it returns.
 void SqliteKeyValueStore::SetString(const std::string& key, const std::string& value) {
-    if (!upsertStmt) return;
-    sqlite3_bind_text(upsertStmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(upsertStmt, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    finishWrite(upsertStmt, key, "write");
+    write(
+        &SqliteKeyValueStore::upsertStmt, key,
+        [&](sqlite3_stmt* s) {
+            sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        },
+        "write");
 }
 
 void SqliteKeyValueStore::SetInt(const std::string& key, int32_t value) {
-    if (!upsertStmt) return;
-    sqlite3_bind_text(upsertStmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsertStmt, 2, value);
-    finishWrite(upsertStmt, key, "write");
+    write(
+        &SqliteKeyValueStore::upsertStmt, key,
+        [&](sqlite3_stmt* s) {
+            sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(s, 2, value);
+        },
+        "write");
 }
 
 void SqliteKeyValueStore::DeleteKey(const std::string& key) {
-    if (!deleteStmt) return;
-    sqlite3_bind_text(deleteStmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    finishWrite(deleteStmt, key, "delete");
+    write(
+        &SqliteKeyValueStore::deleteStmt, key,
+        [&](sqlite3_stmt* s) {
+            sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        },
+        "delete");
 }
 
 void SqliteKeyValueStore::DeleteAll() {
-    if (deleteAllStmt) finishWrite(deleteAllStmt, "*", "delete");
+    write(
+        &SqliteKeyValueStore::deleteAllStmt, "*", [](sqlite3_stmt*) {}, "delete");
 }
 
 // Rare (tools only), so the statement is prepared on the spot rather than kept.

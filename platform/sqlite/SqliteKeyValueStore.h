@@ -1,9 +1,12 @@
 #pragma once
 // The game's persistent store on a desktop: one SQLite file in the user's data folder.
 // WAL with synchronous=FULL and one transaction per write, so a write that returned survives a crash
-// of the process or of the machine. A file that cannot be used is moved aside under a timestamped
-// name and the store starts empty; nothing is ever overwritten without a trace, and nothing throws.
+// of the process or of the machine. Only a file that is shown to be damaged is moved aside (under a
+// timestamped name) for a fresh one; a file that is sound but cannot be written now (full disk,
+// read-only folder, locked) or belongs to another program is left exactly as it is, and the run goes
+// on from memory. Nothing is ever overwritten without a trace, and nothing throws.
 #include <filesystem>
+#include <functional>
 
 #include "engine/platform/KeyValueStore.h"
 
@@ -18,10 +21,13 @@ public:
     // UserFolders::Data() / FILE_NAME.
     static std::filesystem::path DefaultPath();
 
-    // Opens or creates the store at `file`, creating its folder (0700) when missing. When the file is
-    // corrupt or cannot be opened it is set aside and a fresh one is made; when even that fails (or
-    // another process holds the file locked) the store lives in memory for this run. A sound file
-    // that cannot be written is left alone and its contents are copied into memory for the run.
+    // Opens or creates the store at `file`, creating its folder (0700) when missing. A corrupt file
+    // (or a folder or an unreadable file in its place) is set aside and a fresh one is made. When the
+    // store cannot be kept on disk the store lives in memory for this run and says so in one error
+    // line: a sound file that cannot be written (read-only, full disk, I/O error) lends its contents
+    // to the run; a locked file, another program's database or an unreachable folder gives an empty
+    // store. A write that fails later (the disk filled up) turns the store into such a memory store,
+    // with the values written so far, and says so once.
     explicit SqliteKeyValueStore(std::filesystem::path file);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -46,12 +52,18 @@ public:
     std::string IntegrityCheck();
 
 private:
-    enum class OpenResult { Ok, BadFile, Busy, ReadOnly, NoFolder };
-    // `copyFrom` (in-memory stores only): a store file whose contents the memory store starts with.
-    OpenResult openAt(const std::string& where, std::string& error, const std::string& copyFrom = {});
+    // Why a file could not serve as the store; decides whether it is moved aside or left alone.
+    enum class OpenResult { Ok, Damaged, Busy, ReadOnly, Unavailable, Foreign, NoAccess };
+    void open();
+    OpenResult openFile(std::string& error);
+    OpenResult classify(int code, const std::string& step, std::string& error);
+    // Ends with a memory store; `copy` gives it the contents of the file when they can be read.
+    void openMemory(bool copy, std::string& copyError);
+    bool prepareStatements(std::string& error);
     void closeDb();
     bool moveAside(std::string& error);
-    bool finishWrite(sqlite3_stmt* stmt, const std::string& key, const char* what);
+    void write(sqlite3_stmt* SqliteKeyValueStore::*which, const std::string& key,
+               const std::function<void(sqlite3_stmt*)>& bind, const char* what);
     sqlite3_stmt* lookup(const std::string& key);
 
     std::filesystem::path file;

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "TempFolder.h"
 #include "core/Log.h"
@@ -160,6 +166,7 @@ void execSql(const std::filesystem::path& p, const char* sql) {
 struct BadFile {
     const char* Name;
     std::function<void(const std::filesystem::path&)> Make;
+    const char* Reason = "";  // a part of SQLite's own words the log line must carry
 };
 
 void PrintTo(const BadFile& f, std::ostream* os) {
@@ -184,6 +191,9 @@ TEST_P(SqliteBadFile, IsMovedAsideAndAnEmptyStoreStarts) {
         EXPECT_EQ(store.SetAsidePath().filename().string().rfind("settings.db.unusable-", 0), 0u);
         EXPECT_TRUE(readAll(store.SetAsidePath()) == before) << "the old file must be kept as it was";
         ASSERT_EQ(log.CountErrorsStartingWith("Store file " + path.string() + " was unusable"), 1);
+        EXPECT_EQ(log.Errors()[0].find("not an error"), std::string::npos)
+            << "the reason must be SQLite's own: " << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find(GetParam().Reason), std::string::npos) << log.Errors()[0];
         store.SetString("LANGUAGE", "JAPANESE");
     }
     SqliteKeyValueStore again(path);
@@ -208,7 +218,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   // header.
                                   writeBytes(p, std::string(8192, '\x5a'), 4096);
                               }},
-                      BadFile{"ForeignTable", [](const auto& p) { execSql(p, "CREATE TABLE kv (a, b, c)"); }},
+                      BadFile{"KeysOutOfOrder",
+                              [](const auto& p) {
+                                  {
+                                      SqliteKeyValueStore store(p);
+                                      for (int i = 100; i < 400; ++i)
+                                          store.SetString("KEY" + std::to_string(i), std::string(50, 'x'));
+                                  }
+                                  // Every page still reads; only the check sees that one key is wrong.
+                                  const std::string bytes = readAll(p);
+                                  writeBytes(p, "KEY999", static_cast<std::streamoff>(bytes.find("KEY150")));
+                              },
+                              "integrity check: row not in PRIMARY KEY order"},
                       BadFile{"Folder", [](const auto& p) { std::filesystem::create_directory(p); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -302,6 +323,230 @@ TEST(SqliteKeyValueStore, UnusableFolderFallsBackToMemory) {
     store.SetString("LANGUAGE", "ENGLISH");
     EXPECT_EQ(store.GetString("LANGUAGE"), "ENGLISH");
     EXPECT_EQ(readAll(folder / "blocker"), "a file where the folder should be");
+}
+
+// [SECTION] Files that are not ours to move
+
+// Runs `body` in a forked child and gives what it returned: "" when every check in it held. With
+// `unprivileged` a root test drops to nobody first, since root passes every permission check.
+std::string inChild(const std::function<std::string()>& body, bool unprivileged = false) {
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    const pid_t pid = fork();
+    if (pid < 0) return "no fork";
+    if (pid == 0) {
+        close(fds[0]);
+        std::string result;
+        if (unprivileged && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            result = "cannot drop to nobody";
+        if (result.empty()) {
+            try {
+                result = body();
+            } catch (const std::exception& e) {
+                result = std::string("threw: ") + e.what();
+            }
+        }
+        if (write(fds[1], result.data(), result.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string result;
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) result.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child ended with status " + std::to_string(status) + " " + result;
+    return result;
+}
+
+// Gives the tree to nobody, so an unprivileged child meets it as its owner would.
+void giveToNobody(const std::filesystem::path& root) {
+    if (geteuid() != 0) return;
+    chmod(root.parent_path().c_str(), 0755);
+    chown(root.c_str(), 65534, 65534);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        chown(entry.path().c_str(), 65534, 65534);
+}
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// What the child checks of a store that must run from memory and say so in exactly one line.
+std::string checkMemoryStore(SqliteKeyValueStore& store, const LogCapture& log, const std::string& line,
+                             std::optional<std::string> language) {
+    std::string failures;
+    auto expect = [&](bool ok, const std::string& what) {
+        if (!ok) failures += what + "; ";
+    };
+    expect(!store.IsPersistent(), "persistent");
+    expect(store.SetAsidePath().empty(), "moved aside to " + store.SetAsidePath().string());
+    expect(log.Errors().size() == 1, "error lines: " + std::to_string(log.Errors().size()));
+    expect(log.CountErrorsStartingWith(line) == 1, "no line starting '" + line + "'");
+    expect(log.Errors().empty() || log.Errors()[0].find("will not be kept") != std::string::npos,
+           "the line does not say progress is lost");
+    expect(store.GetString("LANGUAGE") == language,
+           "LANGUAGE is " + store.GetString("LANGUAGE").value_or("absent"));
+    store.SetInt("RUN_ONLY", 7);
+    expect(store.GetInt("RUN_ONLY") == 7, "the run cannot write to memory");
+    expect(log.Errors().size() == 1, "later writes log again");
+    if (!failures.empty())
+        for (const auto& e : log.Errors()) failures += "[" + e + "] ";
+    return failures;
+}
+
+struct FolderCase {
+    const char* Name;
+    mode_t Mode;
+    const char* Line;  // after "Store file <path>"
+    bool ValuesServeTheRun;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class SqliteFolderWithoutPermission : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(SqliteFolderWithoutPermission, FileIsLeftAloneAndTheRunGoesOnFromMemory) {
+    TempFolder folder;
+    const auto home = folder / "home";
+    const auto path = home / "settings.db";
+    { SqliteKeyValueStore(path).SetString("LANGUAGE", "JAPANESE"); }
+    const std::set<std::string> before = namesIn(home);
+    const std::string bytes = readAll(path);
+    giveToNobody(home);
+    chmod(home.c_str(), GetParam().Mode);
+
+    const std::string failures = inChild(
+        [&] {
+            LogCapture log;
+            SqliteKeyValueStore store(path);
+            return checkMemoryStore(
+                store, log, "Store file " + path.string() + GetParam().Line,
+                GetParam().ValuesServeTheRun ? std::optional<std::string>("JAPANESE") : std::nullopt);
+        },
+        true);
+    chmod(home.c_str(), 0700);
+    EXPECT_EQ(failures, "");
+    EXPECT_EQ(namesIn(home), before);
+    EXPECT_TRUE(readAll(path) == bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SqliteFolderWithoutPermission,
+                         ::testing::Values(FolderCase{"CannotBeSearched", 0000, " cannot be reached", false},
+                                           FolderCase{"ReadOnly", 0555, " is read-only", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class SqliteForeignDatabase : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(SqliteForeignDatabase, IsLeftAloneAndGetsNoTableOfOurs) {
+    TempFolder folder;
+    const auto path = folder / "settings.db";
+    GetParam().Make(path);
+    const std::string bytes = readAll(path);
+    LogCapture log;
+    {
+        SqliteKeyValueStore store(path);
+        EXPECT_EQ(checkMemoryStore(store, log, "Store file " + path.string() + " belongs to another program",
+                                   std::nullopt),
+                  "");
+    }
+    EXPECT_TRUE(readAll(path) == bytes);
+    EXPECT_EQ(namesIn(folder.Path()), std::set<std::string>{"settings.db"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqliteForeignDatabase,
+    ::testing::Values(BadFile{"NoKvTable",
+                              [](const auto& p) {
+                                  execSql(p, "CREATE TABLE notes (t); INSERT INTO notes VALUES ('mine')");
+                              }},
+                      BadFile{"KvWithOtherColumns",
+                              [](const auto& p) { execSql(p, "CREATE TABLE kv (a, b, c)"); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// [SECTION] A full disk
+
+// The child may write no file beyond `bytes`; the kernel's EFBIG stands in for a full disk.
+void limitFileSize(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+std::vector<std::string> setAsideFiles(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& name : namesIn(folder))
+        if (name.find(".unusable-") != std::string::npos) found.push_back(name);
+    return found;
+}
+
+TEST(SqliteFullDisk, AtStartTheIntactFileServesTheRunAndIsNotMoved) {
+    TempFolder folder;
+    const auto path = folder / "settings.db";
+    {
+        SqliteKeyValueStore store(path);
+        store.SetString("LANGUAGE", "JAPANESE");
+        for (int i = 0; i < 50; ++i) store.SetInt("RECORD" + std::to_string(i), i);
+    }
+    for (int start = 0; start < 3; ++start) {
+        EXPECT_EQ(inChild([&] {
+                      limitFileSize(0);
+                      LogCapture log;
+                      SqliteKeyValueStore store(path);
+                      std::string failures = checkMemoryStore(
+                          store, log, "Store file " + path.string() + " cannot be written now", "JAPANESE");
+                      if (store.GetInt("RECORD49") != 49) failures += "records missing; ";
+                      return failures;
+                  }),
+                  "")
+            << "start " << start;
+    }
+    EXPECT_TRUE(setAsideFiles(folder.Path()).empty());
+    LogCapture log;
+    SqliteKeyValueStore freed(path);
+    EXPECT_TRUE(freed.IsPersistent());
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(freed.GetInt("RECORD49"), 49);
+    EXPECT_EQ(freed.GetString("LANGUAGE"), "JAPANESE");
+}
+
+TEST(SqliteFullDisk, DuringARunKeepsWhatWasWrittenAndSaysSoOnce) {
+    TempFolder folder;
+    const auto path = folder / "settings.db";
+    EXPECT_EQ(inChild([&] {
+                  LogCapture log;
+                  SqliteKeyValueStore store(path);
+                  if (!store.IsPersistent()) return std::string("not persistent at start");
+                  for (int i = 0; i < 20; ++i) store.SetInt("BEFORE" + std::to_string(i), i);
+                  limitFileSize(std::filesystem::file_size(path.string() + "-wal"));
+                  for (int i = 0; i < 20; ++i) store.SetInt("AFTER" + std::to_string(i), i);
+                  std::string failures;
+                  if (store.IsPersistent()) failures += "still persistent; ";
+                  if (log.CountErrorsStartingWith("Store file " + path.string() +
+                                                  " cannot be written any more") != 1 ||
+                      log.Errors().size() != 1)
+                      failures += "not said exactly once; ";
+                  if (store.GetInt("BEFORE19") != 19 || store.GetInt("AFTER19") != 19)
+                      failures += "the run lost values; ";
+                  if (!failures.empty())
+                      for (const auto& e : log.Errors()) failures += "[" + e + "] ";
+                  return failures;
+              }),
+              "");
+    SqliteKeyValueStore again(path);
+    EXPECT_TRUE(again.IsPersistent());
+    EXPECT_EQ(again.IntegrityCheck(), "ok");
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(again.GetInt("BEFORE" + std::to_string(i)), i);
+    EXPECT_FALSE(again.HasKey("AFTER0"));
+    EXPECT_TRUE(setAsideFiles(folder.Path()).empty());
 }
 
 // [SECTION] Where the file lives
