@@ -79,8 +79,13 @@ int play(const Args& args) {
     Log::SetQuiet(true);
     SqliteKeyValueStore storeFile(p.Has("store") ? std::filesystem::path(p.ValueOr("store", ""))
                                                  : SqliteKeyValueStore::DefaultPath());
-    // A first run decides the stored language as the game would, from the user's locale.
-    SettingManager::Instance().Create(storeFile, SdlDevice::LanguageFromLocale(std::getenv("LANG")));
+    try {
+        // A first run decides the stored language as the game would, from the user's locale.
+        SettingManager::Instance().Create(storeFile, SdlDevice::LanguageFromLocale(std::getenv("LANG")));
+    } catch (const DataError& e) {
+        std::fprintf(stderr, "hatchmath-cli: play: %s\n", e.what());
+        return EXIT_FAILURE_FOUND;
+    }
     struct StoreRelease {
         ~StoreRelease() { SettingManager::Instance().Detach(); }
     } storeRelease;

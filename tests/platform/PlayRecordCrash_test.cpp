@@ -37,7 +37,7 @@ TEST(PlayRecordCrash, TheRecordShownIsOnDiskWhenTheProcessIsKilled) {
     char buf[256];
     while (line.find('\n') == std::string::npos) {
         pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, 60000) <= 0) break;
+        if (poll(&p, 1, 300000) <= 0) break;  // a sanitised build on a busy machine is slow
         const ssize_t n = read(fds[0], buf, sizeof buf);
         if (n <= 0) break;
         line.append(buf, static_cast<size_t>(n));

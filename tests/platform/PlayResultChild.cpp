@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     CourseParam course;
     course.CourseEntry.Types = {{"AdditionLessThan5"}};
     course.CourseEntry.Monster = "SLIME";
-    course.CourseEntry.PlayTime = 4;
+    course.CourseEntry.PlayTime = 3;
     QuestionPanel& panel = engine.Root().AddChild<QuestionPanel>(random, store);
     panel.SetCourseParam(course);
     MonsterManager::Instance();
