@@ -13,12 +13,14 @@
 #include "progress/SettingManager.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/PanelManager.h"
+#include "shell/RoundedButton.h"
 #include "shell/SoundButton.h"
 #include "shell/SoundEffectManager.h"
 #include "shell/YesNoDialog.h"
 #include "shell/menu/SettingPanel.h"
 #include "shell/menu/SoundSettings.h"
 #include "text/MenuStringManager.h"
+#include "text/TextTranslator.h"
 
 namespace hm {
 namespace {
@@ -196,8 +198,10 @@ TEST_F(SettingPanelFixture, ATooLongNameIsCutAndWarnedAboutAnExactOneIsNot) {
     EXPECT_EQ(entry.Text(), "かなこちゃ");
     ASSERT_NE(field->WarningDialog(), nullptr);
     EXPECT_TRUE(field->WarningDialog()->IsOpen());
-    field->WarningDialog()->Close();
+    EXPECT_EQ(field->WarningDialog()->Translator->Target().Text, strings().GetString("NAME_LENGTH_WARNING"));
+    tap(*field->WarningDialog()->YesButton);  // its one button closes it
     run(0.6f);
+    EXPECT_FALSE(field->WarningDialog()->IsOpen());
 
     entry.SetText("");
     tap(entry);
