@@ -16,6 +16,7 @@
 #include "progress/SettingManager.h"
 #include "shell/Panel.h"
 #include "shell/PanelManager.h"
+#include "shell/RoundedButton.h"
 #include "shell/menu/MainPanel.h"
 #include "shell/menu/OpeningShade.h"
 #include "shell/menu/Shell.h"
@@ -126,6 +127,11 @@ const ScreenRegistration settingsListScreen("settings-list", [](ScreenContext& c
 const ScreenRegistration confirmScreen("confirm", [](ScreenContext&) -> std::shared_ptr<void> {
     // The leave-app question: the back request on the main menu.
     PanelManager::Instance().GoBack(false);
+    return nullptr;
+});
+
+const ScreenRegistration moreScreen("more", [](ScreenContext& context) -> std::shared_ptr<void> {
+    context.shell.GetMainPanel().OtherAppButton().OnClickedHandler();
     return nullptr;
 });
 
