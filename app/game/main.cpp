@@ -45,28 +45,9 @@
 #include "shell/SoundEffectManager.h"
 #include "shell/menu/MainPanel.h"
 #include "shell/menu/Shell.h"
-#include "shell/menu/StartupRecords.h"
 
 namespace hm {
 namespace {
-
-// The main menu's start-up records, kept by the settings store.
-class SettingStartupRecords final : public StartupRecords {
-public:
-    int GetAppStartCounter() override { return settings().GetAppStartCounter(); }
-    void IncrementAppStartCounter() override { settings().IncrementAppStartCounter(); }
-    int GetFirstPlayedYear() override { return settings().GetFirstPlayedYear(); }
-    int GetFirstPlayedMonth() override { return settings().GetFirstPlayedMonth(); }
-    int GetFirstPlayedDay() override { return settings().GetFirstPlayedDay(); }
-    void SetFirstPlayedYear(int year) override { settings().SetFirstPlayedYear(year); }
-    void SetFirstPlayedMonth(int month) override { settings().SetFirstPlayedMonth(month); }
-    void SetFirstPlayedDay(int day) override { settings().SetFirstPlayedDay(day); }
-    bool GetNoMoreOtherAppSuggestFlag() override { return settings().GetNoMoreOtherAppSuggestFlag(); }
-    void SetNoMoreOtherAppSuggestFlag() override { settings().SetNoMoreOtherAppSuggestFlag(); }
-
-private:
-    static SettingManager& settings() { return SettingManager::Instance(); }
-};
 
 constexpr double MAX_FRAME_DT = 0.1;
 // Without vsync the loop would spin; no frame is shorter than this.
@@ -330,7 +311,6 @@ int run(const Options& options) {
     struct StoreRelease {
         ~StoreRelease() { SettingManager::Instance().Detach(); }
     } storeRelease;
-    SettingStartupRecords startupRecords;
 
     int width = 0, height = 0;
     window->GetDrawableSize(width, height);
@@ -352,7 +332,7 @@ int run(const Options& options) {
     int status = 0;
     try {
         MonsterManager::Instance();
-        Shell& shell = engine.Root().AddChild<Shell>(device, &startupRecords);
+        Shell& shell = engine.Root().AddChild<Shell>(device, nullptr);
         PlayPanelSlot& play = shell.AddChild<PlayPanelSlot>(random, store);
         PanelManager::Instance().QuestionPanel = &play;
         shell.GetMainPanel().GradeOpener = [&play, &options](Grade grade) {

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         MonsterDisplay* display = panel.GetMonsterDisplay();
         timeUp = timeUp || store.ClearedCountWrites > 0;
         if (timeUp && display && display->IsInteractable()) {
-            std::printf("%d\n", display->Score);
+            std::printf("%d\n", display->Score());
             std::fflush(stdout);
             while (true) std::this_thread::sleep_for(std::chrono::seconds(1));
         }
