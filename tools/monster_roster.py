@@ -284,6 +284,8 @@ def boar_soldier():
                         path("M 6 -116 C 60 -120 70 -70 6 -70 Z", "$steel", "$steelOutline", 5)]})
     r.extra("shieldL", "handL", "front", {"shield": [group(shield(), -10, -10, -10, 0.8)]})
     r.extra("chest", "torso", "front", {"armour": [group(chest_plate("$accent", "$accentOutline"), 0, -38, 0, 0.9)]})
+    # Each squad wears its colour from the first level, so the three read apart before any armour.
+    r.slot("kerchief", "torso", [path("M -50 -78 Q 0 -50 50 -78 L 0 -30 Z", "$accent", "$accentOutline", 4)], layer="front")
     back_slot(r, a, {"banner": [rrect(-6, -150, 10, 170, 4, "$wood", "$woodOutline", 3),
                                 path("M 4 -150 L 80 -140 L 60 -116 L 80 -92 L 4 -96 Z", "$accent", "$accentOutline", 4)]})
     max_glow(r, "$aura", -160, 185)
@@ -963,8 +965,8 @@ def human_model():
 
 # [SECTION] Insects
 
-def insect(r, f, shell_shapes, head_r=74):
-    head = [ellipse(0, -70, head_r, head_r * 0.9, "$body", "$outline", W + 1), ellipse(-30, -120, 16, 7, "$shine")]
+def insect(r, f, shell_shapes, head_r=74, head=None):
+    head = head or [ellipse(0, -70, head_r, head_r * 0.9, "$body", "$outline", W + 1), ellipse(-30, -120, 16, 7, "$shine")]
     a = plan_biped(r, f, head_r=head_r, head_ry=head_r * 0.9, torso_w=64, torso_h=90, leg_h=36, head_shapes=head,
                    torso_shapes=shell_shapes, skinny=True)
     r.slot("midlegs", "torso", [path("M -50 -40 L -90 -20 L -96 10 M 50 -40 L 90 -20 L 96 10", None, "$outline", 8)], layer="far")
@@ -1030,12 +1032,13 @@ def armored_beetle():
 @template("Mantis", "MANTIS")
 def mantis():
     r = Rig("Mantis", body_palette("#9AD85A"))
-    head = [path("M -80 -60 C -90 -130 90 -130 80 -60 C 70 -20 20 0 0 0 C -20 0 -70 -20 -80 -60 Z", "$body", "$outline", W + 1)]
+    head = [path("M -110 -110 C -100 -150 100 -150 110 -110 C 90 -50 30 0 0 4 C -30 0 -90 -50 -110 -110 Z", "$body", "$outline", W + 1),
+            ellipse(-50, -128, 20, 7, "$shine")]
     shell = [ellipse(0, -50, 40, 56, "$body", "$outline", W), ellipse(0, -50, 20, 36, "$belly")]
-    a = insect(r, dict(eyes="gem", dx=44, s=0.9, mouth="smile", mouth_y=-24, cheeks=True), shell)
-    r.slot("head", "head", head, layer="head") if False else None
-    r.slot("scythes", "torso", pair([path("M 30 -70 L 80 -110 L 90 -60", None, "$outline", 22), path("M 30 -70 L 80 -110 L 90 -60", None, "$body", 12),
-                                     path("M 80 -110 C 120 -120 130 -70 96 -50 C 110 -80 100 -96 84 -96 Z", "$accentLight", "$outline", 4)], 0, 0),
+    # The praying mantis's wide triangular head and folded scythe arms.
+    a = insect(r, dict(eyes="gem", dx=52, s=0.9, mouth="smile", mouth_y=-34, cheeks=True), shell, head=head)
+    r.slot("scythes", "torso", pair([path("M 40 -70 L 100 -130 L 70 -40", None, "$outline", 24), path("M 40 -70 L 100 -130 L 70 -40", None, "$body", 14),
+                                     path("M 100 -130 C 140 -150 150 -80 110 -60 C 124 -96 114 -116 96 -116 Z", "$accentLight", "$outline", 4)], 0, 0),
            layer="front")
     r.swing("torso", 3, 1.0)
     hat_slot(r, a, {"leafhat": [group(leaf(s=1.0, rot=-20), -20, 30), group(leaf(s=0.9, rot=20), 20, 30)],
