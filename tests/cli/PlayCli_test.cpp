@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/TempFolder.h"
+
 namespace hm {
 namespace {
 
@@ -57,8 +59,9 @@ TEST(PlayCli, RefusesBadArguments) {
 }
 
 TEST(RenderMonsterCli, LevelsDrawDifferentLooks) {
-    const auto dir = std::filesystem::temp_directory_path() / "hatchmath_render_monster";
-    std::filesystem::create_directories(dir);
+    // A folder of its own: other runs of the suite may be rendering at the same moment.
+    const test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
     const auto low = dir / "slime1.png", high = dir / "slime99.png", egg = dir / "egg.png";
     ASSERT_EQ(cli("render --monster SLIME --level 1 --size 256 --out '" + low.string() + "'").exitCode, 0);
     ASSERT_EQ(cli("render --monster SLIME --level 99 --size 256 --out '" + high.string() + "'").exitCode, 0);
@@ -71,7 +74,6 @@ TEST(RenderMonsterCli, LevelsDrawDifferentLooks) {
     EXPECT_NE(a, b);
     EXPECT_NE(a, c);
     EXPECT_EQ(cli("render --monster SLIME --level x --out '" + low.string() + "'").exitCode, 2);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
