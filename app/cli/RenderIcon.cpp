@@ -34,10 +34,8 @@ int renderIcon(const Args& args) {
     tile.Stretch();
     tile.Fill = false;
     tile.Painter = [](ShapeBuilder& sb, const Rect& r, const Color& tint) {
-        // A small margin and round corners, as launchers expect of a square icon.
-        const float m = r.W * 0.04f;
-        const CornerRadii radii = CornerRadii::All(r.W * 0.2f);
-        sb.FillRoundedRect(r.X + m, r.Y + m, r.W - 2 * m, r.H - 2 * m, radii, palette::SKY * tint);
+        // Edge to edge: the PNG has no alpha, so round corners would show the paper behind them.
+        sb.FillRect(r.X, r.Y, r.W, r.H, palette::SKY * tint);
         sb.FillCircle({r.X + r.W * 0.5f, r.Y + r.H * 0.58f}, r.W * 0.36f,
                       palette::CREAM_LIGHT.WithAlpha(0.35f) * tint);
     };
@@ -45,6 +43,7 @@ int renderIcon(const Args& args) {
     egg.Place({0, 0}, {0.5f, 0.5f}, {canvas.X * 0.5f, canvas.Y * 0.52f},
               {canvas.X * 0.62f, canvas.Y * 0.78f});
 
+    engine.Tick(0.0f);  // lays the views out; no time passes, so the egg stands upright
     renderer->Backend().Draw(engine.GetRenderList());
     if (!renderer->SavePng(*out)) return EXIT_FAILURE_FOUND;
     Log::Info("render: icon " + std::to_string(size) + " -> " + *out);
