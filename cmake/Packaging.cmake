@@ -59,13 +59,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The HatchMath developers")
 set(CPACK_PACKAGE_CONTACT "The HatchMath developers <dev@hatchmath.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arithmetic drill game for children")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "arithmetic drill game for children
- HatchMath is an arithmetic drill game for children of Japanese elementary
- school, grades 1 to 6. A child picks a course and races a timer: questions
- appear on a plate and every solved one sends energy to an egg that hatches
- into a monster and levels up. Menus are in Japanese and English.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "HatchMath is an arithmetic drill game for children of Japanese
+elementary school, grades 1 to 6. A child picks a course and races a timer:
+questions appear on a plate and every solved one sends energy to an egg that
+hatches into a monster and levels up. Menus are in Japanese and English.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Education rather than games: Debian keeps games in /usr/games, and a drill belongs with learning.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://hatchmath.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
