@@ -22,7 +22,6 @@
 #include <string>
 #include <thread>
 
-#include "PlayPanelSlot.h"
 #include "SampleCourses.h"
 #include "ShellScript.h"
 #include "core/Log.h"
@@ -39,6 +38,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 #include "play/PlayRecordStore.h"
+#include "play/QuestionPanel.h"
 #include "shell/Dialog.h"
 #include "shell/PanelManager.h"
 #include "shell/SoundEffectManager.h"
@@ -328,10 +328,11 @@ int run(const Options& options) {
     try {
         MonsterManager::Instance();
         Shell& shell = engine.Root().AddChild<Shell>(device, nullptr);
-        PlayPanelSlot& play = shell.AddChild<PlayPanelSlot>(random, store);
+        QuestionPanel& play = shell.AddChild<QuestionPanel>(random, store);
         PanelManager::Instance().QuestionPanel = &play;
         shell.GetMainPanel().GradeOpener = [&play, &options](Grade grade) {
-            play.StartCourse(courseFor(options, grade));
+            play.SetCourseParam(courseFor(options, grade));
+            play.Show();
         };
         engine.OnBack.Connect([] { PanelManager::Instance().GoBack(false); });
 
