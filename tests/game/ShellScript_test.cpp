@@ -18,6 +18,7 @@ namespace {
 struct GameRun {
     int status = -1;
     std::vector<std::string> lines;
+    std::filesystem::path dataHome;
 };
 
 GameRun runScript(const std::string& script) {
@@ -34,6 +35,7 @@ GameRun runScript(const std::string& script) {
                                 dir.string() + "' '" HATCHMATH_GAME_PATH "' --script '" + file.string() +
                                 "' 2>/dev/null";
     GameRun run;
+    run.dataHome = dir;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[1024];
@@ -76,6 +78,22 @@ TEST(ShellScriptTest, MenuGradePlayBackQuitAndLeaveTheApp) {
     EXPECT_NE(run.lines.back().find("\"end\":\"quit\""), std::string::npos) << run.lines.back();
     // The quit came with the last tap, not by running out of steps.
     EXPECT_NE(run.lines[run.lines.size() - 2].find("\"step\":18"), std::string::npos);
+}
+
+TEST(ShellScriptTest, EachStartIsCountedInTheStoreAcrossProcesses) {
+    const char* script = R"({"steps": [{"wait": 0.3}]})";
+    ASSERT_EQ(runScript(script).status, 0);
+    const GameRun second = runScript(script);
+    ASSERT_EQ(second.status, 0);
+    const std::string command = "XDG_DATA_HOME='" + second.dataHome.string() +
+                                "' '" HATCHMATH_CLI_PATH "' store get APP_START_COUNTER 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[64] = {};
+    const bool read = std::fgets(buffer, sizeof buffer, pipe) != nullptr;
+    ::pclose(pipe);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::string(buffer), "2\n");
 }
 
 TEST(ShellScriptTest, AFailedExpectationStopsTheRunWithStatus3) {
