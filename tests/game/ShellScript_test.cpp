@@ -18,7 +18,7 @@ namespace {
 struct GameRun {
     int status = -1;
     std::vector<std::string> lines;
-    std::filesystem::path dataHome;
+    std::filesystem::path dataHome;  // the run's own $XDG_DATA_HOME
 };
 
 GameRun runScript(const std::string& script) {
@@ -55,10 +55,10 @@ TEST(ShellScriptTest, MenuGradePlayBackQuitAndLeaveTheApp) {
         {"expect": {"panel": "MainPanel", "dialog": ""}},
         {"tap": "GradeButton1"},
         {"wait": 8.0},
-        {"expect": {"panel": "QuestionPanel"}},
+        {"expect": {"panel": "PlayPanel"}},
         {"back": true},
         {"wait": 0.5},
-        {"tap": "YesButton"},
+        {"tap": "Yes"},
         {"wait": 1.0},
         {"expect": {"panel": "MainPanel", "dialog": ""}},
         {"back": true},
@@ -80,25 +80,61 @@ TEST(ShellScriptTest, MenuGradePlayBackQuitAndLeaveTheApp) {
     EXPECT_NE(run.lines[run.lines.size() - 2].find("\"step\":18"), std::string::npos);
 }
 
+// What the store of a finished run holds under key, as the store tool prints it.
+std::string storedValue(const GameRun& run, const std::string& key) {
+    const std::string command = "XDG_DATA_HOME='" + run.dataHome.string() +
+                                "' '" HATCHMATH_CLI_PATH "' store get " + key + " 2>/dev/null";
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    ::pclose(pipe);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
 TEST(ShellScriptTest, EachStartIsCountedInTheStoreAcrossProcesses) {
     const char* script = R"({"steps": [{"wait": 0.3}]})";
     ASSERT_EQ(runScript(script).status, 0);
     const GameRun second = runScript(script);
     ASSERT_EQ(second.status, 0);
-    const std::string command = "XDG_DATA_HOME='" + second.dataHome.string() +
-                                "' '" HATCHMATH_CLI_PATH "' store get APP_START_COUNTER 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[64] = {};
-    const bool read = std::fgets(buffer, sizeof buffer, pipe) != nullptr;
-    ::pclose(pipe);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(std::string(buffer), "2\n");
+    EXPECT_EQ(storedValue(second, "APP_START_COUNTER"), "2");
+}
+
+TEST(ShellScriptTest, MenuSettingsChangeLanguageBackAndQuitKeepsTheChoice) {
+    const GameRun run = runScript(R"({"steps": [
+        {"wait": 1.5},
+        {"tap": "SettingButton"},
+        {"wait": 0.6},
+        {"expect": {"panel": "SettingPanel", "dialog": ""}},
+        {"tap": "LANGUAGE"},
+        {"wait": 0.6},
+        {"expect": {"dialog": "SelectionList_LANGUAGE"}},
+        {"tap": "JAPANESE"},
+        {"wait": 0.6},
+        {"expect": {"panel": "SettingPanel", "dialog": ""}},
+        {"tap": "VOLUME"},
+        {"wait": 0.6},
+        {"tap": "SMALL"},
+        {"wait": 0.6},
+        {"back": true},
+        {"wait": 0.6},
+        {"expect": {"panel": "MainPanel", "dialog": ""}},
+        {"back": true},
+        {"wait": 0.5},
+        {"tap": "YesButton"},
+        {"wait": 2.0}
+    ]})");
+    ASSERT_EQ(run.status, 0) << (run.lines.empty() ? "" : run.lines.back());
+    EXPECT_NE(run.lines.back().find("\"end\":\"quit\""), std::string::npos) << run.lines.back();
+    EXPECT_NE(storedValue(run, "LANGUAGE").find("JAPANESE"), std::string::npos)
+        << storedValue(run, "LANGUAGE");
 }
 
 TEST(ShellScriptTest, AFailedExpectationStopsTheRunWithStatus3) {
     const GameRun run =
-        runScript(R"({"steps": [{"wait": 0.2}, {"expect": {"panel": "QuestionPanel"}}, {"wait": 0.2}]})");
+        runScript(R"({"steps": [{"wait": 0.2}, {"expect": {"panel": "PlayPanel"}}, {"wait": 0.2}]})");
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.lines.size(), 2u);  // the wait and the end line
 }
