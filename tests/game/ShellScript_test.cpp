@@ -55,10 +55,10 @@ TEST(ShellScriptTest, MenuGradePlayBackQuitAndLeaveTheApp) {
         {"expect": {"panel": "MainPanel", "dialog": ""}},
         {"tap": "GradeButton1"},
         {"wait": 8.0},
-        {"expect": {"panel": "PlayPanel"}},
+        {"expect": {"panel": "QuestionPanel"}},
         {"back": true},
         {"wait": 0.5},
-        {"tap": "Yes"},
+        {"tap": "YesButton"},
         {"wait": 1.0},
         {"expect": {"panel": "MainPanel", "dialog": ""}},
         {"back": true},
@@ -134,7 +134,7 @@ TEST(ShellScriptTest, MenuSettingsChangeLanguageBackAndQuitKeepsTheChoice) {
 
 TEST(ShellScriptTest, AFailedExpectationStopsTheRunWithStatus3) {
     const GameRun run =
-        runScript(R"({"steps": [{"wait": 0.2}, {"expect": {"panel": "PlayPanel"}}, {"wait": 0.2}]})");
+        runScript(R"({"steps": [{"wait": 0.2}, {"expect": {"panel": "QuestionPanel"}}, {"wait": 0.2}]})");
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.lines.size(), 2u);  // the wait and the end line
 }
