@@ -22,6 +22,7 @@
 #include <string>
 #include <thread>
 
+#include "PlayPanelSlot.h"
 #include "SampleCourses.h"
 #include "ShellScript.h"
 #include "core/Log.h"
@@ -37,9 +38,11 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
-#include "play/QuestionPanel.h"
 #include "play/SettingPlayRecordStore.h"
+#include "progress/CourseListTable.h"
 #include "progress/SettingManager.h"
+#include "progress/courses/CourseSelectPanel.h"
+#include "progress/courses/SettingCourseSelectStore.h"
 #include "shell/Dialog.h"
 #include "shell/PanelManager.h"
 #include "shell/SoundEffectManager.h"
@@ -330,16 +333,41 @@ int run(const Options& options) {
     Random random(options.Seed ? options.Seed
                                : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
     SettingPlayRecordStore store;
+    SettingCourseSelectStore courseStore;
 
     int status = 0;
     try {
         MonsterManager::Instance();
         Shell& shell = engine.Root().AddChild<Shell>(device, &startupRecords);
-        QuestionPanel& play = shell.AddChild<QuestionPanel>(random, store);
+        CourseSelectPanel& courses =
+            shell.AddChild<CourseSelectPanel>(CourseListTable::Shared(), courseStore);
+        PanelManager::Instance().CourseSelectPanel = &courses;
+        PlayPanelSlot& play = shell.AddChild<PlayPanelSlot>(random, store, &courses);
         PanelManager::Instance().QuestionPanel = &play;
-        shell.GetMainPanel().GradeOpener = [&play, &options](Grade grade) {
-            play.SetCourseParam(courseFor(options, grade));
-            play.Show();
+        courses.AttachPlayPanel(play.Play());
+        courses.DeferNextCourseUntilPlayPanelGone = true;
+        play.OnHidden = [&courses] { courses.OnPlayPanelGone(); };
+        courses.PlayCourse = [&play](const CourseParam& course) {
+            BgmManager::Instance().StopBgm();
+            play.StartCourse(course);
+        };
+        courses.PlayMenuMusic = [] { BgmManager::Instance().PlayBgm(Bgm::Menu); };
+        courses.IncrementDialogCounter = [] {
+            SettingManager::Instance().IncrementCourseClearedDialogOpenedCounter();
+        };
+        // Clearing the records walks the catalogue's courses.
+        SettingManager::Instance().SetCourseListSource([](Grade grade) {
+            const std::vector<CourseEntry>* list = CourseListTable::Shared().GetCourseList(grade);
+            return list ? *list : std::vector<CourseEntry>{};
+        });
+        // --types, --monster or --play-time play that course from every grade button instead.
+        const bool customCourse = !options.Types.empty() || !options.Monster.empty() || options.PlayTime > 0;
+        shell.GetMainPanel().GradeOpener = [&play, &courses, &options, customCourse](Grade grade) {
+            if (customCourse) {
+                play.StartCourse(courseFor(options, grade));
+                return;
+            }
+            courses.OpenGrade(grade);
         };
         engine.OnBack.Connect([] { PanelManager::Instance().GoBack(false); });
         SettingManager::Instance().Start();
