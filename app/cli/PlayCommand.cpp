@@ -20,6 +20,7 @@
 #include "play/PlayRecordStore.h"
 #include "play/QuestionPanel.h"
 #include "progress/ParamTable.h"
+#include "questions/QuestionGenerator.h"
 #include "shell/SoundEffectManager.h"
 
 namespace hm::cli {
@@ -39,12 +40,19 @@ int play(const Args& args) {
                                   "screenshot-every", "out-dir"});
         !unknown.empty())
         return BadArguments("play: unknown option --" + unknown.front());
+    if (!p.Positional().empty())
+        return BadArguments("play: unexpected argument \"" + p.Positional().front() + "\"");
     CourseParam course;
     std::stringstream types(p.ValueOr("types", ""));
     for (std::string t; std::getline(types, t, ',');)
         if (!t.empty()) course.CourseEntry.Types.push_back({t});
     if (course.CourseEntry.Types.empty()) return BadArguments("play: --types T1,T2,… is required");
+    for (const auto& t : course.CourseEntry.Types)
+        if (!QuestionGenerator::IsKnownType(t.Type))
+            return BadArguments("play: unknown question type \"" + t.Type + "\"");
     course.CourseEntry.Monster = p.ValueOr("monster", "SLIME");
+    if (!IsMonsterKey(course.CourseEntry.Monster))
+        return BadArguments("play: unknown monster \"" + course.CourseEntry.Monster + "\"");
     course.CourseEntry.CourseTitleKey = "";
     int playTime = 60;
     if (p.Has("play-time") && (!ParsePositiveInt(p.ValueOr("play-time", ""), playTime) || playTime > 3600))

@@ -7,6 +7,7 @@
 
 #include "RenderTargets.h"
 #include "core/Log.h"
+#include "core/ParseNumber.h"
 #include "core/Resources.h"
 #include "engine/Engine.h"
 #include "engine/shapes/ShapeView.h"
@@ -37,23 +38,26 @@ int renderMonster(const Args& args) {
     if (keys.empty()) return BadArguments("render: --monster KEY[,KEY…] is required");
     const std::string* out = p.Value("out");
     if (!out || out->empty()) return BadArguments("render: --out FILE is required");
+    for (const std::string& key : keys)
+        if (!IsMonsterKey(key)) return BadArguments("render: unknown monster \"" + key + "\"");
     int level = 1;
-    const std::string levelText = p.ValueOr("level", "1");
-    if (levelText != "0" && !ParsePositiveInt(levelText, level))
-        return BadArguments("render: --level takes 0 … 99");
-    if (levelText == "0") level = 0;
-    char* end = nullptr;
-    const std::string timeText = p.ValueOr("time", "0.3");
-    const double time = std::strtod(timeText.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(time) || time < 0 || time > 600)
-        return BadArguments("render: bad --time");
+    if (!ParseIntInRange(p.ValueOr("level", "1"), 0, MonsterManager::MAX_LEVEL, level))
+        return BadArguments("render: --level takes 0 … " + std::to_string(MonsterManager::MAX_LEVEL));
+    double time = 0.3;
+    if (!ParseDoubleInRange(p.ValueOr("time", "0.3"), 0, 600, time))
+        return BadArguments("render: --time takes seconds (0 to 600)");
     int size = 720;
     if (p.Has("size") && (!ParsePositiveInt(p.ValueOr("size", ""), size) || size > 2048))
         return BadArguments("render: bad --size");
 
+    const std::string eggSkin = p.ValueOr("egg-skin", "V1");
+    if (p.Has("egg-skin") && level != 0) return BadArguments("render: --egg-skin is for --level 0 (the egg)");
+
     MonsterManager* monsters = nullptr;
     try {
         monsters = &MonsterManager::Instance();
+        if (level == 0 && (eggSkin == "default" || !SkeletonData::Load("Egg")->FindSkin(eggSkin)))
+            return BadArguments("render: the egg has no skin \"" + eggSkin + "\"");
     } catch (const DataError& e) {
         std::fprintf(stderr, "hatchmath-cli: %s\n", e.what());
         return EXIT_FAILURE_FOUND;
@@ -88,7 +92,7 @@ int renderMonster(const Args& args) {
         std::unique_ptr<SkeletonView> view;
         if (level == 0) {
             view = std::make_unique<SkeletonView>(SkeletonData::Load("Egg"), "Egg");
-            view->GetSkeleton().SetSkin(p.ValueOr("egg-skin", "V1"));
+            view->GetSkeleton().SetSkin(eggSkin);
             view->GetSkeleton().SetAnimation(0, "Idle", true);
         } else {
             view = monsters->CreateMonsterView(key);

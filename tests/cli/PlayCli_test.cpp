@@ -53,7 +53,7 @@ TEST(PlayCli, RefusesBadArguments) {
     EXPECT_EQ(cli("play").exitCode, 2);
     EXPECT_EQ(cli("play --types AdditionLessThan5 --accuracy 2").exitCode, 2);
     EXPECT_EQ(cli("play --types AdditionLessThan5 --screenshot-every 1").exitCode, 2);
-    EXPECT_EQ(cli("play --types NoSuchType --play-time 2").exitCode, 1);
+    EXPECT_EQ(cli("play --types NoSuchType --play-time 2").exitCode, 2);
 }
 
 TEST(RenderMonsterCli, LevelsDrawDifferentLooks) {
