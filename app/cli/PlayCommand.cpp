@@ -89,10 +89,10 @@ int play(const Args& args) {
     panel.SetCourseParam(course);
     bool finished = false;
     panel.OnPlayFinished.Connect([&] { finished = true; });
+    PlayBot bot(engine, panel, random, accuracy, delay);
     try {
         MonsterManager::Instance();
         panel.Show();
-        PlayBot bot(engine, panel, random, accuracy, delay);
         const double dt = 1.0 / 60.0;
         const double limit = playTime + 60.0;
         double t = 0, nextShot = 0;
@@ -124,6 +124,8 @@ int play(const Args& args) {
     out["high_score_stored"] = store.HighScoreWrites > 0;
     out["course_record"] = store.GetHighScore(course);
     out["finished"] = finished;
+    out["bot_answers"] = bot.AnswersGiven();
+    out["bot_answers_abandoned"] = bot.AnswersAbandoned();
     nlohmann::ordered_json effects = nlohmann::ordered_json::object();
     for (int i = 1; i < SOUND_EFFECT_COUNT; ++i) {
         const auto e = static_cast<SoundEffect>(i);
@@ -131,7 +133,17 @@ int play(const Args& args) {
     }
     out["sound_effects"] = effects;
     std::printf("%s\n", out.dump().c_str());
-    return finished ? EXIT_OK : EXIT_FAILURE_FOUND;
+    // A play that ended without the bot getting an answer in tested nothing: it is a failure too.
+    std::string failure;
+    if (!finished)
+        failure = "the play did not finish";
+    else if (bot.AnswersGiven() == 0)
+        failure = "the bot gave no answer";
+    else if (bot.AnswersAbandoned() > 0)
+        failure = "the bot could not type " + std::to_string(bot.AnswersAbandoned()) + " answer(s)";
+    if (failure.empty()) return EXIT_OK;
+    std::fprintf(stderr, "hatchmath-cli: play: %s\n", failure.c_str());
+    return EXIT_FAILURE_FOUND;
 }
 
 const CommandRegistration reg("play",
