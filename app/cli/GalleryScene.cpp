@@ -11,6 +11,7 @@
 #include "art/EnergyBallLook.h"
 #include "art/Palette.h"
 #include "art/ParticlePresets.h"
+#include "art/SquaredPaper.h"
 #include "core/Log.h"
 #include "core/Resources.h"
 #include "engine/Button.h"
@@ -89,7 +90,7 @@ public:
         const float radius = std::min(r.W, r.H) * 0.22f;
         const float down = isDown() ? EDGE * 0.6f : 0.0f;
         sb.FillRoundedRect(r.X, r.Y + 6, r.W, r.H - 6, CornerRadii::All(radius),
-                           ctx.Tinted(Color::Hex(0x68331C, 0.10f)));
+                           ctx.Tinted(BROWN.WithAlpha(0.10f)));
         sb.FillRoundedRect(r.X, r.Y + EDGE, r.W, r.H - EDGE, CornerRadii::All(radius), ctx.Tinted(edge));
         sb.FillRoundedRect(r.X, r.Y + down, r.W, r.H - EDGE, CornerRadii::All(radius),
                            ctx.Tinted(isDown() ? pressedFace : face));
@@ -121,10 +122,10 @@ public:
         const float x0 = r.X + knob, x1 = r.X + r.W - knob;
         const float kx = x0 + (x1 - x0) * Value();
         sb.FillRoundedRect(x0 - th / 2, cy - th / 2, x1 - x0 + th, th, CornerRadii::All(th / 2),
-                           ctx.Tinted(Color::Hex(0xF0E2C8)));
+                           ctx.Tinted(TRACK));
         sb.FillRoundedRect(x0 - th / 2, cy - th / 2, kx - x0 + th, th, CornerRadii::All(th / 2),
                            ctx.Tinted(GREEN));
-        sb.FillCircle({kx, cy + 5}, knob, ctx.Tinted(Color::Hex(0x68331C, 0.12f)));
+        sb.FillCircle({kx, cy + 5}, knob, ctx.Tinted(SHADOW));
         sb.FillCircle({kx, cy + 3}, knob, ctx.Tinted(KEY_EDGE));
         sb.FillCircle({kx, cy}, knob - 3, ctx.Tinted(KEY_FACE));
     }
@@ -267,12 +268,11 @@ public:
         sb.SetTransform(ctx.Transform());
         sb.SetClip(ctx.Clip());
         const Rect r = LocalRect();
-        sb.FillRoundedRect(r.X + 8, r.Y + 6, r.W - 16, r.H - 12, CornerRadii::All(22),
-                           ctx.Tinted(Color::Hex(0xFFF9EE)));
+        sb.FillRoundedRect(r.X + 8, r.Y + 6, r.W - 16, r.H - 12, CornerRadii::All(22), ctx.Tinted(CARD));
         sb.FillCircle({r.X + 52, r.Y + r.H / 2}, 30, ctx.Tinted(data.Accent));
         for (int i = 0; i < 3; ++i) {
             const Vec2 c{r.X + r.W - 100 + static_cast<float>(i) * 34, r.Y + r.H / 2};
-            sb.FillStar(c, 15, 7, 5, 0, ctx.Tinted(i < data.Stars ? KEY_EDGE : Color::Hex(0xEADFCB)));
+            sb.FillStar(c, 15, 7, 5, 0, ctx.Tinted(i < data.Stars ? KEY_EDGE : STAR_EMPTY));
         }
     }
 
@@ -293,14 +293,6 @@ public:
     }
 };
 
-// The faint square grid of the paper.
-void paintGrid(ShapeBuilder& sb, const Rect& r, const Color& tint) {
-    constexpr float STEP = 60, LINE = 2;
-    const Color c = GRID * tint;
-    for (float x = r.X + STEP; x < r.X + r.W; x += STEP) sb.FillRect(x - LINE / 2, r.Y, LINE, r.H, c);
-    for (float y = r.Y + STEP; y < r.Y + r.H; y += STEP) sb.FillRect(r.X, y - LINE / 2, r.W, LINE, c);
-}
-
 // A cream egg with spots in the accent colour.
 void paintEgg(ShapeBuilder& sb, const Rect& r, const Color& tint) {
     const float cx = r.X + r.W / 2, top = r.Y + 6, bottom = r.Y + r.H - 6, w = r.W * 0.46f;
@@ -312,13 +304,13 @@ void paintEgg(ShapeBuilder& sb, const Rect& r, const Color& tint) {
         .CubicTo({cx - w * 0.55f, bottom}, {cx - w, top + h * 0.9f}, {cx - w, top + h * 0.66f})
         .CubicTo({cx - w, top + h * 0.55f}, {cx - w * 0.75f, top}, {cx, top})
         .Close();
-    sb.FillEllipse({cx, bottom + 2}, w * 0.9f, 14, Color::Hex(0x68331C, 0.12f) * tint);
-    sb.FillPath(egg, Color::Hex(0xFFF1D2) * tint);
+    sb.FillEllipse({cx, bottom + 2}, w * 0.9f, 14, SHADOW * tint);
+    sb.FillPath(egg, CREAM * tint);
     sb.FillEllipse({cx - w * 0.35f, top + h * 0.62f}, 22, 17, SKY * tint);
     sb.FillEllipse({cx + w * 0.4f, top + h * 0.45f}, 15, 12, SKY * tint);
     sb.FillEllipse({cx + w * 0.15f, top + h * 0.8f}, 18, 13, SKY * tint);
     sb.FillEllipse({cx - w * 0.1f, top + h * 0.3f}, 11, 9, SKY * tint);
-    sb.StrokePath(egg, 5, Color::Hex(0xD9B98A) * tint);
+    sb.StrokePath(egg, 5, SHELL_EDGE * tint);
     // A shine on the upper left.
     sb.StrokePolyline({{cx - w * 0.55f, top + h * 0.5f},
                        {cx - w * 0.5f, top + h * 0.34f},
@@ -341,9 +333,9 @@ void paintShapes(ShapeBuilder& sb, const Rect& r, const Color& tint) {
         .CubicTo({hx + 18, hy + 70}, {hx + 62, hy + 48}, {hx + 62, hy + 14})
         .CubicTo({hx + 62, hy - 30}, {hx, hy - 30}, {hx, hy + 8})
         .Close();
-    sb.FillPath(heart, Color::Hex(0xFF8FA3) * tint);
+    sb.FillPath(heart, PINK * tint);
     // A timer ring: the track and 70 % of it filled.
-    sb.StrokeCircle({cx(3), y}, 52, 20, Color::Hex(0xEDF5E6) * tint);
+    sb.StrokeCircle({cx(3), y}, 52, 20, LEAF_PALE * tint);
     sb.FillArc({cx(3), y}, 42, 62, -PI / 2, -PI / 2 + 2 * PI * 0.7f, LEAF * tint);
     std::vector<Vec2> hex;
     for (int i = 0; i < 6; ++i)
@@ -366,7 +358,7 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
     ShapeView& paper = scene.AddChild<ShapeView>("Paper");
     paper.Stretch();
     paper.FillColor = PAPER;
-    paper.Painter = paintGrid;
+    paper.Painter = SquaredPaper::Paint;
 
     // Header: title, subtitle and the egg.
     label(scene, "Title", "ギャラリー", {80, 92}, {640, 130}, 104, BROWN, HAlign::Left);
@@ -453,8 +445,8 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
         ShapeView& sky = placed<ShapeView>(shapes, {24, 236}, {912, 140}, "Sky");
         sky.Fill = false;
         sky.Painter = [](ShapeBuilder& sb, const Rect& r, const Color& tint) {
-            sb.FillRoundedRectGradient(r.X, r.Y, r.W, r.H, CornerRadii::All(28), Color::Hex(0x3E6FB0) * tint,
-                                       Color::Hex(0x7E62B8) * tint);
+            sb.FillRoundedRectGradient(r.X, r.Y, r.W, r.H, CornerRadii::All(28), DUSK_TOP * tint,
+                                       DUSK_BOTTOM * tint);
             for (int i = 0; i < 14; ++i) {
                 const float x = r.X + 30 + static_cast<float>((i * 131) % 850),
                             yy = r.Y + 18 + static_cast<float>((i * 53) % 100);
@@ -485,7 +477,7 @@ GalleryScene::GalleryScene(Engine& engine, Random& random) : courses(std::make_u
             if (i == 1) key.ShowPressed(true);
         }
         placed<GalleryKey>(scene, {620, y + 10}, {400, 140}, "StartButton", "スタート", 64.0f, CORAL,
-                           Color::Hex(0xE0604F), Color::Hex(0xF06A5B), Color::White());
+                           CORAL_EDGE, CORAL_PRESSED, Color::White());
     }
 
     // A scrolling list of courses and a text card with a slider.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "art/Palette.h"
+#include "art/SquaredPaper.h"
 #include "engine/Engine.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
@@ -44,19 +46,14 @@ PreviewResult RenderQuestionPreview(HeadlessRunner& runner, const QuestionEntry&
     Random random(seed);
     auto& paper = engine.Root().AddChild<ShapeView>("Paper");
     paper.Stretch();
-    paper.FillColor = Color::Hex(0xFFF6E5);
-    paper.Painter = [](ShapeBuilder& sb, const Rect& r, const Color& tint) {
-        sb.FillRect(r.X, r.Y, r.W, r.H, Color::Hex(0xFFF6E5) * tint);
-        const Color line = Color::Hex(0x68331C, 0.05f) * tint;
-        for (float x = 0; x <= r.W; x += 60) sb.FillRect(r.X + x, r.Y, 2, r.H, line);
-        for (float y = 0; y <= r.H; y += 60) sb.FillRect(r.X, r.Y + y, r.W, 2, line);
-    };
+    paper.FillColor = palette::PAPER;
+    paper.Painter = SquaredPaper::Paint;
     if (!options.Caption.empty()) {
         auto& caption = engine.Root().AddChild<Label>("Caption", options.Caption);
         caption.Place({0.5f, 0}, {0.5f, 0}, {0, 120}, {1000, 90});
         caption.BestFit = true;
         caption.MaxSize = 56;
-        caption.TextColor = Color::Hex(0x68331C, 0.6f);
+        caption.TextColor = palette::BROWN.WithAlpha(0.6f);
     }
     auto& drill = engine.Root().AddChild<QuestionDrill>(random);
     engine.Tick(0);  // settle the layout so the plate lays out in its final rectangle

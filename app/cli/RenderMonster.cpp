@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "RenderTargets.h"
+#include "art/Palette.h"
 #include "core/Log.h"
 #include "core/ParseNumber.h"
 #include "core/Resources.h"
@@ -72,7 +73,7 @@ int renderMonster(const Args& args) {
     Engine engine(width, height);
     ShapeView& paper = engine.Root().AddChild<ShapeView>("Paper");
     paper.Stretch();
-    paper.FillColor = Color::Hex(0xFFF6E5);
+    paper.FillColor = palette::PAPER;
     const Vec2 canvas = engine.CanvasSize();
     const float cell = canvas.X / static_cast<float>(columns);
 
@@ -85,7 +86,7 @@ int renderMonster(const Args& args) {
         shadow.Place({0, 0}, {0.5f, 0.5f}, {cx, ground}, {cell * 0.5f, cell * 0.09f});
         shadow.Fill = false;
         shadow.Painter = [](ShapeBuilder& sb, const Rect& r, const Color& tint) {
-            sb.FillEllipse(r.Center(), r.W * 0.5f, r.H * 0.5f, Color::Hex(0x68331C, 0.16f) * tint);
+            sb.FillEllipse(r.Center(), r.W * 0.5f, r.H * 0.5f, palette::BROWN.WithAlpha(0.16f) * tint);
         };
         // The rig's origin is where it stands; a 300-unit rig fills about 60 % of the cell.
         const float scale = cell * 0.6f / 300.0f;

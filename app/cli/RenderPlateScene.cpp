@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "SceneRegistry.h"
+#include "art/Palette.h"
 #include "engine/Engine.h"
 #include "engine/shapes/ShapeView.h"
 #include "plate/AnswerInputGroup.h"
@@ -41,11 +42,11 @@ QuestionEntry subtraction305Minus127() {
 const SceneRegistration plate("plate", [](Engine& engine, Random& random) -> std::shared_ptr<void> {
     auto& paper = engine.Root().AddChild<ShapeView>("Paper");
     paper.Stretch();
-    paper.FillColor = Color::Hex(0xFBF3E4);
+    paper.FillColor = palette::PAPER_WARM;
 
     auto& frame = engine.Root().AddChild<ShapeView>("QuestionPlateBase");
     frame.Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0, 160}, {950, 1000});
-    frame.FillColor = Color::Hex(0xFFFDF8);
+    frame.FillColor = palette::PLATE;
     frame.Radii = CornerRadii::All(48);
     frame.ShadowSize = 10;
     auto& questionPlate = frame.AddChild<QuestionPlate>(random);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SceneRegistry.h"
+#include "art/Palette.h"
 #include "engine/Engine.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/skeleton/SkeletonView.h"
@@ -23,12 +24,12 @@ const SceneRegistration rigs("rigs", [](Engine& engine, Random&) -> std::shared_
     View& root = engine.Root();
     ShapeView& paper = root.AddChild<ShapeView>("paper");
     paper.Stretch();
-    paper.FillColor = Color::Hex(0xFFF6E5);
+    paper.FillColor = palette::PAPER;
     const char* skins[] = {"V1", "V2", "V3", "V4"};
     for (int i = 0; i < 4; ++i) {
         Skeleton& egg = place(root, "Egg", 170.0f + 247.0f * static_cast<float>(i), 520, 0.9f).GetSkeleton();
         egg.SetSkin(skins[i]);
-        egg.SetSlotColor("spotsTop", i % 2 ? Color::Hex(0x5DB7E8) : Color::Hex(0xFF7A6B));
+        egg.SetSlotColor("spotsTop", i % 2 ? palette::SKY : palette::CORAL);
         egg.SetSlotColor("spotsBottom", egg.SlotColor("spotsTop"));
         egg.SetAnimation(0, "Fall", false);
         egg.OnEvent = [&egg](const std::string& e, int track) {

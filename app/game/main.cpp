@@ -1,20 +1,30 @@
-// The game window. Until the menus exist it opens straight on a play of a first-grade course and
-// starts the next play when one ends; Escape (or the back button) asks to leave the course.
+// The game window: it opens on the curtain and the main menu; a grade button starts a play of a
+// sample course of that grade until the course selection screen exists; Escape (or the window's
+// back) is the back request of the active screen, and on the main menu it asks to leave the app.
 // The loop is the whole of the frame: collect input, tick the engine with the platform clock's dt
 // (clamped to 0.1 s), draw, repeat until asked to quit.
 //
 //   hatchmath [--types T1,T2,…] [--monster KEY] [--play-time S] [--seed S] [--width W --height H]
-//             [--quit-after SECONDS] [--screenshot FILE.png]
+//             [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json]
+//
+// --types, --monster and --play-time replace the course every grade button plays. --script runs
+// the game headless (the offscreen video driver) at a fixed 60 frames a second, driven by the
+// steps of the file (see ShellScript.h).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "PlayPanelSlot.h"
+#include "SampleCourses.h"
+#include "ShellScript.h"
 #include "core/Log.h"
 #include "core/ParseNumber.h"
 #include "core/Random.h"
@@ -29,8 +39,11 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 #include "play/PlayRecordStore.h"
-#include "play/QuestionPanel.h"
+#include "shell/Dialog.h"
+#include "shell/PanelManager.h"
 #include "shell/SoundEffectManager.h"
+#include "shell/menu/MainPanel.h"
+#include "shell/menu/Shell.h"
 #include "text/MenuStringManager.h"
 #include "text/MonsterNameManager.h"
 
@@ -42,20 +55,20 @@ constexpr double MAX_FRAME_DT = 0.1;
 constexpr double MIN_FRAME_SECONDS = 1.0 / 240.0;
 
 struct Options {
-    std::string Types =
-        "AdditionLessThan5,AdditionLessThan10,SubtractionLessThan5,SubtractionLessThan10,AddUpTo10";
-    std::string Monster = "SLIME";
-    int PlayTime = 60;
+    std::string Types;  // empty: each grade's sample course
+    std::string Monster;
+    int PlayTime = 0;
     uint64_t Seed = 0;
     int Width = SdlWindow::DEFAULT_WIDTH;
     int Height = SdlWindow::DEFAULT_HEIGHT;
     double QuitAfter = 0;    // seconds; 0 runs until the window closes
     std::string Screenshot;  // PNG of the last frame, written at quit
+    std::string Script;
 };
 
 constexpr const char* USAGE =
     "usage: hatchmath [--types T1,T2,...] [--monster KEY] [--play-time S] [--seed S] "
-    "[--width W --height H] [--quit-after SECONDS] [--screenshot FILE.png]\n";
+    "[--width W --height H] [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json]\n";
 
 // Every option is checked in full before anything starts: a typo is one line on stderr and exit 2,
 // never a silent default. An empty text means the options are good.
@@ -65,7 +78,7 @@ std::string parseOptions(int argc, char** argv, Options& o) {
         if (a == "--help" || a == "-h") return "help";
         if (a.rfind("--", 0) != 0) return "unexpected argument '" + a + "'";
         if (a != "--types" && a != "--monster" && a != "--play-time" && a != "--seed" && a != "--width" &&
-            a != "--height" && a != "--quit-after" && a != "--screenshot")
+            a != "--height" && a != "--quit-after" && a != "--screenshot" && a != "--script")
             return "unknown option " + a;
         if (i + 1 >= argc) return a + " needs a value";
         const std::string v = argv[++i];
@@ -91,12 +104,194 @@ std::string parseOptions(int argc, char** argv, Options& o) {
         } else if (a == "--screenshot") {
             o.Screenshot = v;
             if (v.empty()) return bad("a file name");
+        } else if (a == "--script") {
+            o.Script = v;
+            if (v.empty()) return bad("a script file name");
         }
     }
     return {};
 }
 
+// The active view of that name, depth first: the same name may sit on a hidden screen too.
+View* findActive(View& view, const std::string& name) {
+    if (!view.IsActiveSelf()) return nullptr;
+    if (view.Name() == name) return &view;
+    for (const auto& child : view.Children())
+        if (View* found = findActive(*child, name)) return found;
+    return nullptr;
+}
+
+std::string activePanelName() {
+    Panel* panel = PanelManager::Instance().ActivePanel();
+    return panel ? panel->Name() : "";
+}
+
+std::string topDialogName() {
+    Panel* panel = PanelManager::Instance().ActivePanel();
+    Dialog* dialog = panel ? panel->TopDialog() : nullptr;
+    return dialog ? dialog->Name() : "";
+}
+
+bool saveScreenshot(SdlWindow& window, const Engine& engine, const std::string& file) {
+    window.DrawAndPresent(engine);
+    std::vector<uint8_t> rgb;
+    int width = 0, height = 0;
+    std::string error;
+    if (!window.Backend().ReadPixelsRGB(rgb, width, height) ||
+        !PngFile::WriteRgb(file, rgb, width, height, error)) {
+        Log::Error("Cannot save the screenshot " + file + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+// Feeds the script's steps to the engine, one frame at a time.
+class ScriptPlayer final {
+public:
+    static constexpr double DT = 1.0 / 60.0;
+    static constexpr double TAP_HOLD = 0.1;
+    static constexpr int EXIT_EXPECTATION_FAILED = 3;
+
+    explicit ScriptPlayer(ShellScript s) : script(std::move(s)) {}
+    bool Done() const { return next >= script.Steps.size() && !inStep; }
+    int Status() const { return status; }
+
+    // Before each frame at run time `now`.
+    void BeforeFrame(Engine& engine, SdlWindow& window, double now) {
+        while (!Done()) {
+            if (!inStep) {
+                const int before = status;
+                begin(engine, window, now);
+                if (inStep) return;
+                if (status == before) report(now);
+                continue;
+            }
+            if (!advance(engine, now)) return;
+            inStep = false;
+            report(now);
+        }
+    }
+
+private:
+    void begin(Engine& engine, SdlWindow& window, double now) {
+        const ScriptStep& step = script.Steps[next];
+        stepStart = now;
+        switch (step.Type) {
+            case ScriptStep::Kind::Wait:
+                inStep = step.Seconds > 0;
+                break;
+            case ScriptStep::Kind::Tap: {
+                Vec2 at = step.Point;
+                if (!step.Target.empty()) {
+                    View* view = findActive(engine.Root(), step.Target);
+                    if (!view) {
+                        fail("no active view named " + step.Target);
+                        break;
+                    }
+                    at = view->CanvasBounds().Center();
+                }
+                engine.PushInput(InputEvent::Down(at));
+                pointer = at;
+                inStep = true;
+                break;
+            }
+            case ScriptStep::Kind::Drag:
+                engine.PushInput(InputEvent::Down(step.Point));
+                inStep = true;
+                break;
+            case ScriptStep::Kind::Back:
+                engine.PushInput(InputEvent::KeyPress(Key::Escape));
+                break;
+            case ScriptStep::Kind::Screenshot:
+                if (!saveScreenshot(window, engine, step.File)) status = 1;
+                break;
+            case ScriptStep::Kind::Expect:
+                if (step.Panel && *step.Panel != activePanelName())
+                    fail("expected panel \"" + *step.Panel + "\", found \"" + activePanelName() + "\"");
+                if (step.Dialog && *step.Dialog != topDialogName())
+                    fail("expected dialog \"" + *step.Dialog + "\", found \"" + topDialogName() + "\"");
+                break;
+        }
+        ++next;
+    }
+
+    // True once the step in progress is over.
+    bool advance(Engine& engine, double now) {
+        const ScriptStep& step = script.Steps[next - 1];
+        const double elapsed = now - stepStart;
+        switch (step.Type) {
+            case ScriptStep::Kind::Wait:
+                return elapsed >= step.Seconds - 1e-9;
+            case ScriptStep::Kind::Tap:
+                if (elapsed < TAP_HOLD - 1e-9) return false;
+                engine.PushInput(InputEvent::Up(pointer));
+                return true;
+            case ScriptStep::Kind::Drag: {
+                const float f = static_cast<float>(std::min(1.0, elapsed / step.Seconds));
+                const Vec2 at = step.Point + (step.To - step.Point) * f;
+                engine.PushInput(f < 1 ? InputEvent::Move(at) : InputEvent::Up(at));
+                return f >= 1;
+            }
+            default:
+                return true;
+        }
+    }
+
+    void report(double now) {
+        static const char* NAMES[] = {"wait", "tap", "drag", "back", "screenshot", "expect"};
+        const ScriptStep& step = script.Steps[next - 1];
+        std::printf("{\"step\":%zu,\"action\":\"%s\",\"time\":%.3f,\"panel\":\"%s\",\"dialog\":\"%s\"}\n",
+                    next - 1, NAMES[static_cast<int>(step.Type)], now, activePanelName().c_str(),
+                    topDialogName().c_str());
+        std::fflush(stdout);
+    }
+
+    void fail(const std::string& message) {
+        std::fprintf(stderr, "hatchmath: script step %zu: %s\n", next, message.c_str());
+        status = EXIT_EXPECTATION_FAILED;
+        // The rest of the script would only report on a run that already went wrong.
+        next = script.Steps.size();
+    }
+
+    ShellScript script;
+    size_t next = 0;
+    bool inStep = false;
+    double stepStart = 0;
+    Vec2 pointer;
+    int status = 0;
+};
+
+CourseParam courseFor(const Options& options, Grade grade) {
+    CourseParam course = SampleCourseForGrade(grade);
+    if (!options.Types.empty()) {
+        course.CourseEntry.Types.clear();
+        std::stringstream types(options.Types);
+        for (std::string t; std::getline(types, t, ',');)
+            if (!t.empty()) course.CourseEntry.Types.push_back({t});
+    }
+    if (!options.Monster.empty()) course.CourseEntry.Monster = options.Monster;
+    if (options.PlayTime > 0) course.CourseEntry.PlayTime = options.PlayTime;
+    return course;
+}
+
 int run(const Options& options) {
+    std::optional<ScriptPlayer> script;
+    if (!options.Script.empty()) {
+        std::ifstream in(options.Script);
+        std::stringstream text;
+        text << in.rdbuf();
+        ShellScript parsed;
+        std::string error;
+        if (!in || !ShellScript::Parse(text.str(), parsed, error)) {
+            std::fprintf(stderr, "hatchmath: %s: %s\n", options.Script.c_str(),
+                         in ? error.c_str() : "cannot read the file");
+            return 2;
+        }
+        script.emplace(std::move(parsed));
+        // A script run needs no screen; an explicit driver in the environment still wins.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+
     auto window = SdlWindow::Create("HatchMath", options.Width, options.Height);
     if (!window) return 1;
     Log::Info("Renderer: " + window->RendererName());
@@ -104,7 +299,7 @@ int run(const Options& options) {
     SdlDevice device(window->NativeWindow(), [&window] { window->RequestQuit(); });
     // Opened before anything else runs, so a damaged file is set aside (and logged) at start-up; the
     // settings store is its only user once it exists. It never throws: a store that cannot be kept
-    // on disk lives in memory for the run and has said so.
+    // on disk lives in memory for the run and has said so. Closed after every view has gone.
     SqliteKeyValueStore settingsFile(SqliteKeyValueStore::DefaultPath());
 
     // Until the language setting exists, the menus speak the device's language.
@@ -128,29 +323,31 @@ int run(const Options& options) {
     Random random(options.Seed ? options.Seed
                                : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
     MemoryPlayRecordStore store;
-    CourseParam course;
-    std::stringstream types(options.Types);
-    for (std::string t; std::getline(types, t, ',');)
-        if (!t.empty()) course.CourseEntry.Types.push_back({t});
-    course.CourseEntry.Monster = options.Monster;
-    course.CourseEntry.PlayTime = options.PlayTime;
-    course.CourseEntry.CourseTitleKey = "FIRST_GRADE";
 
     int status = 0;
-    QuestionPanel* panel = nullptr;
     try {
         MonsterManager::Instance();
-        panel = &engine.Root().AddChild<QuestionPanel>(random, store);
-        panel->SetCourseParam(course);
-        // No menus yet: when a play ends (its result closed, or the player left), the next begins.
-        panel->OnPlayFinished.Connect([panel] { panel->Invoke(0.6f, [panel] { panel->Show(); }); });
-        panel->Show();
-        engine.OnBack.Connect([panel] { panel->GoBack(false); });
+        Shell& shell = engine.Root().AddChild<Shell>(device, nullptr);
+        PlayPanelSlot& play = shell.AddChild<PlayPanelSlot>(random, store);
+        PanelManager::Instance().QuestionPanel = &play;
+        shell.GetMainPanel().GradeOpener = [&play, &options](Grade grade) {
+            play.StartCourse(courseFor(options, grade));
+        };
+        engine.OnBack.Connect([] { PanelManager::Instance().GoBack(false); });
 
         const Clock::time_point start = Clock::now();
         Clock::time_point last = start;
         auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+        double scriptTime = 0;
         while (window->PollEvents(engine)) {
+            if (script) {
+                // Fixed steps: the same script gives the same run, however fast the machine.
+                script->BeforeFrame(engine, *window, scriptTime);
+                if (script->Done()) break;
+                engine.Tick(static_cast<float>(ScriptPlayer::DT));
+                scriptTime += ScriptPlayer::DT;
+                continue;
+            }
             const Clock::time_point now = Clock::now();
             const double dt = std::min(seconds(now - last), MAX_FRAME_DT);
             last = now;
@@ -161,6 +358,11 @@ int run(const Options& options) {
             if (frameSeconds < MIN_FRAME_SECONDS)
                 std::this_thread::sleep_for(std::chrono::duration<double>(MIN_FRAME_SECONDS - frameSeconds));
             if (options.QuitAfter > 0 && seconds(now - start) >= options.QuitAfter) device.Quit();
+        }
+        if (script) {
+            std::printf("{\"end\":%s,\"time\":%.3f,\"panel\":\"%s\"}\n",
+                        script->Done() ? "\"steps\"" : "\"quit\"", scriptTime, activePanelName().c_str());
+            status = script->Status();
         }
     } catch (const DataError& e) {
         // The game never plays broken content: one clear line naming the table and key, then stop.
@@ -174,15 +376,8 @@ int run(const Options& options) {
     audio.Stop();
     SoundEffectManager::Instance().SetOutput(nullptr, nullptr);
     BgmManager::Instance().SetOutput(nullptr, nullptr);
-    if (status == 0 && !options.Screenshot.empty()) {
-        std::vector<uint8_t> rgb;
-        std::string error;
-        if (!window->Backend().ReadPixelsRGB(rgb, width, height) ||
-            !PngFile::WriteRgb(options.Screenshot, rgb, width, height, error)) {
-            Log::Error("Cannot save the screenshot " + options.Screenshot + ": " + error);
-            return 1;
-        }
-    }
+    if (status == 0 && !options.Screenshot.empty() && !saveScreenshot(*window, engine, options.Screenshot))
+        return 1;
     return status;
 }
 

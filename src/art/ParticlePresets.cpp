@@ -12,117 +12,92 @@ namespace {
 using namespace palette;
 
 ParticleConfig blankReveal() {
-    ParticleConfig c;
-    c.BurstCount = 14;
-    c.LifetimeMin = 0.35f;
-    c.LifetimeMax = 0.6f;
-    c.SpeedMin = 120;
-    c.SpeedMax = 220;
-    c.Drag = 3;
-    c.SizeMin = 9;
-    c.SizeMax = 16;
-    c.SpinMin = -3;
-    c.SpinMax = 3;
-    c.Shape = ParticleShape::Sparkle;
-    c.SizeOverLife = Curve{{0, 0.3f}, {0.25f, 1}, {1, 0}};
-    c.ColorOverLife = Gradient{{0, Color::White()}, {0.5f, KEY_FACE}, {1, GREEN.WithAlpha(0)}};
-    return c;
+    return {
+        .BurstCount = 14,
+        .Lifetime = {0.35f, 0.6f},
+        .Speed = {120, 220},
+        .Drag = 3,
+        .Spin = {-3, 3},
+        .Size = {9, 16},
+        .SizeOverLife = {{0, 0.3f}, {0.25f, 1}, {1, 0}},
+        .ColorOverLife = {{0, Color::White()}, {0.5f, KEY_FACE}, {1, GREEN.WithAlpha(0)}},
+        .Shape = ParticleShape::Sparkle,
+    };
 }
 
 ParticleConfig symbolPop() {
-    ParticleConfig c;
-    c.BurstCount = 8;
-    c.LifetimeMin = 0.3f;
-    c.LifetimeMax = 0.5f;
-    c.SpeedMin = 80;
-    c.SpeedMax = 160;
-    c.Drag = 3;
-    c.SizeMin = 7;
-    c.SizeMax = 12;
-    c.SpinMin = -5;
-    c.SpinMax = 5;
-    c.Shape = ParticleShape::Star;
-    c.SizeOverLife = Curve{{0, 1}, {1, 0.2f}};
-    c.ColorOverLife = Gradient{{0, KEY_FACE}, {1, CORAL.WithAlpha(0)}};
-    return c;
+    return {
+        .BurstCount = 8,
+        .Lifetime = {0.3f, 0.5f},
+        .Speed = {80, 160},
+        .Drag = 3,
+        .Spin = {-5, 5},
+        .Size = {7, 12},
+        .SizeOverLife = {{0, 1}, {1, 0.2f}},
+        .ColorOverLife = {{0, KEY_FACE}, {1, CORAL.WithAlpha(0)}},
+        .Shape = ParticleShape::Star,
+    };
 }
 
 ParticleConfig energyTrail() {
-    ParticleConfig c;
-    c.Rate = 45;
-    c.LifetimeMin = 0.35f;
-    c.LifetimeMax = 0.7f;
-    c.SpeedMin = 10;
-    c.SpeedMax = 60;
-    c.Gravity = {0, 60};
-    c.SizeMin = 8;
-    c.SizeMax = 15;
-    c.SpinMin = -3;
-    c.SpinMax = 3;
-    c.EmitRadius = 10;
-    c.Shape = ParticleShape::Sparkle;
-    c.Blend = BlendMode::Additive;
-    c.SizeOverLife = Curve{{0, 1}, {1, 0.2f}};
-    c.ColorOverLife = Gradient{{0, BALL_CORE}, {1, BALL_RIM.WithAlpha(0)}};
-    return c;
+    return {
+        .Rate = 45,
+        .Lifetime = {0.35f, 0.7f},
+        .Speed = {10, 60},
+        .EmitRadius = 10,
+        .Gravity = {0, 60},
+        .Spin = {-3, 3},
+        .Size = {8, 15},
+        .SizeOverLife = {{0, 1}, {1, 0.2f}},
+        .ColorOverLife = {{0, BALL_CORE}, {1, BALL_RIM.WithAlpha(0)}},
+        .Shape = ParticleShape::Sparkle,
+        .Blend = BlendMode::Additive,
+    };
 }
 
 ParticleConfig scored() {
-    ParticleConfig c;
-    c.BurstCount = 18;
-    c.LifetimeMin = 0.5f;
-    c.LifetimeMax = 0.9f;
-    c.SpeedMin = 160;
-    c.SpeedMax = 320;
-    c.Drag = 2.5f;
-    c.Gravity = {0, 200};
-    c.SizeMin = 10;
-    c.SizeMax = 18;
-    c.SpinMin = -4;
-    c.SpinMax = 4;
-    c.Shape = ParticleShape::Star;
-    c.SizeOverLife = Curve{{0, 0.4f}, {0.2f, 1}, {1, 0.3f}};
-    c.ColorOverLife = Gradient{{0, KEY_FACE}, {0.6f, CORAL}, {1, CORAL.WithAlpha(0)}};
-    return c;
+    return {
+        .BurstCount = 18,
+        .Lifetime = {0.5f, 0.9f},
+        .Speed = {160, 320},
+        .Gravity = {0, 200},
+        .Drag = 2.5f,
+        .Spin = {-4, 4},
+        .Size = {10, 18},
+        .SizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 0.3f}},
+        .ColorOverLife = {{0, KEY_FACE}, {0.6f, CORAL}, {1, CORAL.WithAlpha(0)}},
+        .Shape = ParticleShape::Star,
+    };
 }
 
 ParticleConfig hatchPuff() {
-    ParticleConfig c;
-    c.BurstCount = 22;
-    c.LifetimeMin = 0.5f;
-    c.LifetimeMax = 0.9f;
-    c.SpeedMin = 60;
-    c.SpeedMax = 200;
-    c.Drag = 2;
-    c.Gravity = {0, -40};
-    c.EmitRadius = 40;
-    c.SizeMin = 22;
-    c.SizeMax = 40;
-    c.SizeOverLife = Curve{{0, 0.5f}, {0.4f, 1}, {1, 1.2f}};
-    c.ColorOverLife =
-        Gradient{{0, Color::Hex(0xFFF8EA)}, {0.7f, Color::Hex(0xFFF1D2, 0.8f)}, {1, Color::Hex(0xFFF1D2, 0)}};
-    return c;
+    return {
+        .BurstCount = 22,
+        .Lifetime = {0.5f, 0.9f},
+        .Speed = {60, 200},
+        .EmitRadius = 40,
+        .Gravity = {0, -40},
+        .Drag = 2,
+        .Size = {22, 40},
+        .SizeOverLife = {{0, 0.5f}, {0.4f, 1}, {1, 1.2f}},
+        .ColorOverLife = {{0, CREAM_LIGHT}, {0.7f, CREAM.WithAlpha(0.8f)}, {1, CREAM.WithAlpha(0)}},
+    };
 }
 
 ParticleConfig confetti() {
-    ParticleConfig c;
-    c.Rate = 60;
-    c.Duration = 1.5f;
-    c.LifetimeMin = 1.2f;
-    c.LifetimeMax = 2.0f;
-    c.SpeedMin = 250;
-    c.SpeedMax = 450;
-    c.Spread = 1.2f;
-    c.Gravity = {0, 500};
-    c.Drag = 0.8f;
-    c.SizeMin = 8;
-    c.SizeMax = 14;
-    c.SpinMin = -8;
-    c.SpinMax = 8;
-    c.Shape = ParticleShape::Star;
-    c.ColorOverLife =
-        Gradient{{0, CORAL}, {0.33f, KEY_FACE}, {0.66f, Color::Hex(0x5DB7E8)}, {1, Color::Hex(0xA88BE0, 0)}};
-    return c;
+    return {
+        .Rate = 60,
+        .Duration = 1.5f,
+        .Lifetime = {1.2f, 2.0f},
+        .Speed = {250, 450},
+        .Spread = 1.2f,
+        .Gravity = {0, 500},
+        .Drag = 0.8f,
+        .Spin = {-8, 8},
+        .Size = {8, 14},
+        .ColorOverLife = {{0, CORAL}, {0.33f, KEY_FACE}, {0.66f, SKY}, {1, GRAPE.WithAlpha(0)}},
+        .Shape = ParticleShape::Star,
+    };
 }
 
 const std::map<std::string, std::function<ParticleConfig()>>& table() {

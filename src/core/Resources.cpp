@@ -113,6 +113,17 @@ fs::path Resources::FontPath() {
     throw DataError(std::string("font ") + name + " not found; install fonts-motoya-l-maruberi");
 }
 
+fs::path Resources::LatinFontPath() {
+    std::error_code ec;
+    if (const char* env = std::getenv("HATCHMATH_LATIN_FONT"); env && *env) return fs::path(env);
+    const char* name = "Andika-Regular.ttf";
+    for (const fs::path& candidate : {DataDir() / "fonts" / name, fs::path(HATCHMATH_BUILD_FONT_DIR) / name,
+                                      fs::path("/usr/share/fonts/truetype/andika") / name}) {
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    throw DataError(std::string("font ") + name + " not found; install fonts-sil-andika");
+}
+
 const nlohmann::json& JsonField::Require(const nlohmann::json& object, const std::string& key,
                                          const std::string& context) {
     if (!object.is_object()) throw DataError(context + ": expected an object");

@@ -33,6 +33,8 @@ public:
 
     // The font file: $HATCHMATH_FONT, the data folder's fonts/, the build's copy, the system package.
     static std::filesystem::path FontPath();
+    // The Latin face drawn for English words, found the same way ($HATCHMATH_LATIN_FONT first).
+    static std::filesystem::path LatinFontPath();
 };
 
 // Field access with context for error messages: "Questions/question_formats: Entries[3].FormatName: ...".

@@ -32,13 +32,13 @@ AnswerInputButton::AnswerInputButton(std::string name, AnswerKeyType type)
         const float sink = pressedLook ? depth * 0.7f : 0.0f;
         const CornerRadii radii = CornerRadii::All(std::min(r.W, r.H) * 0.22f);
         sb.FillRoundedRect(r.X, r.Y + depth * 0.6f, r.W, r.H - depth * 0.6f, radii,
-                           Color::Hex(0x68331C, 0.10f) * tint);
+                           BROWN.WithAlpha(0.10f) * tint);
         sb.FillRoundedRect(r.X, r.Y + depth, r.W, r.H - depth, radii, KEY_EDGE * tint);
         sb.FillRoundedRect(r.X, r.Y + sink, r.W, r.H - depth, radii,
                            (pressedLook ? KEY_PRESSED : KEY_FACE) * tint);
         // A soft highlight along the top keeps the face from looking flat.
         sb.FillRoundedRect(r.X + r.W * 0.08f, r.Y + sink + r.H * 0.06f, r.W * 0.84f, r.H * 0.12f,
-                           CornerRadii::All(r.H * 0.06f), Color::Hex(0xFFFFFF, 0.25f) * tint);
+                           CornerRadii::All(r.H * 0.06f), Color::White().WithAlpha(0.25f) * tint);
     };
     Caption = &AddChild<Label>("Caption");
     Caption->Stretch(GAP + 10, GAP + 10, GAP + 10, GAP + 10);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/Palette.h"
 #include "core/Log.h"
 #include "engine/Animator.h"
 #include "engine/shapes/ShapeView.h"
@@ -39,7 +40,7 @@ CorrectCircle::CorrectCircle(std::string name) : View(std::move(name)) {
     ring->Stretch();
     ring->Fill = false;
     ring->OutlineWidth = 28;
-    ring->OutlineColor = Color::Hex(0xE8574A, 0.85f);
+    ring->OutlineColor = palette::MARK_RED.WithAlpha(0.85f);
     Alpha = 0;
     Animator& animator = GetAnimator();
     animator.AddState(AppearAndDisappearClip(CIRCLE_TIME));

@@ -1,5 +1,6 @@
 #include "plate/HintMessage.h"
 
+#include "art/Palette.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
 #include "engine/shapes/ShapeView.h"
@@ -10,7 +11,7 @@ namespace hm {
 HintMessage::HintMessage(std::string name) : View(std::move(name)) {
     background = &AddChild<ShapeView>("Balloon");
     background->Stretch();
-    background->FillColor = Color::Hex(0xFFF8E7);
+    background->FillColor = palette::BALLOON;
     background->OutlineWidth = 4;
     background->Radii = CornerRadii::All(36);
     background->ShadowSize = 8;

@@ -4,6 +4,7 @@
 // transition.
 #include <functional>
 
+#include "art/Palette.h"
 #include "core/Color.h"
 #include "engine/View.h"
 #include "engine/lines/LineRenderer.h"
@@ -26,7 +27,7 @@ public:
     const LineRenderer& Line() const { return line; }
 
     std::function<void()> OnDrawnHandler;
-    Color LineColor = Color::Hex(0x68331C);
+    Color LineColor = palette::BROWN;
 
     void Update(float dt) override { line.Update(dt); }
     void Draw(DrawContext& ctx) override;

@@ -63,8 +63,6 @@ struct PlateLine {
 // [SECTION] The layout and its keyed tables
 
 struct PlateLayout {
-    static constexpr uint32_t DEFAULT_LETTER_COLOR_RGB = 0x68331C;   // numbers, symbols, readings
-    static constexpr uint32_t ANSWERED_LETTER_COLOR_RGB = 0x388E73;  // blanks and carry marks
     static constexpr float PLAIN_LETTER_SCALE = 0.9f;
     static constexpr float GRADUAL_LINE_DURATION = 0.5f;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/Palette.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
 #include "engine/shapes/ShapeView.h"
@@ -23,16 +24,16 @@ QuestionBlank::QuestionBlank(std::string name) : LetterWithYomigana(std::move(na
     // the reveal.
     BlankBox = &AddChild<ShapeView>("BlankBox");
     BlankBox->Stretch(10, 10, 10, 10);
-    BlankBox->FillColor = Color::Hex(0xEAF6F1);
+    BlankBox->FillColor = palette::BLANK_FILL;
     BlankBox->OutlineWidth = 4;
-    BlankBox->OutlineColor = Color::Hex(0x388E73, 0.45f);
+    BlankBox->OutlineColor = palette::GREEN.WithAlpha(0.45f);
     BlankBox->Radii = CornerRadii::All(22);
     BlankBox->SetSiblingIndex(0);
     FocusGauge = &AddChild<ShapeView>("FocusGauge");
     FocusGauge->Stretch(2, 2, 2, 2);
     FocusGauge->Fill = false;
     FocusGauge->OutlineWidth = 8;
-    FocusGauge->OutlineColor = Color::Hex(0x388E73);
+    FocusGauge->OutlineColor = palette::GREEN;
     FocusGauge->Radii = CornerRadii::All(28);
     FocusGauge->SetSiblingIndex(1);
     // The ring breathes while the blank waits, so the eye finds it without it shouting.
@@ -42,7 +43,7 @@ QuestionBlank::QuestionBlank(std::string name) : LetterWithYomigana(std::move(na
     InputText->Stretch();
     InputText->BestFit = true;
     InputText->MaxSize = 400;
-    InputText->TextColor = Color::Hex(0x388E73);
+    InputText->TextColor = palette::GREEN;
     LetterText->SetActive(false);
 
     Animator& animator = GetAnimator();

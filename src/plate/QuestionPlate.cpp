@@ -1,5 +1,6 @@
 #include "plate/QuestionPlate.h"
 
+#include "art/Palette.h"
 #include "art/ParticlePresets.h"
 #include "core/Color.h"
 #include "engine/Animator.h"
@@ -109,8 +110,7 @@ void QuestionPlate::Setup(const QuestionEntry& question_entry) {
         letter->AddYomigana();
         // Amounts ("4m20cm") and units print their letters smaller, as a workbook does.
         if (e.Kind == PlateElementKind::Number || e.Kind == PlateElementKind::Symbol) letter->TypesetUnits();
-        letter->SetTextColor(
-            Color::Hex(e.Color == PlateTextColor::Answered ? ANSWERED_LETTER_COLOR : DEFAULT_LETTER_COLOR));
+        letter->SetTextColor(e.Color == PlateTextColor::Answered ? palette::GREEN : palette::BROWN);
         if (e.Particle != PlateParticle::None) {
             letter->AddParticle(particleLook(e.Particle), random);
             letter->Particle->Tint = Color::Hex(particleColor(e.Particle));

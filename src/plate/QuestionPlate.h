@@ -32,8 +32,6 @@ class QuestionBlank;
 
 class QuestionPlate final : public View {
 public:
-    static constexpr uint32_t DEFAULT_LETTER_COLOR = PlateLayout::DEFAULT_LETTER_COLOR_RGB;
-    static constexpr uint32_t ANSWERED_LETTER_COLOR = PlateLayout::ANSWERED_LETTER_COLOR_RGB;
     // Line widths in the question formats are world units, as pen widths are.
     static constexpr float CANVAS_PER_WORLD = 1920.0f / 10.0f;
     static constexpr float SHAKE_AMPLITUDE = 24.0f;

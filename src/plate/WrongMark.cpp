@@ -1,5 +1,6 @@
 #include "plate/WrongMark.h"
 
+#include "art/Palette.h"
 #include "core/Log.h"
 #include "engine/Animator.h"
 #include "engine/lines/LineView.h"
@@ -12,7 +13,7 @@ WrongMark::WrongMark(std::string name) : View(std::move(name)) {
         auto& stroke = AddChild<LineView>(i == 0 ? "Stroke1" : "Stroke2");
         stroke.Stretch();
         stroke.Line.WidthMultiplier = 26;
-        stroke.Line.StartColor = stroke.Line.EndColor = Color::Hex(0x4A7BD0, 0.85f);
+        stroke.Line.StartColor = stroke.Line.EndColor = palette::MARK_BLUE.WithAlpha(0.85f);
     }
     Alpha = 0;
     GetAnimator().AddState(CorrectCircle::AppearAndDisappearClip(MARK_TIME));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "art/Palette.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
 #include "engine/text/Label.h"
@@ -59,7 +60,7 @@ ComboMessage::ComboMessage() : View("ComboMessage") {
     messageText = &AddChild<Label>("MessageText");
     messageText->Stretch();
     messageText->FontSize = 96;
-    messageText->TextColor = Color::Hex(0xFF7A6B);
+    messageText->TextColor = palette::CORAL;
     messageText->OutlineWidth = 12;
     messageText->OutlineColor = Color::White();
 
@@ -98,8 +99,7 @@ void ComboMessage::Show(MessageType type) {
     const TypeSettings& settings = SettingsOf(type);
     const std::string key = settings.MenuKey;
     messageText->Text = key.empty() ? std::string() : MenuStringManager::Instance().GetString(key);
-    if (type == MessageType::Crack || type == MessageType::LevelUp)
-        messageText->TextColor = Color::Hex(0x68331C);
+    if (type == MessageType::Crack || type == MessageType::LevelUp) messageText->TextColor = palette::BROWN;
     numEnergyBallsToShoot = settings.ExtraBalls;
     const float h = Size().Y;
     // Canvas y points down: "up" is negative.

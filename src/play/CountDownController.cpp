@@ -1,5 +1,6 @@
 #include "play/CountDownController.h"
 
+#include "art/Palette.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
 #include "engine/Engine.h"
@@ -15,7 +16,7 @@ CountDownController::CountDownController() : View("CountDownController") {
     // The warning tint covers the whole screen but takes no touches.
     tintOverlay = &AddChild<ShapeView>("Tint");
     tintOverlay->Stretch();
-    tintOverlay->FillColor = Color::Hex(0xFF7A6B);
+    tintOverlay->FillColor = palette::CORAL;
     AnimationClip tintClip("Tint", 0.6f);
     tintClip.Key(AnimProperty::Alpha, 0, 0.28f, Ease::OutQuad).Key(AnimProperty::Alpha, 0.6f, 0);
     Animator& tintAnimator = tintOverlay->GetAnimator();

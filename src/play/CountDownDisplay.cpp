@@ -1,5 +1,6 @@
 #include "play/CountDownDisplay.h"
 
+#include "art/Palette.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
 #include "engine/shapes/ShapeView.h"
@@ -45,7 +46,7 @@ CountDownDisplay::CountDownDisplay(std::string name, int number) : View(std::mov
     // A soft card behind the caption keeps it readable over a plate full of digits.
     ShapeView& backdrop = AddChild<ShapeView>("Backdrop");
     backdrop.Stretch(big ? 280 : 40, 20, big ? 280 : 40, 20);
-    backdrop.FillColor = Color::Hex(0xFFFFFF, 0.92f);
+    backdrop.FillColor = Color::White().WithAlpha(0.92f);
     backdrop.Radii = CornerRadii::All(60);
     backdrop.ShadowSize = 10;
     imageEn = &caption(*this, "ImageEn", size, color);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/Palette.h"
 #include "core/Easing.h"
 #include "engine/DrawContext.h"
 #include "engine/Engine.h"
@@ -135,13 +136,14 @@ void EnergyBall::Draw(DrawContext& ctx) {
     for (size_t i = trail.size(); i-- > 1;) {
         const float k = 1.0f - static_cast<float>(i) / static_cast<float>(TRAIL_LENGTH);
         const Vec2 p = toLocal.Apply(engine->WorldToCanvas(trail[i]));
-        sb.FillCircle(p, radius * (0.25f + 0.45f * k), ctx.Tinted(Color::Hex(0xFFB23F, 0.35f * k)));
+        sb.FillCircle(p, radius * (0.25f + 0.45f * k), ctx.Tinted(palette::BALL_RIM.WithAlpha(0.35f * k)));
     }
-    sb.FillRadialGradient({}, radius * 1.9f, ctx.Tinted(Color::Hex(0xFFD36B, 0.55f)),
-                          ctx.Tinted(Color::Hex(0xFFB23F, 0)));
+    sb.FillRadialGradient({}, radius * 1.9f, ctx.Tinted(palette::BALL_GLOW.WithAlpha(0.55f)),
+                          ctx.Tinted(palette::BALL_RIM.WithAlpha(0)));
     sb.SetBlend(BlendMode::Alpha);
-    sb.FillRadialGradient({}, radius, ctx.Tinted(Color::Hex(0xFFF3B0)), ctx.Tinted(Color::Hex(0xFFB23F)));
-    sb.FillCircle({-radius * 0.3f, -radius * 0.3f}, radius * 0.28f, ctx.Tinted(Color::Hex(0xFFFFFF, 0.85f)));
+    sb.FillRadialGradient({}, radius, ctx.Tinted(palette::BALL_CORE), ctx.Tinted(palette::BALL_RIM));
+    sb.FillCircle({-radius * 0.3f, -radius * 0.3f}, radius * 0.28f,
+                  ctx.Tinted(Color::White().WithAlpha(0.85f)));
 }
 
 }  // namespace hm

@@ -31,74 +31,60 @@ Color accentFor(const std::string& key) {
 }
 
 ParticleConfig poofConfig() {
-    ParticleConfig c;
-    c.BurstCount = 26;
-    c.LifetimeMin = 0.45f;
-    c.LifetimeMax = 0.8f;
-    c.SpeedMin = 160;
-    c.SpeedMax = 380;
-    c.Drag = 2.5f;
-    c.EmitRadius = 40;
-    c.SizeMin = 22;
-    c.SizeMax = 40;
-    c.SizeOverLife = Curve{{0, 0.5f}, {0.3f, 1}, {1, 1.2f}};
-    c.ColorOverLife =
-        Gradient{{0, Color::White()}, {0.6f, Color::Hex(0xFFF6E5, 0.8f)}, {1, Color::Hex(0xFFF6E5, 0)}};
-    return c;
+    return {
+        .BurstCount = 26,
+        .Lifetime = {0.45f, 0.8f},
+        .Speed = {160, 380},
+        .EmitRadius = 40,
+        .Drag = 2.5f,
+        .Size = {22, 40},
+        .SizeOverLife = {{0, 0.5f}, {0.3f, 1}, {1, 1.2f}},
+        .ColorOverLife = {{0, Color::White()}, {0.6f, PAPER.WithAlpha(0.8f)}, {1, PAPER.WithAlpha(0)}},
+    };
 }
 
 ParticleConfig sparkleConfig() {
-    ParticleConfig c;
-    c.Rate = 14;
-    c.LifetimeMin = 0.6f;
-    c.LifetimeMax = 1.1f;
-    c.SpeedMin = 30;
-    c.SpeedMax = 90;
-    c.EmitRadius = 170;
-    c.SizeMin = 12;
-    c.SizeMax = 22;
-    c.SpinMin = -2;
-    c.SpinMax = 2;
-    c.Shape = ParticleShape::Sparkle;
-    c.SizeOverLife = Curve{{0, 0}, {0.3f, 1}, {1, 0}};
-    c.ColorOverLife = Gradient{{0, GOLD}, {1, BALL_CORE.WithAlpha(0.2f)}};
-    return c;
+    return {
+        .Rate = 14,
+        .Lifetime = {0.6f, 1.1f},
+        .Speed = {30, 90},
+        .EmitRadius = 170,
+        .Spin = {-2, 2},
+        .Size = {12, 22},
+        .SizeOverLife = {{0, 0}, {0.3f, 1}, {1, 0}},
+        .ColorOverLife = {{0, GOLD}, {1, BALL_CORE.WithAlpha(0.2f)}},
+        .Shape = ParticleShape::Sparkle,
+    };
 }
 
 ParticleConfig scoredConfig() {
-    ParticleConfig c;
-    c.BurstCount = 10;
-    c.LifetimeMin = 0.25f;
-    c.LifetimeMax = 0.45f;
-    c.SpeedMin = 150;
-    c.SpeedMax = 300;
-    c.Drag = 3;
-    c.SizeMin = 8;
-    c.SizeMax = 14;
-    c.Shape = ParticleShape::Star;
-    c.Blend = BlendMode::Additive;
-    c.SizeOverLife = Curve{{0, 1}, {1, 0.2f}};
-    c.ColorOverLife = Gradient{{0, BALL_CORE}, {1, Color::Hex(0xFFB23F, 0)}};
-    return c;
+    return {
+        .BurstCount = 10,
+        .Lifetime = {0.25f, 0.45f},
+        .Speed = {150, 300},
+        .Drag = 3,
+        .Size = {8, 14},
+        .SizeOverLife = {{0, 1}, {1, 0.2f}},
+        .ColorOverLife = {{0, BALL_CORE}, {1, BALL_RIM.WithAlpha(0)}},
+        .Shape = ParticleShape::Star,
+        .Blend = BlendMode::Additive,
+    };
 }
 
 ParticleConfig levelUpConfig() {
-    ParticleConfig c;
-    c.BurstCount = 24;
-    c.LifetimeMin = 0.7f;
-    c.LifetimeMax = 1.2f;
-    c.SpeedMin = 120;
-    c.SpeedMax = 260;
-    c.Direction = -1.5707964f;
-    c.Spread = 1.6f;
-    c.Gravity = {0, 160};
-    c.EmitRadius = 60;
-    c.SizeMin = 12;
-    c.SizeMax = 22;
-    c.Shape = ParticleShape::Star;
-    c.SizeOverLife = Curve{{0, 0.4f}, {0.2f, 1}, {1, 0.3f}};
-    c.ColorOverLife = Gradient{{0, GOLD}, {0.7f, CORAL}, {1, CORAL.WithAlpha(0)}};
-    return c;
+    return {
+        .BurstCount = 24,
+        .Lifetime = {0.7f, 1.2f},
+        .Speed = {120, 260},
+        .Direction = -1.5707964f,
+        .Spread = 1.6f,
+        .EmitRadius = 60,
+        .Gravity = {0, 160},
+        .Size = {12, 22},
+        .SizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 0.3f}},
+        .ColorOverLife = {{0, GOLD}, {0.7f, CORAL}, {1, CORAL.WithAlpha(0)}},
+        .Shape = ParticleShape::Star,
+    };
 }
 
 Label& text(View& parent, const char* name, float size, const Color& color) {
@@ -398,9 +384,12 @@ void MonsterDisplay::OnMoveToCenterCompleted() {
         message = strings.GetString(scoreBasedMessage());
     }
     if (OnMoveToCenterCompletedHandler) OnMoveToCenterCompletedHandler();
-    if (Score > HighScore) {
+    const bool newBest = Score > HighScore;
+    if (!TheMonster && !newBest) SoundEffectManager::Instance().PlayCue(SoundCue::Result);
+    if (newBest) {
         store.SetCardRecordRelatedDataUpdated();
         store.SetHightScore(currentCourseParam, Score);
+        SoundEffectManager::Instance().PlayCue(SoundCue::NewBestScore);
         message = strings.GetString("HIGH_SCORE");
         if (TheMonster && PlayConfettiParticles) PlayConfettiParticles();
     }

@@ -1,5 +1,6 @@
 #include "play/PlayTimeDisplayBar.h"
 
+#include "art/Palette.h"
 #include "engine/shapes/ShapeView.h"
 
 namespace hm {
@@ -7,12 +8,12 @@ namespace hm {
 PlayTimeDisplayBar::PlayTimeDisplayBar(std::string name) : View(std::move(name)) {
     ShapeView& track = AddChild<ShapeView>("Track");
     track.Stretch();
-    track.FillColor = Color::Hex(0x68331C, 0.12f);
+    track.FillColor = palette::SHADOW;
     track.Radii = CornerRadii::All(14);
     ShapeView& inner = track.AddChild<ShapeView>("Inner");
     inner.Stretch(4, 4, 4, 4);
     fill = &inner.AddChild<ShapeView>("RemainingTimeDisplayBar");
-    fill->FillColor = Color::Hex(0x8CCB5E);
+    fill->FillColor = palette::LEAF;
     fill->Radii = CornerRadii::All(10);
     fill->AnchorMin = {0, 0};
     fill->AnchorMax = {1, 1};
@@ -25,7 +26,7 @@ void PlayTimeDisplayBar::SetDisplayTime(float remaining, float total) {
     fill->OffsetMin = {};
     fill->OffsetMax = {};
     // The last stretch turns coral, so the end is felt before the time-up display.
-    fill->FillColor = fraction < 0.2f ? Color::Hex(0xFF7A6B) : Color::Hex(0x8CCB5E);
+    fill->FillColor = fraction < 0.2f ? palette::CORAL : palette::LEAF;
 }
 
 }  // namespace hm

@@ -54,27 +54,19 @@ Button& roundButton(View& parent, const char* name,
 }
 
 ParticleConfig confettiConfig(float direction) {
-    ParticleConfig c;
-    c.BurstCount = 60;
-    c.LifetimeMin = 1.4f;
-    c.LifetimeMax = 2.2f;
-    c.SpeedMin = 900;
-    c.SpeedMax = 1500;
-    c.Direction = direction;
-    c.Spread = 0.7f;
-    c.Gravity = {0, 1300};
-    c.Drag = 1.2f;
-    c.SpinMin = -6;
-    c.SpinMax = 6;
-    c.SizeMin = 12;
-    c.SizeMax = 20;
-    c.Shape = ParticleShape::Star;
-    c.ColorOverLife = Gradient{{0, Color::Hex(0xFF7A6B)},
-                               {0.3f, Color::Hex(0xFFD66B)},
-                               {0.6f, Color::Hex(0x5DB7E8)},
-                               {0.85f, Color::Hex(0x8CCB5E)},
-                               {1, Color::Hex(0xA88BE0, 0)}};
-    return c;
+    return {
+        .BurstCount = 60,
+        .Lifetime = {1.4f, 2.2f},
+        .Speed = {900, 1500},
+        .Direction = direction,
+        .Spread = 0.7f,
+        .Gravity = {0, 1300},
+        .Drag = 1.2f,
+        .Spin = {-6, 6},
+        .Size = {12, 20},
+        .ColorOverLife = {{0, CORAL}, {0.3f, KEY_FACE}, {0.6f, SKY}, {0.85f, LEAF}, {1, GRAPE.WithAlpha(0)}},
+        .Shape = ParticleShape::Star,
+    };
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "play/QuitConfirmDialog.h"
 
+#include "art/Palette.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Clips.h"
@@ -33,7 +34,7 @@ QuitConfirmDialog::QuitConfirmDialog() : View("QuitConfirmDialog") {
     RaycastTarget = true;  // the shade takes every touch while open
     ShapeView& shade = AddChild<ShapeView>("Shade");
     shade.Stretch();
-    shade.FillColor = Color::Hex(0x68331C, 0.35f);
+    shade.FillColor = palette::BROWN.WithAlpha(0.35f);
     ShapeView& card = AddChild<ShapeView>("Card");
     card.Place({0.5f, 0.45f}, {0.5f, 0.5f}, {}, {900, 560});
     card.FillColor = Color::White();

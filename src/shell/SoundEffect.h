@@ -39,9 +39,15 @@ constexpr int SOUND_EFFECT_COUNT = 29;
 
 enum class Bgm { None = 0, Menu, GamePlaying };
 
+// Sounds of moments the effect list has no entry for: a new best score, and the result of a play
+// whose egg did not hatch (a hatched monster's result has its Twinkle).
+enum class SoundCue { NewBestScore = 0, Result };
+constexpr int SOUND_CUE_COUNT = 2;
+
 // "Selected" … "EggCrack2" (the names of the synth's patches); "" for None and out-of-range values.
 std::string SoundEffectName(SoundEffect effect);
 std::string BgmName(Bgm bgm);
+std::string SoundCueName(SoundCue cue);  // "NewBestScore", "Result"
 // The effect of that name; None for an unknown name.
 SoundEffect SoundEffectFromName(const std::string& name);
 

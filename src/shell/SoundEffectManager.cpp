@@ -64,6 +64,36 @@ std::string BgmName(Bgm bgm) {
     }
 }
 
+std::string SoundCueName(SoundCue cue) {
+    switch (cue) {
+        case SoundCue::NewBestScore:
+            return "NewBestScore";
+        case SoundCue::Result:
+            return "Result";
+    }
+    return {};
+}
+
+namespace {
+std::function<std::string()>& soundSettingSource() {
+    static std::function<std::string()> source;
+    return source;
+}
+
+int framesOf(float seconds) {
+    return static_cast<int>(seconds * static_cast<float>(Mixer::SAMPLE_RATE));
+}
+}  // namespace
+
+void SoundEffectManager::SetSoundSettingSource(std::function<std::string()> source) {
+    soundSettingSource() = std::move(source);
+}
+
+bool SoundEffectManager::IsSoundOn() {
+    const auto& source = soundSettingSource();
+    return !source || source() == "ON";
+}
+
 SoundEffectManager& SoundEffectManager::Instance() {
     static SoundEffectManager instance;
     return instance;
@@ -75,18 +105,29 @@ void SoundEffectManager::SetOutput(Mixer* m, const SoundBank* b) {
     if (mixer) mixer->SetEffectVolume(volume);
 }
 
+void SoundEffectManager::play(const std::string& clipName) {
+    if (mixer && bank) {
+        if (auto clip = bank->Effect(clipName)) mixer->PlayEffect(std::move(clip));
+    }
+}
+
 void SoundEffectManager::PlaySoundEffect(SoundEffect effect) {
-    if (effect == SoundEffect::None || !IsSoundOn) return;
+    if (effect == SoundEffect::None || !IsSoundOn()) return;
     const std::string name = SoundEffectName(effect);
     if (name.empty()) {
         Log::Error("Sound not found for " + std::to_string(static_cast<int>(effect)));
         return;
     }
     ++counts[static_cast<size_t>(effect)];
-    if (mixer && bank) {
-        if (auto clip = bank->Effect(name)) mixer->PlayEffect(std::move(clip));
-    }
+    play(name);
     if (OnPlayed) OnPlayed(effect);
+}
+
+void SoundEffectManager::PlayCue(SoundCue cue) {
+    const std::string name = SoundCueName(cue);
+    if (name.empty() || !IsSoundOn()) return;
+    ++cueCounts[static_cast<size_t>(cue)];
+    play(name);
 }
 
 void SoundEffectManager::SetVolume(const std::string& text) {
@@ -109,24 +150,28 @@ BgmManager& BgmManager::Instance() {
 void BgmManager::SetOutput(Mixer* m, const SoundBank* b) {
     mixer = m;
     bank = b;
-    if (mixer) mixer->SetMusicVolume(SoundEffectManager::Instance().IsSoundOn ? volumeWhenActive : 0.0f);
+    if (mixer) mixer->SetMusicVolume(SoundEffectManager::IsSoundOn() ? volumeWhenActive : 0.0f);
 }
 
 void BgmManager::PlayBgm(Bgm bgm) {
-    if (bgm == Bgm::None || !SoundEffectManager::Instance().IsSoundOn) return;
+    if (bgm == Bgm::None || !SoundEffectManager::IsSoundOn()) return;
+    const std::string name = BgmName(bgm);
+    if (name.empty()) return;
     current = bgm;
     playing = true;
     if (mixer && bank) {
-        if (auto clip = bank->Music(BgmName(bgm))) {
+        if (auto clip = bank->Music(name)) {
             mixer->SetMusicVolume(volumeWhenActive);
-            mixer->PlayMusic(std::move(clip));
+            mixer->PlayMusic(std::move(clip), true, framesOf(SWITCH_FADE_IN_SECONDS),
+                             framesOf(SWITCH_FADE_OUT_SECONDS));
         }
     }
 }
 
 void BgmManager::StopBgm() {
     playing = false;
-    if (mixer) mixer->StopMusic();
+    current = Bgm::None;
+    if (mixer) mixer->StopMusic(framesOf(STOP_FADE_OUT_SECONDS));
 }
 
 void BgmManager::SetVolume(const std::string& text) {
@@ -138,7 +183,7 @@ void BgmManager::SetVolume(const std::string& text) {
         volumeWhenActive = 0.075f;
     else
         return;
-    if (mixer && SoundEffectManager::Instance().IsSoundOn) mixer->SetMusicVolume(volumeWhenActive);
+    if (mixer && SoundEffectManager::IsSoundOn()) mixer->SetMusicVolume(volumeWhenActive);
 }
 
 void BgmManager::TurnOn() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/Palette.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
 #include "engine/lines/LineView.h"
@@ -15,6 +16,8 @@ namespace hm {
 
 LetterWithYomigana::LetterWithYomigana(std::string name) : View(std::move(name)) {
     LetterText = &AddChild<Label>("LetterText");
+    // The plate's cells are laid out on the main face's even widths, units included.
+    LetterText->Face = &Font::MainFace();
     LetterText->Stretch();
     LetterText->BestFit = true;
     LetterText->MaxSize = 400;
@@ -78,10 +81,11 @@ void LetterWithYomigana::AddYomigana() {
 
 void LetterWithYomigana::TypesetUnits() {
     if (!amountRuns.empty() || !AmountTextLayout::HasUnits(Letter)) return;
-    const AmountText amount = AmountTextLayout::Layout(Font::Default(), Letter, BaseSize.X, BaseSize.Y);
+    const AmountText amount = AmountTextLayout::Layout(Font::MainFace(), Letter, BaseSize.X, BaseSize.Y);
     for (size_t i = 0; i < amount.Runs.size(); ++i) {
         const AmountRun& run = amount.Runs[i];
         Label& label = AddChild<Label>("AmountRun_" + std::to_string(i), run.Text);
+        label.Face = &Font::MainFace();
         label.FontSize = run.Size;
         label.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {run.CenterX, -run.CenterY}, {run.Width, run.Height});
         label.TextColor = LetterText->TextColor;
@@ -129,7 +133,7 @@ void LetterWithYomigana::AddDiagonalLine() {
     const float hx = size.X * 0.36f, hy = size.Y * 0.36f;
     strikeLine->Line.SetPositions({{hx, -hy}, {-hx, hy}});
     strikeLine->Line.WidthMultiplier = STRIKE_WIDTH * std::min(size.X, size.Y) * 0.05f;
-    strikeLine->Line.StartColor = strikeLine->Line.EndColor = Color::Hex(STRIKE_COLOR);
+    strikeLine->Line.StartColor = strikeLine->Line.EndColor = palette::CORAL;
     strikeLine->Line.DrawGradually(STRIKE_DURATION);
 }
 

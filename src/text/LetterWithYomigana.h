@@ -27,7 +27,6 @@ public:
     // small carry digit and a big number.
     static constexpr float STRIKE_WIDTH = 0.7f;
     static constexpr float STRIKE_DURATION = 0.2f;
-    static constexpr uint32_t STRIKE_COLOR = 0xFF7A6B;
     static constexpr float scaleUpTime = 1.5f;
 
     explicit LetterWithYomigana(std::string name = {});

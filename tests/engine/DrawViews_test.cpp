@@ -93,9 +93,7 @@ TEST(LabelView, TintAndAlphaReachTheGlyphs) {
 TEST(DrawViews, ParticlesAndLinesAdvanceWithTheEngine) {
     Engine engine(1080, 1920);
     Random random(5);
-    ParticleConfig c;
-    c.BurstCount = 12;
-    c.LifetimeMin = c.LifetimeMax = 0.5f;
+    const ParticleConfig c{.BurstCount = 12, .Lifetime = {0.5f, 0.5f}};
     ParticleSystem& ps = engine.Root().AddChild<ParticleSystem>("fx", c, random);
     ps.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     LineView& line = engine.Root().AddChild<LineView>("line");

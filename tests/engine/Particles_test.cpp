@@ -14,11 +14,7 @@ namespace {
 constexpr float DT = 1.0f / 60.0f;
 
 ParticleConfig burst(int n) {
-    ParticleConfig c;
-    c.BurstCount = n;
-    c.LifetimeMin = 0.5f;
-    c.LifetimeMax = 1.0f;
-    return c;
+    return {.BurstCount = n, .Lifetime = {0.5f, 1.0f}};
 }
 
 TEST(Particles, BurstEmitsOnceAndDiesOut) {
@@ -42,10 +38,7 @@ TEST(Particles, BurstEmitsOnceAndDiesOut) {
 
 TEST(Particles, ContinuousRateDurationLoopAndStop) {
     Random r(2);
-    ParticleConfig c;
-    c.Rate = 30;
-    c.Duration = 1.0f;
-    c.LifetimeMin = c.LifetimeMax = 10;
+    ParticleConfig c{.Rate = 30, .Duration = 1.0f, .Lifetime = {10, 10}};
     ParticleEmitter e(c, r);
     e.Play();
     for (int i = 0; i < 120; ++i) e.Update(DT);
@@ -67,7 +60,7 @@ TEST(Particles, ContinuousRateDurationLoopAndStop) {
     ParticleConfig loop = burst(5);
     loop.Loop = true;
     loop.Duration = 0.5f;
-    loop.LifetimeMin = loop.LifetimeMax = 10;
+    loop.Lifetime = {10, 10};
     ParticleEmitter looping(loop, r);
     looping.Play();
     for (int i = 0; i < 61; ++i) looping.Update(DT);  // bursts at 0, 0.5 and 1.0 s
@@ -107,9 +100,9 @@ TEST(Particles, SameSeedReplaysAndMotionFollowsVelocityGravityAndSpread) {
     }
     // Dropped from rest under gravity g: about g t² / 2 after t.
     ParticleConfig drop = burst(1);
-    drop.SpeedMin = drop.SpeedMax = 0;
+    drop.Speed = {0, 0};
     drop.Gravity = {0, 100};
-    drop.LifetimeMin = drop.LifetimeMax = 5;
+    drop.Lifetime = {5, 5};
     ParticleEmitter d(drop, r);
     d.Play();
     for (int i = 0; i < 60; ++i) d.Update(DT);
@@ -120,7 +113,7 @@ TEST(Particles, DrawUsesItsBlendAndFadesWithColourOverLife) {
     ParticleConfig c = burst(3);
     c.Blend = BlendMode::Additive;
     c.Shape = ParticleShape::Sparkle;
-    c.LifetimeMin = c.LifetimeMax = 1;
+    c.Lifetime = {1, 1};
     c.ColorOverLife = Gradient{{0, Color::Hex(0xFFF3B0)}, {1, Color::Hex(0xFFB23F, 0)}};
     c.SizeOverLife = Curve{{0, 1}, {1, 0.5f}};
     Random r(4);

@@ -223,3 +223,51 @@ TEST(ReadingLayout, SpansAtMostOnePointSixTimesTheLetter) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST(Text, EnglishIsProportionalWhileDigitsKanaAndOperatorsKeepTheMainFace) {
+    Font& f = Font::Default();
+    ASSERT_TRUE(f.HasLatinFace());
+    const auto latin = [&](char32_t cp, char32_t previous = 0) {
+        return (f.GlyphIndex(cp, previous) & Font::LATIN_GLYPH) != 0;
+    };
+    struct Case {
+        char32_t Cp, Previous;
+        bool Latin;
+    };
+    for (const Case& c : {Case{U'T', 0, true},
+                          {U'é', 0, true},
+                          {U'\'', U'e', true},
+                          {U'!', U'p', true},
+                          {U' ', U's', true},
+                          {U'.', U'g', true},
+                          // the plate's and the Japanese text's own characters
+                          {U'5', U'a', false},
+                          {U'.', U'0', false},
+                          {U' ', U'ル', false},
+                          {U'!', U'い', false},
+                          {U'×', 0, false},
+                          {U'÷', 0, false},
+                          {U'+', U'a', false},
+                          {U'あ', 0, false}})
+        EXPECT_EQ(latin(c.Cp, c.Previous), c.Latin)
+            << static_cast<uint32_t>(c.Cp) << " after " << static_cast<uint32_t>(c.Previous);
+    // Proportional: "ill" is much narrower than "mmm"; the main face's letters are all one width.
+    EXPECT_LT(MeasureText(f, "ill", 40).Width * 2, MeasureText(f, "mmm", 40).Width);
+    EXPECT_FLOAT_EQ(MeasureText(Font::MainFace(), "ill", 40).Width,
+                    MeasureText(Font::MainFace(), "mmm", 40).Width);
+    // Latin letters stand as tall as the main face's, and the line metrics stay the main face's.
+    EXPECT_FLOAT_EQ(f.LineHeight(40), Font::MainFace().LineHeight(40));
+    const Font::Bitmap h = f.Rasterize(f.GlyphIndex(U'H'), 100);
+    const Font::Bitmap mainH = Font::MainFace().Rasterize(Font::MainFace().GlyphIndex(U'H'), 100);
+    EXPECT_NEAR(h.Height, mainH.Height, 2);
+    // Placed text uses the same faces its measurement did.
+    const TextLayout l = LayoutText(f, "Time's up!", TextLayoutOptions{});
+    for (const PlacedGlyph& g : l.Glyphs)
+        EXPECT_TRUE(g.Glyph & Font::LATIN_GLYPH) << static_cast<uint32_t>(g.Cp);
+}
+
+}  // namespace
+}  // namespace hm

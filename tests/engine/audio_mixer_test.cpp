@@ -132,6 +132,28 @@ TEST(AudioMixer, SwitchingAndStoppingMusicFadeInsteadOfClicking) {
     for (int i = Mixer::FADE_OUT_FRAMES; i < 1000; ++i) ASSERT_EQ(out[2 * i], 0.0f) << i;
 }
 
+TEST(AudioMixer, QuickSwitchesDuringALongCrossFadeNeverCutATrackOff) {
+    Mixer m;
+    const int longFade = 24000;  // 0.5 s
+    float previous = 0;
+    float worstJump = 0;
+    auto listen = [&](int frames) {
+        auto out = pull(m, frames);
+        for (int i = 0; i < frames; ++i) {
+            worstJump = std::max(worstJump, std::fabs(out[2 * static_cast<size_t>(i)] - previous));
+            previous = out[2 * static_cast<size_t>(i)];
+        }
+    };
+    // Four tracks of different levels, each replacing the last before its fade is over.
+    for (float level : {0.4f, 0.3f, 0.2f, 0.1f}) {
+        m.PlayMusic(clipOf(std::vector<float>(96000, level)), true, 240, longFade);
+        listen(2400);
+    }
+    listen(48000);
+    EXPECT_LT(worstJump, 0.01f);
+    EXPECT_NEAR(previous, 0.1f, 1e-6f);
+}
+
 TEST(AudioMixer, ManyLoudVoicesAreLimitedBelowFullScale) {
     Mixer m;
     for (int i = 0; i < 8; ++i) m.PlayEffect(clipOf(std::vector<float>(100, 0.5f)));

@@ -115,7 +115,9 @@ TEST(AudioSynth, MissedIsAShortFallingBoop) {
 
 TEST(AudioSynth, EveryEffectRendersCleanly) {
     ASSERT_EQ(SoundLibrary::EffectNames().size(), 28u);
-    for (const std::string& name : SoundLibrary::EffectNames()) {
+    std::vector<std::string> names = SoundLibrary::EffectNames();
+    names.insert(names.end(), SoundLibrary::CueNames().begin(), SoundLibrary::CueNames().end());
+    for (const std::string& name : names) {
         const AudioClip c = effect(name);
         ASSERT_FALSE(c.Samples.empty()) << name;
         float peak = 0;
@@ -180,6 +182,32 @@ TEST(AudioMusic, TheLoopSeamIsNoLouderThanAnyOtherSampleStep) {
         float biggestStep = 0;
         for (size_t i = 1; i < s.size(); ++i) biggestStep = std::max(biggestStep, std::fabs(s[i] - s[i - 1]));
         EXPECT_LE(std::fabs(s.front() - s.back()), biggestStep) << name;
+    }
+}
+
+TEST(AudioMusic, TheLoopRunsIntoItsStartWithoutFallingSilent) {
+    for (const char* name : {"Menu", "GamePlaying"}) {
+        const auto clip = bank().Music(name);
+        ASSERT_NE(clip, nullptr);
+        // The typical loudness of the loop, as the median over 20 ms windows.
+        std::vector<float> windows;
+        for (float t = 0; t + 0.02f <= clip->Seconds(); t += 0.02f)
+            windows.push_back(rms(*clip, t, t + 0.02f));
+        std::nth_element(windows.begin(), windows.begin() + windows.size() / 2, windows.end());
+        const float median = windows[windows.size() / 2];
+        const float end = clip->Seconds();
+        EXPECT_GT(rms(*clip, end - 0.1f, end), 0.3f * median) << name << " fades out before it repeats";
+        EXPECT_GT(rms(*clip, end - 0.3f, end - 0.1f), 0.5f * median) << name;
+        EXPECT_GT(rms(*clip, 0.0f, 0.1f), 0.5f * median) << name;
+    }
+}
+
+TEST(AudioSynth, CountdownTicksRingLongEnoughToReadAsABeat) {
+    for (const char* name : {"Countdown03", "Countdown02", "Countdown01"}) {
+        const AudioClip c = effect(name);
+        EXPECT_GT(c.Seconds(), 0.15f) << name;
+        EXPECT_LT(c.Seconds(), 0.5f) << name;  // and short enough to leave the beat clear
+        EXPECT_GT(rms(c, 0.08f, 0.12f), 0.1f * rms(c, 0.0f, 0.02f)) << name << " is only a click";
     }
 }
 

@@ -45,6 +45,7 @@ struct MonsterDisplayFixture : ::testing::Test {
         for (float t = 0; t < seconds; t += DT) engine.Tick(DT);
     }
     static int sound(SoundEffect e) { return SoundEffectManager::Instance().PlayCount(e); }
+    static int cue(SoundCue c) { return SoundEffectManager::Instance().CueCount(c); }
 };
 
 TEST_F(MonsterDisplayFixture, EggCracksAtQuartersAndHatchesAtTheThreshold) {
@@ -124,6 +125,8 @@ TEST_F(MonsterDisplayFixture, EggResultWithNoScoreStoresNothingAndClosesAfterThr
     }
     ASSERT_TRUE(display->IsInteractable());
     EXPECT_EQ(display->MessageText().Text, MenuStringManager::Instance().GetString("SCORE_BASED_MESSAGE_01"));
+    EXPECT_EQ(cue(SoundCue::Result), 1);  // an egg's result still closes with a sound
+    EXPECT_EQ(cue(SoundCue::NewBestScore), 0);
     run(2.9f);
     EXPECT_EQ(closedReports, 0);
     run(0.2f);
@@ -146,6 +149,8 @@ TEST_F(MonsterDisplayFixture, NewHighScoreWithAMonsterCelebratesAndClosesAfterEi
     EXPECT_EQ(display->MessageText().Text, MenuStringManager::Instance().GetString("HIGH_SCORE"));
     EXPECT_EQ(confetti, 1);
     EXPECT_EQ(sound(SoundEffect::Twinkle), 1);
+    EXPECT_EQ(cue(SoundCue::NewBestScore), 1);
+    EXPECT_EQ(cue(SoundCue::Result), 0);  // the monster's Twinkle is its result sound
     EXPECT_EQ(store.GetHighScore(course), 25);
     EXPECT_TRUE(store.CardRecordRelatedDataUpdated);
     run(7.9f);
@@ -163,6 +168,7 @@ TEST_F(MonsterDisplayFixture, EqualToTheBestStoresNothingAndATapClosesOnce) {
     display->MoveToCenterForDisplay();
     while (!display->IsInteractable()) engine.Tick(DT);
     EXPECT_EQ(store.HighScoreWrites, 0);
+    EXPECT_EQ(cue(SoundCue::NewBestScore), 0);
     const Vec2 at = display->CanvasPosition();
     engine.PushInput(InputEvent::Down(at));
     engine.Tick(DT);

@@ -30,7 +30,7 @@ PlateElement drawnBox(const PlateElement& e) {
         !AmountTextLayout::HasUnits(e.Letter))
         return e;
     const AmountText amount =
-        AmountTextLayout::Layout(Font::Default(), e.Letter, e.Size.Width, e.Size.Height);
+        AmountTextLayout::Layout(Font::MainFace(), e.Letter, e.Size.Width, e.Size.Height);
     PlateElement box = e;
     box.Position.X = e.Position.X + amount.Left + amount.Width / 2;
     box.Size.Width = amount.Width;

@@ -15,7 +15,7 @@ TEST(AmountTextLayout, OnlyTextsWithUnitLettersAreAmounts) {
 }
 
 TEST(AmountTextLayout, DigitsFillTheHeightAndUnitsAreSmallerOnTheSameBaseline) {
-    const Font& font = Font::Default();
+    const Font& font = Font::MainFace();
     const float h = 100;
     const AmountText amount = AmountTextLayout::Layout(font, "4m20cm", 50, h);
     ASSERT_EQ(amount.Runs.size(), 4u);
@@ -42,7 +42,7 @@ TEST(AmountTextLayout, DigitsFillTheHeightAndUnitsAreSmallerOnTheSameBaseline) {
 }
 
 TEST(AmountTextLayout, AUnitOnItsOwnHugsTheLeftEdge) {
-    const AmountText unit = AmountTextLayout::Layout(Font::Default(), "cm", 80, 100);
+    const AmountText unit = AmountTextLayout::Layout(Font::MainFace(), "cm", 80, 100);
     ASSERT_EQ(unit.Runs.size(), 1u);
     EXPECT_TRUE(unit.Runs[0].IsUnit);
     EXPECT_FLOAT_EQ(unit.Left, -40);

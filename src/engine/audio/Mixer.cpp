@@ -61,25 +61,40 @@ void Mixer::StopAllEffects() {
         if (v.Clip && v.FadeOut < 0) v.FadeOut = FADE_OUT_FRAMES;
 }
 
-void Mixer::PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop) {
-    std::lock_guard lock(mutex);
-    if (music.Clip) {
-        fadingMusic = std::move(music);
-        fadingMusic.FadeOut = FADE_OUT_FRAMES;
+void Mixer::fadeOutMusic(int frames) {
+    if (!music.Clip) return;
+    // A free slot, else the one closest to silence (cutting it is the least audible).
+    Voice* slot = &fadingMusic[0];
+    for (Voice& v : fadingMusic) {
+        if (!v.Clip) {
+            slot = &v;
+            break;
+        }
+        const auto left = [](const Voice& x) {
+            return static_cast<float>(x.FadeOut) / static_cast<float>(std::max(1, x.FadeOutLength));
+        };
+        if (left(v) < left(*slot)) slot = &v;
     }
+    *slot = std::move(music);
+    slot->FadeOutLength = std::max(1, frames);
+    slot->FadeOut = slot->FadeOutLength;
+    music = Voice{};
+}
+
+void Mixer::PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop, int fadeInFrames, int fadeOutFrames) {
+    std::lock_guard lock(mutex);
+    fadeOutMusic(fadeOutFrames);
     music = Voice{};
     if (!clip || clip->Samples.empty()) return;
     music.Clip = std::move(clip);
     music.Loop = loop;
-    music.FadeIn = FADE_IN_FRAMES;
+    music.FadeInLength = std::max(1, fadeInFrames);
+    music.FadeIn = music.FadeInLength;
 }
 
-void Mixer::StopMusic() {
+void Mixer::StopMusic(int fadeOutFrames) {
     std::lock_guard lock(mutex);
-    if (!music.Clip) return;
-    fadingMusic = std::move(music);
-    fadingMusic.FadeOut = FADE_OUT_FRAMES;
-    music = Voice{};
+    fadeOutMusic(fadeOutFrames);
 }
 
 bool Mixer::IsMusicPlaying() const {
@@ -113,10 +128,10 @@ void Mixer::mixVoice(Voice& voice, float* out, int frames, float volStart, float
                 voice.Position = 0;
             }
             float fade = 1.0f;
-            if (voice.FadeIn > 0) fade = 1.0f - static_cast<float>(voice.FadeIn--) / FADE_IN_FRAMES;
+            if (voice.FadeIn > 0) fade = 1.0f - static_cast<float>(voice.FadeIn--) / voice.FadeInLength;
             if (voice.FadeOut >= 0) {
                 if (voice.FadeOut == 0) break;
-                fade *= static_cast<float>(voice.FadeOut--) / FADE_OUT_FRAMES;
+                fade *= static_cast<float>(voice.FadeOut--) / voice.FadeOutLength;
             }
             const float x = s[static_cast<size_t>(voice.Position++)] * vol * fade;
             out[2 * i] += x * voice.GainL;
@@ -160,7 +175,8 @@ void Mixer::Pull(float* out, int frames) {
         std::lock_guard lock(mutex);
         for (Voice& v : voices)
             if (v.Clip) mixVoice(v, out, frames, appliedEffectVolume, effectTarget);
-        if (fadingMusic.Clip) mixVoice(fadingMusic, out, frames, appliedMusicVolume, musicTarget);
+        for (Voice& v : fadingMusic)
+            if (v.Clip) mixVoice(v, out, frames, appliedMusicVolume, musicTarget);
         if (music.Clip) mixVoice(music, out, frames, appliedMusicVolume, musicTarget);
     }
     appliedEffectVolume = effectTarget;

@@ -34,9 +34,11 @@ public:
     void StopEffect(uint32_t id);
     void StopAllEffects();
 
-    // Puts a clip on the music voice and starts it from its beginning (what played fades out).
-    void PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop = true);
-    void StopMusic();
+    // Puts a clip on the music voice and starts it from its beginning; it fades in over fadeInFrames
+    // while what played fades out over fadeOutFrames, so tracks can cross-fade.
+    void PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop = true, int fadeInFrames = FADE_IN_FRAMES,
+                   int fadeOutFrames = FADE_OUT_FRAMES);
+    void StopMusic(int fadeOutFrames = FADE_OUT_FRAMES);
     bool IsMusicPlaying() const;
 
     void SetEffectVolume(float volume);  // 0…1
@@ -60,14 +62,20 @@ private:
         bool Loop = false;
         int FadeIn = 0;    // frames of fade-in still to play
         int FadeOut = -1;  // frames until silence once stopping; −1 while playing on
+        int FadeInLength = FADE_IN_FRAMES;
+        int FadeOutLength = FADE_OUT_FRAMES;
     };
+    static constexpr int MAX_FADING_MUSIC = 3;
+
+    void fadeOutMusic(int frames);
 
     static void mixVoice(Voice& voice, float* out, int frames, float volStart, float volEnd);
 
     mutable std::mutex mutex;
     std::vector<Voice> voices;
     Voice music;
-    Voice fadingMusic;  // the previous track on its way out
+    // Earlier tracks on their way out; a long cross-fade can overlap a quick switch after it.
+    Voice fadingMusic[MAX_FADING_MUSIC];
     uint32_t nextId = 1;
     uint64_t startCounter = 0;
     std::atomic<float> effectVolume{1.0f};

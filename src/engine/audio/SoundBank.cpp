@@ -33,12 +33,20 @@ std::optional<AudioClip> SoundBank::RenderMusic(const std::string& name, uint64_
 }
 
 SoundBank::SoundBank(uint64_t seed) {
-    for (const std::string& name : SoundLibrary::EffectNames())
+    std::vector<std::string> names = SoundLibrary::EffectNames();
+    names.insert(names.end(), SoundLibrary::CueNames().begin(), SoundLibrary::CueNames().end());
+    for (const std::string& name : names)
         if (auto clip = RenderEffect(name, seed))
             effects[name] = std::make_shared<const AudioClip>(std::move(*clip));
     for (const std::string& name : SoundLibrary::MusicNames())
         if (auto clip = RenderMusic(name, seed))
             music[name] = std::make_shared<const AudioClip>(std::move(*clip));
+}
+
+SoundBank::SoundBank(std::map<std::string, AudioClip> effectClips,
+                     std::map<std::string, AudioClip> musicClips) {
+    for (auto& [name, clip] : effectClips) effects[name] = std::make_shared<const AudioClip>(std::move(clip));
+    for (auto& [name, clip] : musicClips) music[name] = std::make_shared<const AudioClip>(std::move(clip));
 }
 
 std::shared_ptr<const AudioClip> SoundBank::Effect(const std::string& name) const {

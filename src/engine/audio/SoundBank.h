@@ -16,6 +16,8 @@ public:
 
     // Renders everything in SoundLibrary. The seed fixes the noise and the melodies.
     explicit SoundBank(uint64_t seed = DEFAULT_SEED);
+    // A bank of the given clips, nothing rendered: small fixtures for tests of what plays when.
+    SoundBank(std::map<std::string, AudioClip> effectClips, std::map<std::string, AudioClip> musicClips);
 
     // nullptr (and an error line naming the sound) when there is no such sound.
     std::shared_ptr<const AudioClip> Effect(const std::string& name) const;

@@ -90,6 +90,24 @@ void woodblock(SoundPatch& p, float hz) {
                  FilterKind::LowPass, 2500.0f, 2500.0f, 2.0f));
 }
 
+// A countdown beat: a hollow wooden "tock" with a ringing body and a soft low thump under it, long
+// enough (about a quarter second) to be heard as a beat of the count rather than a click.
+void countdownTick(SoundPatch& p, float midi) {
+    const float hz = MidiToHz(midi);
+    p.Layers.push_back(tone(Waveform::Sine, 0.0f, 0.01f, hz, 0.42f, env(0.001f, 0.16f, 0.0f, 0.1f)));
+    p.Layers.push_back(tone(Waveform::Triangle, 0.0f, 0.01f, hz, 0.12f, env(0.001f, 0.1f, 0.0f, 0.08f)));
+    // Wood's inharmonic partial, short so the tick stays round.
+    p.Layers.push_back(
+        tone(Waveform::Sine, 0.0f, 0.004f, hz * 2.76f, 0.12f, env(0.0008f, 0.035f, 0.0f, 0.03f)));
+    p.Layers.push_back(
+        sweep(tone(Waveform::Sine, 0.0f, 0.01f, hz * 0.25f, 0.38f, env(0.002f, 0.11f, 0.0f, 0.08f)),
+              hz * 0.18f, 0.1f));
+    p.Layers.push_back(
+        filtered(tone(Waveform::Noise, 0.0f, 0.003f, 0.0f, 0.22f, env(0.0005f, 0.008f, 0.0f, 0.01f)),
+                 FilterKind::LowPass, 3200.0f, 3200.0f, 1.5f));
+    p.Delay = DelaySettings{0.09f, 0.18f, 0.14f, 0.12f};
+}
+
 void crackClicks(SoundPatch& p, const std::vector<float>& times, float gain) {
     for (size_t i = 0; i < times.size(); ++i) {
         const float g = gain * (i == 0 ? 1.0f : 0.7f);
@@ -225,10 +243,12 @@ std::map<std::string, std::function<SoundPatch()>> makeEffects() {
                      FilterKind::LowPass, 900.0f, 300.0f));
         return p;
     };
+    // The three beats of the count share one pitch, so they read as a steady pulse that the higher
+    // start bell answers.
     for (const char* name : {"Countdown01", "Countdown02", "Countdown03"})
         e[name] = [] {
             SoundPatch p;
-            woodblock(p, 1050.0f);
+            countdownTick(p, pent(3));  // G5
             return p;
         };
     e["CountdownStart"] = [] {
@@ -264,6 +284,31 @@ std::map<std::string, std::function<SoundPatch()>> makeEffects() {
         for (int i = 0; i < 4; ++i)
             chimeNote(p, 0.07f * static_cast<float>(i), pent(degrees[i]), 0.8f, i == 3 ? 0.35f : 0.08f);
         p.Delay = DelaySettings{0.14f, 0.3f, 0.25f, 0.4f};
+        return p;
+    };
+    e["NewBestScore"] = [] {
+        SoundPatch p;
+        // A bright "ta-da": a quick rising run to a held chord, with a sparkle over the top.
+        const int run[] = {0, 2, 3, 4};
+        for (int i = 0; i < 4; ++i) chimeNote(p, 0.07f * static_cast<float>(i), pent(run[i]), 0.7f, 0.07f);
+        for (int d : {5, 7, 9}) chimeNote(p, 0.3f, pent(d), d == 9 ? 0.8f : 0.55f, 0.6f);
+        p.Layers.push_back(
+            tone(Waveform::Triangle, 0.3f, 0.45f, MidiToHz(pent(-5)), 0.14f, env(0.01f, 0.5f, 0.3f, 0.3f)));
+        for (int i = 0; i < 5; ++i)
+            p.Layers.push_back(vibrato(
+                tone(Waveform::Sine, 0.42f + 0.06f * static_cast<float>(i), 0.015f,
+                     MidiToHz(pent(12 + (i % 2 == 0 ? i : i - 2))), 0.12f, env(0.002f, 0.08f, 0.0f, 0.07f)),
+                8.0f, 0.004f));
+        p.Delay = DelaySettings{0.13f, 0.35f, 0.3f, 0.5f};
+        return p;
+    };
+    e["Result"] = [] {
+        SoundPatch p;
+        // A warm two-note "ding-dong" that closes the play kindly, whatever the score.
+        chimeNote(p, 0.0f, pent(4), 0.8f, 0.2f);
+        chimeNote(p, 0.18f, pent(5), 0.9f, 0.5f);
+        chimeNote(p, 0.18f, pent(2), 0.45f, 0.5f);
+        p.Delay = DelaySettings{0.15f, 0.25f, 0.2f, 0.35f};
         return p;
     };
     e["EggCrack1"] = [] {
@@ -417,6 +462,21 @@ StepSequencer compose(const Style& style, Random& random) {
     for (const std::vector<SequencerNote>* part :
          std::initializer_list<const std::vector<SequencerNote>*>{&a, &a2, &b, &a3})
         melody.Notes.insert(melody.Notes.end(), part->begin(), part->end());
+    // The loop's last bar leads back into its first: two pickup notes climb to the tune's first note,
+    // so the repeat sounds like the next verse rather than a gap after an ending.
+    const int lastBar = (BARS - 1) * 16;
+    if (!a.empty()) {
+        std::vector<int> scale;
+        for (int m = style.MelodyLow - 5; m <= style.MelodyHigh; ++m)
+            if (inScale(m, style.Tonic)) scale.push_back(m);
+        const int first = static_cast<int>(a.front().Midi);
+        const auto at = std::find(scale.begin(), scale.end(), first);
+        const int idx = at == scale.end() ? 2 : std::max(2, static_cast<int>(at - scale.begin()));
+        melody.Notes.push_back(
+            {lastBar + 12, 2.0f, static_cast<float>(scale[static_cast<size_t>(idx - 2)]), 0.7f});
+        melody.Notes.push_back(
+            {lastBar + 14, 2.0f, static_cast<float>(scale[static_cast<size_t>(idx - 1)]), 0.8f});
+    }
     SequencerTrack& sparkle = seq.AddTrack("melody octave", leadOctave, 0.12f);
     for (SequencerNote n : melody.Notes) {
         n.Midi += 12.0f;
@@ -440,14 +500,21 @@ StepSequencer compose(const Style& style, Random& random) {
                 bass.Notes.push_back(
                     {s + 2 * e, 1.6f, root + ((e % 4 == 3) ? 12.0f : 0.0f), e % 2 == 0 ? 1.0f : 0.7f});
         } else {
-            bass.Notes.push_back({s, 6.0f, root, 1.0f});
+            bass.Notes.push_back({s, 8.0f, root, 1.0f});
             bass.Notes.push_back({s + 8, 4.0f, root + 7.0f, 0.8f});
-            bass.Notes.push_back({s + 12, 3.0f, root + 12.0f, 0.7f});
+            if (bar == BARS - 1) {
+                // Walks up to the first bar's root through its leading tone.
+                bass.Notes.push_back({s + 12, 2.0f, root + 12.0f, 0.7f});
+                bass.Notes.push_back(
+                    {s + 14, 2.0f, static_cast<float>(36 + 12 + style.Chords[0].Root - 1), 0.75f});
+            } else {
+                bass.Notes.push_back({s + 12, 4.0f, root + 12.0f, 0.7f});
+            }
         }
         for (int beat = 0; beat < 4; ++beat) {
             const int at = s + beat * 4 + (lively ? 2 : 0);
             for (int t : chord.Tones)
-                pad.Notes.push_back({at, lively ? 1.5f : 3.0f, static_cast<float>(60 + t), 0.8f});
+                pad.Notes.push_back({at, lively ? 1.5f : 4.0f, static_cast<float>(60 + t), 0.8f});
         }
     }
 
@@ -470,6 +537,9 @@ StepSequencer compose(const Style& style, Random& random) {
             if (lively) hats.Notes.push_back({s + beat * 4, 1, 0, 0.5f});
         }
     }
+    // A small snare fill on the last beat turns the loop round.
+    for (auto [step, velocity] : {std::pair{13, 0.45f}, {14, 0.6f}, {15, 0.8f}})
+        snaps.Notes.push_back({(BARS - 1) * 16 + step, 1, 0, velocity});
     return seq;
 }
 
@@ -481,6 +551,11 @@ const std::vector<std::string>& SoundLibrary::EffectNames() {
         "Correct3",    "Correct4",    "CorrectShort",   "Click1",  "Click2",    "Click3",    "Click4",
         "Click5",      "Hatch",       "PowerUp",        "Hit",     "Fall",      "Landing",   "Countdown01",
         "Countdown02", "Countdown03", "CountdownStart", "TimesUp", "StartGame", "EggCrack1", "EggCrack2"};
+    return names;
+}
+
+const std::vector<std::string>& SoundLibrary::CueNames() {
+    static const std::vector<std::string> names = {"NewBestScore", "Result"};
     return names;
 }
 

@@ -19,6 +19,8 @@ public:
     // Every effect the game can ask for, in the order of the game's effect list ("Selected" …
     // "EggCrack2").
     static const std::vector<std::string>& EffectNames();
+    // Sounds for moments outside that list ("NewBestScore", "Result"); EffectPatch knows them too.
+    static const std::vector<std::string>& CueNames();
     static std::optional<SoundPatch> EffectPatch(const std::string& name);
 
     static const std::vector<std::string>& MusicNames();  // "Menu", "GamePlaying"

@@ -7,6 +7,11 @@
 
 namespace hm {
 
+float ParticleEmitter::pick(const ParticleRange& range) {
+    // The epsilon keeps an empty range legal for RangeF.
+    return random.RangeF(range.Min, std::max(range.Min, range.Max) + 1e-6f);
+}
+
 ParticleEmitter::ParticleEmitter(ParticleConfig c, Random& r) : config(std::move(c)), random(r) {}
 
 void ParticleEmitter::Play(Vec2 origin) {
@@ -28,7 +33,7 @@ void ParticleEmitter::spawn() {
     if (static_cast<int>(particles.size()) >= config.MaxParticles) return;
     Particle p;
     const float angle = config.Direction + random.RangeF(-0.5f, 0.5f) * config.Spread;
-    const float speed = random.RangeF(config.SpeedMin, std::max(config.SpeedMin, config.SpeedMax) + 1e-6f);
+    const float speed = pick(config.Speed);
     p.Velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
     p.Position = origin_;
     if (config.EmitRadius > 0) {
@@ -36,11 +41,10 @@ void ParticleEmitter::spawn() {
         const float r = config.EmitRadius * std::sqrt(random.RangeF(0, 1));
         p.Position = origin_ + Vec2{std::cos(a) * r, std::sin(a) * r};
     }
-    p.Lifetime = std::max(
-        0.01f, random.RangeF(config.LifetimeMin, std::max(config.LifetimeMin, config.LifetimeMax) + 1e-6f));
-    p.Spin = random.RangeF(config.SpinMin, std::max(config.SpinMin, config.SpinMax) + 1e-6f);
+    p.Lifetime = std::max(0.01f, pick(config.Lifetime));
+    p.Spin = pick(config.Spin);
     p.Rotation = random.RangeF(0, 6.2831853f);
-    p.Size = random.RangeF(config.SizeMin, std::max(config.SizeMin, config.SizeMax) + 1e-6f);
+    p.Size = pick(config.Size);
     particles.push_back(p);
 }
 

@@ -16,6 +16,13 @@ class ShapeBuilder;
 
 enum class ParticleShape { Circle, Star, Sparkle };
 
+// A value drawn uniformly from Min…Max for each particle; Max below Min means always Min.
+struct ParticleRange {
+    float Min = 0, Max = 0;
+};
+
+// Written with designated initializers, naming only what differs from these defaults:
+//   ParticleConfig{.BurstCount = 12, .Lifetime = {0.3f, 0.5f}, .Shape = ParticleShape::Star}
 struct ParticleConfig {
     // Emission: BurstCount particles at Play, plus Rate per second while emitting.
     int BurstCount = 0;
@@ -23,17 +30,17 @@ struct ParticleConfig {
     float Duration = 0.0f;  // seconds of continuous emission; <= 0 emits until Stop
     bool Loop = false;      // restart the burst every Duration seconds
 
-    float LifetimeMin = 0.6f, LifetimeMax = 1.0f;
-    float SpeedMin = 100, SpeedMax = 200;  // canvas units per second
-    float Direction = -1.5707964f;         // radians, y down: −π/2 is up
-    float Spread = 6.2831853f;             // full cone angle
-    float EmitRadius = 0;                  // spawn anywhere inside this disc
-    Vec2 Gravity{0, 0};                    // canvas units per second²
-    float Drag = 0;                        // fraction of velocity lost per second
-    float SpinMin = 0, SpinMax = 0;        // radians per second
-    float SizeMin = 10, SizeMax = 16;      // radius at SizeOverLife = 1
-    Curve SizeOverLife;                    // empty: constant 1
-    Gradient ColorOverLife;                // empty: white
+    ParticleRange Lifetime{0.6f, 1.0f};  // seconds
+    ParticleRange Speed{100, 200};       // canvas units per second
+    float Direction = -1.5707964f;       // radians, y down: −π/2 is up
+    float Spread = 6.2831853f;           // full cone angle
+    float EmitRadius = 0;                // spawn anywhere inside this disc
+    Vec2 Gravity{0, 0};                  // canvas units per second²
+    float Drag = 0;                      // fraction of velocity lost per second
+    ParticleRange Spin;                  // radians per second
+    ParticleRange Size{10, 16};          // radius at SizeOverLife = 1
+    Curve SizeOverLife;                  // empty: constant 1
+    Gradient ColorOverLife;              // empty: white
     ParticleShape Shape = ParticleShape::Circle;
     BlendMode Blend = BlendMode::Alpha;
     int MaxParticles = 500;
@@ -66,6 +73,7 @@ public:
     const ParticleConfig& Config() const { return config; }
 
 private:
+    float pick(const ParticleRange& range);
     void spawn();
 
     ParticleConfig config;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "core/Log.h"
 #include "core/Resources.h"
@@ -44,11 +45,49 @@ std::unique_ptr<Font> Font::LoadFile(const std::filesystem::path& path) {
 }
 
 Font& Font::Default() {
+    static std::unique_ptr<Font> font = [] {
+        std::unique_ptr<Font> f = LoadFile(Resources::FontPath());
+        f->SetLatinFace(LoadFile(Resources::LatinFontPath()));
+        return f;
+    }();
+    return *font;
+}
+
+Font& Font::MainFace() {
     static std::unique_ptr<Font> font = LoadFile(Resources::FontPath());
     return *font;
 }
 
-int Font::GlyphIndex(char32_t cp) const {
+void Font::SetLatinFace(std::unique_ptr<Font> face) {
+    latin = std::move(face);
+    latinScale = 1.0f;
+    if (latin && latin->capHeight() > 0.0f && capHeight() > 0.0f)
+        latinScale = capHeight() / latin->capHeight();
+    glyphCache.clear();
+    advanceCache.clear();
+    kernCache.clear();
+    atlases.clear();
+}
+
+float Font::capHeight() const {
+    const int g = ownGlyphIndex(U'H');
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (g == 0 || !stbtt_GetGlyphBox(&impl->info, g, &x0, &y0, &x1, &y1)) return 0.0f;
+    return static_cast<float>(y1) / impl->unitsPerEm;
+}
+
+bool Font::IsLatinLetter(char32_t cp) {
+    if ((cp >= U'A' && cp <= U'Z') || (cp >= U'a' && cp <= U'z')) return true;
+    // Latin-1 Supplement and Latin Extended-A/B letters; × and ÷ are the plate's operators.
+    return cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7;
+}
+
+bool Font::IsLatinPunctuation(char32_t cp) {
+    static constexpr std::u32string_view chars = U" \u00A0!\"&'(),-./:;?\u2018\u2019\u201C\u201D\u2026";
+    return chars.find(cp) != std::u32string_view::npos;
+}
+
+int Font::ownGlyphIndex(char32_t cp) const {
     auto it = glyphCache.find(cp);
     if (it != glyphCache.end()) return it->second;
     int g = stbtt_FindGlyphIndex(&impl->info, static_cast<int>(cp));
@@ -56,7 +95,17 @@ int Font::GlyphIndex(char32_t cp) const {
     return g;
 }
 
+int Font::GlyphIndex(char32_t cp, char32_t previous) const {
+    if (latin && (IsLatinLetter(cp) ||
+                  (IsLatinPunctuation(cp) && (IsLatinLetter(previous) || IsLatinPunctuation(previous))))) {
+        const int g = latin->ownGlyphIndex(cp);
+        if (g != 0) return g | LATIN_GLYPH;
+    }
+    return ownGlyphIndex(cp);
+}
+
 float Font::Advance(int glyph, float size) const {
+    if (glyph & LATIN_GLYPH) return latin ? latin->Advance(glyph & ~LATIN_GLYPH, size * latinScale) : 0.0f;
     auto it = advanceCache.find(glyph);
     if (it == advanceCache.end()) {
         int adv = 0, lsb = 0;
@@ -68,6 +117,9 @@ float Font::Advance(int glyph, float size) const {
 
 float Font::Kerning(int glyphA, int glyphB, float size) const {
     if (glyphA == 0 || glyphB == 0) return 0;
+    if ((glyphA & LATIN_GLYPH) != (glyphB & LATIN_GLYPH)) return 0;  // no pairs across faces
+    if (glyphA & LATIN_GLYPH)
+        return latin ? latin->Kerning(glyphA & ~LATIN_GLYPH, glyphB & ~LATIN_GLYPH, size * latinScale) : 0.0f;
     // The pair lookup walks the font's tables each time; layout asks for the same pairs constantly.
     const uint64_t key =
         (static_cast<uint64_t>(static_cast<uint32_t>(glyphA)) << 32) | static_cast<uint32_t>(glyphB);
@@ -100,6 +152,8 @@ GlyphAtlas& Font::Atlas(int bakePx, int outlinePx) {
 }
 
 Font::Bitmap Font::Rasterize(int glyph, float pixelsPerEm) const {
+    if (glyph & LATIN_GLYPH)
+        return latin ? latin->Rasterize(glyph & ~LATIN_GLYPH, pixelsPerEm * latinScale) : Bitmap{};
     Bitmap b;
     const float scale = pixelsPerEm / impl->unitsPerEm;
     if (stbtt_IsGlyphEmpty(&impl->info, glyph)) return b;

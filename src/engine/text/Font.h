@@ -1,5 +1,10 @@
 #pragma once
-// One TrueType face: metrics for layout and glyph atlases for drawing.
+// One TrueType face: metrics for layout and glyph atlases for drawing, optionally with a second
+// face for Latin text. The game's Japanese face has fixed-width Latin letters, which makes English
+// read like a typewriter; a proportional Latin face draws the letters of English words (scaled to
+// the main face's cap height) while kana, kanji, digits and math symbols stay in the main face, so
+// the plate's numbers and the line metrics do not change. Glyph indices of the Latin face carry
+// LATIN_GLYPH so the two faces share one index space, one cache and one atlas per size.
 //
 // Sizes are em sizes in the caller's units. Layout works in those units with unhinted metrics, so a
 // measurement does not depend on how large the text ends up on screen; drawing picks an atlas baked
@@ -26,11 +31,27 @@ public:
     Font& operator=(const Font&) = delete;
 
     static std::unique_ptr<Font> LoadFile(const std::filesystem::path& path);
-    // The game's face (Resources::FontPath()), loaded on first use and kept for the run.
+    // The game's face (Resources::FontPath()) with its Latin face (Resources::LatinFontPath()) when
+    // that is installed, loaded on first use and kept for the run.
     static Font& Default();
+    // The main face alone, for text laid out on its even widths (the question plate's cells).
+    static Font& MainFace();
 
-    // Glyph index of a code point; 0 (the font's "missing" box) when the face lacks it.
-    int GlyphIndex(char32_t cp) const;
+    static constexpr int LATIN_GLYPH = 1 << 24;
+    // Draws Latin letters from `latin` from now on; nullptr goes back to the main face alone.
+    void SetLatinFace(std::unique_ptr<Font> latin);
+    bool HasLatinFace() const { return latin != nullptr; }
+    // Size of a Latin glyph relative to the em size: the two faces' cap heights made equal.
+    float LatinScale() const { return latinScale; }
+
+    // Glyph index of a code point; 0 (the font's "missing" box) when the face lacks it. `previous`
+    // is the code point before it in the text: punctuation and spaces follow the face of the letter
+    // they come after, so "up!" is all Latin while "0.5" and "レベル 5" keep the main face.
+    int GlyphIndex(char32_t cp, char32_t previous = 0) const;
+    // True for letters the Latin face draws whatever comes before them.
+    static bool IsLatinLetter(char32_t cp);
+    // True for punctuation and spaces that join the Latin face after a Latin letter.
+    static bool IsLatinPunctuation(char32_t cp);
     bool HasGlyph(char32_t cp) const { return GlyphIndex(cp) != 0; }
     // Metrics at em size `size`, y down: Ascent > 0 above the baseline, Descent > 0 below it.
     float Ascent(float size) const { return ascent * size; }
@@ -54,8 +75,13 @@ public:
     Bitmap Rasterize(int glyph, float pixelsPerEm) const;
 
 private:
+    int ownGlyphIndex(char32_t cp) const;
+    float capHeight() const;  // per em, from the bounding box of "H"
+
     struct Impl;
     std::unique_ptr<Impl> impl;
+    std::unique_ptr<Font> latin;
+    float latinScale = 1.0f;
     float ascent = 0, descent = 0, lineGap = 0;  // per em
     std::map<std::pair<int, int>, std::unique_ptr<GlyphAtlas>> atlases;
     // Lookups are cached: the face's tables are walked once per code point, glyph and pair.

@@ -71,11 +71,14 @@ std::vector<Unit> splitUnits(const std::vector<char32_t>& cps) {
 struct Measurer {
     const Font& font;
     float size;
-    float width(const std::vector<char32_t>& cps, int prevGlyph = 0) const {
+    // `before` is the code point the piece follows on its line: it picks the face of punctuation.
+    float width(const std::vector<char32_t>& cps, char32_t before = 0) const {
         float w = 0;
-        int prev = prevGlyph;
+        int prev = 0;
+        char32_t prevCp = before;
         for (char32_t cp : cps) {
-            int g = font.GlyphIndex(cp);
+            int g = font.GlyphIndex(cp, prevCp);
+            prevCp = cp;
             w += font.Kerning(prev, g, size) + font.Advance(g, size);
             prev = g;
         }
@@ -109,12 +112,12 @@ TextLayout LayoutText(const Font& font, std::string_view text, const TextLayoutO
         };
         for (const Unit& u : splitUnits(para)) {
             if (u.Space && line.empty() && wrapped) continue;  // a wrapped line does not start with its break
-            const float uw = m.width(u.Cps);
+            const float uw = m.width(u.Cps, line.empty() ? 0 : line.back());
             if (!line.empty() && lineW + uw > maxW + 1e-3f && !u.Space) endLine();
             if (line.empty() && uw > maxW + 1e-3f && u.Cps.size() > 1) {
                 // Longer than a whole line: break between its characters.
                 for (char32_t cp : u.Cps) {
-                    float cw = m.width({cp});
+                    float cw = m.width({cp}, line.empty() ? 0 : line.back());
                     if (!line.empty() && lineW + cw > maxW + 1e-3f) endLine();
                     line.push_back(cp);
                     lineW += cw;
@@ -151,8 +154,10 @@ TextLayout LayoutText(const Font& font, std::string_view text, const TextLayoutO
         if (o.H == HAlign::Center) x = (alignW - tl.Width) * 0.5f;
         if (o.H == HAlign::Right) x = alignW - tl.Width;
         int prev = 0;
+        char32_t prevCp = 0;
         for (char32_t cp : lines[i]) {
-            int g = font.GlyphIndex(cp);
+            int g = font.GlyphIndex(cp, prevCp);
+            prevCp = cp;
             x += font.Kerning(prev, g, o.Size);
             out.Glyphs.push_back({cp, g, x, tl.Baseline});
             x += font.Advance(g, o.Size);

@@ -1,0 +1,71 @@
+#include "ShellScript.h"
+
+#include <nlohmann/json.hpp>
+
+namespace hm {
+namespace {
+
+bool point(const nlohmann::json& j, Vec2& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return true;
+}
+
+}  // namespace
+
+bool ShellScript::Parse(const std::string& text, ShellScript& out, std::string& error) {
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("steps") || !root["steps"].is_array()) {
+        error = "a script is an object with a \"steps\" array";
+        return false;
+    }
+    out.Steps.clear();
+    const nlohmann::json& steps = root["steps"];
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const nlohmann::json& s = steps[i];
+        const std::string where = "step " + std::to_string(i) + ": ";
+        ScriptStep step;
+        if (!s.is_object() || s.size() != 1) {
+            error = where + "one action per step";
+            return false;
+        }
+        const std::string action = s.begin().key();
+        const nlohmann::json& v = s.begin().value();
+        if (action == "wait" && v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 3600) {
+            step.Type = ScriptStep::Kind::Wait;
+            step.Seconds = v.get<double>();
+        } else if (action == "tap" && (v.is_string() || point(v, step.Point))) {
+            step.Type = ScriptStep::Kind::Tap;
+            if (v.is_string()) step.Target = v.get<std::string>();
+        } else if (action == "drag" && v.is_object() && v.contains("from") && v.contains("to") &&
+                   point(v["from"], step.Point) && point(v["to"], step.To)) {
+            step.Type = ScriptStep::Kind::Drag;
+            step.Seconds = v.value("seconds", 0.3);
+            if (step.Seconds <= 0 || step.Seconds > 60) {
+                error = where + "a drag takes 0 to 60 seconds";
+                return false;
+            }
+        } else if (action == "back" && v.is_boolean() && v.get<bool>()) {
+            step.Type = ScriptStep::Kind::Back;
+        } else if (action == "screenshot" && v.is_string() && !v.get<std::string>().empty()) {
+            step.Type = ScriptStep::Kind::Screenshot;
+            step.File = v.get<std::string>();
+        } else if (action == "expect" && v.is_object() && !v.empty()) {
+            step.Type = ScriptStep::Kind::Expect;
+            for (const auto& [key, value] : v.items()) {
+                if (!value.is_string() || (key != "panel" && key != "dialog")) {
+                    error = where + "expect takes \"panel\" and \"dialog\" names";
+                    return false;
+                }
+                (key == "panel" ? step.Panel : step.Dialog) = value.get<std::string>();
+            }
+        } else {
+            error = where + "unknown or malformed action \"" + action + "\"";
+            return false;
+        }
+        out.Steps.push_back(std::move(step));
+    }
+    return true;
+}
+
+}  // namespace hm

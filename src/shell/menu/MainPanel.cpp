@@ -1,0 +1,227 @@
+#include "shell/menu/MainPanel.h"
+
+#include <algorithm>
+
+#include "core/Log.h"
+#include "art/Palette.h"
+#include "engine/platform/Device.h"
+#include "engine/shapes/ShapeView.h"
+#include "engine/text/Label.h"
+#include "progress/ParamTable.h"
+#include "shell/ConfirmDialog.h"
+#include "shell/PanelManager.h"
+#include "shell/RoundedButton.h"
+#include "shell/SoundEffectManager.h"
+#include "shell/menu/MainMenuRules.h"
+#include "shell/menu/MenuArt.h"
+#include "shell/menu/OtherAppDialog.h"
+
+#include "text/MenuStringManager.h"
+
+namespace hm {
+namespace {
+
+using namespace palette;
+
+// The grade colours, first to sixth.
+constexpr Color GRADE_FACES[] = {CORAL, SKY, LEAF, GRAPE, Color::Hex(0xFFB23F), Color::Hex(0xFF8FB1)};
+
+}  // namespace
+
+MainPanel::MainPanel(Device& d, StartupRecords* r, int gradeCount)
+    : Panel("MainPanel"), device(d), records(r) {
+    SetDrawLayer("MainPanel");
+    RaycastTarget = true;
+    buildBackground();
+    buildControls(gradeCount);
+    Relabel();
+}
+
+// [SECTION] Start-up
+
+void MainPanel::panelStart() {
+    // Once per process, whatever re-activates the view later.
+    if (started) return;
+    started = true;
+    PanelManager::Instance().SetActivePanel(this);
+    bool suggest = false;
+    if (records) suggest = MainMenuRules::CountStart(*records, device.Now());
+    BgmManager::Instance().PlayBgm(Bgm::Menu);
+    // A control whose screen does not exist yet shows as unavailable rather than doing nothing.
+    PanelManager& panels = PanelManager::Instance();
+    if (!panels.SettingPanel) settingButton->DisableInteraction();
+    if (!panels.CardViewerPanel) cardViewerButton->DisableInteraction();
+    if (suggest && otherAppDialog) otherAppDialog->OpenAutomatic();
+    Log::Info("Application Version : " + device.AppVersion());
+}
+
+int MainPanel::getElapsedDaysFromFirstPlay() const {
+    return records ? MainMenuRules::ElapsedDaysFromFirstPlay(*records, device.Now()) : 0;
+}
+
+void MainPanel::OnOpeningShadeClosed() {
+    // The bottom banner would start here; the game shows none yet.
+}
+
+// [SECTION] Controls
+
+void MainPanel::buildBackground() {
+    ShapeView& paper = AddChild<ShapeView>("Paper");
+    paper.Stretch();
+    paper.FillColor = PAPER;
+    paper.Painter = [](ShapeBuilder& sb, const Rect& r, const Color& tint) {
+        // Big soft dots of the accent colours at the edges, like stickers on the desk.
+        sb.FillCircle({r.X + r.W * 0.02f, r.Y + r.H * 0.06f}, r.W * 0.22f, CORAL.WithAlpha(0.13f) * tint);
+        sb.FillCircle({r.X + r.W * 1.02f, r.Y + r.H * 0.16f}, r.W * 0.17f, SKY.WithAlpha(0.15f) * tint);
+        sb.FillCircle({r.X + r.W * 0.96f, r.Y + r.H * 0.97f}, r.W * 0.25f, LEAF.WithAlpha(0.14f) * tint);
+        sb.FillCircle({r.X + r.W * 0.0f, r.Y + r.H * 0.86f}, r.W * 0.14f, GRAPE.WithAlpha(0.13f) * tint);
+    };
+}
+
+void MainPanel::buildControls(int gradeCount) {
+    View& egg = MenuArt::AddEgg(*this, "TitleEgg", CORAL);
+    egg.Place({0.5f, 0.15f}, {0.5f, 0.5f}, {}, {230, 290});
+
+    title = &AddChild<Label>("Title");
+    title->Place({0.5f, 0.275f}, {0.5f, 0.5f}, {}, {940, 190});
+    title->BestFit = true;
+    title->MaxSize = 150;
+    title->TextColor = BROWN;
+    subtitle = &AddChild<Label>("Subtitle");
+    subtitle->Place({0.5f, 0.345f}, {0.5f, 0.5f}, {}, {880, 80});
+    subtitle->BestFit = true;
+    subtitle->MaxSize = 50;
+    subtitle->TextColor = BROWN.WithAlpha(0.75f);
+
+    gradeCount = std::clamp(gradeCount, 1, 6);
+    const bool twoColumns = gradeCount > 3;
+    const int rows = twoColumns ? (gradeCount + 1) / 2 : gradeCount;
+    for (int i = 0; i < gradeCount; ++i) {
+        const Grade grade = static_cast<Grade>(i);
+        const Color faceColor = GRADE_FACES[i];
+        RoundedButton& b = AddChild<RoundedButton>("GradeButton" + std::to_string(i + 1), "", faceColor);
+        const int row = twoColumns ? i / 2 : i;
+        const float rowStep = std::min(0.115f, 0.33f / static_cast<float>(rows));
+        const float cy = 0.455f + rowStep * static_cast<float>(row);
+        if (twoColumns)
+            b.Place({i % 2 == 0 ? 0.27f : 0.73f, cy}, {0.5f, 0.5f}, {}, {470, 190});
+        else
+            b.Place({0.5f, cy}, {0.5f, 0.5f}, {}, {820, 190});
+        b.Roundness = 0.5f;
+        b.onClickedSound = SoundEffect::Selected;
+        b.Caption->TextColor = Color::White();
+        b.Caption->MaxSize = 84;
+        b.Caption->OutlineWidth = 5;
+        b.Caption->OutlineColor = Color{faceColor.R * 0.72f, faceColor.G * 0.72f, faceColor.B * 0.72f, 1};
+        b.SetCaptionAnchors({0.26f, 0.06f}, {0.92f, 0.86f});
+        // A little egg of the grade's colour on a white badge leads each button.
+        View& badge = b.SetIcon(
+            [faceColor](ShapeBuilder& sb, const Rect& r, const Color& tint) {
+                const Vec2 c = r.Center();
+                const float radius = std::min(r.W, r.H) * 0.5f;
+                sb.FillCircle(c, radius, Color::White() * tint);
+                sb.FillEllipse({c.X, c.Y + radius * 0.06f}, radius * 0.5f, radius * 0.64f,
+                               Color::Hex(0xFFF1DC) * tint);
+                sb.FillEllipse({c.X - radius * 0.18f, c.Y - radius * 0.14f}, radius * 0.13f, radius * 0.11f,
+                               faceColor * tint);
+                sb.FillEllipse({c.X + radius * 0.2f, c.Y + radius * 0.12f}, radius * 0.16f, radius * 0.12f,
+                               faceColor * tint);
+                sb.FillEllipse({c.X - radius * 0.06f, c.Y + radius * 0.38f}, radius * 0.1f, radius * 0.08f,
+                               faceColor * tint);
+            },
+            {0.05f, 0.12f}, {0.05f, 0.8f});
+        badge.OffsetMin = {0, 0};
+        badge.OffsetMax = {118, 0};
+        b.OnClickedHandler = [this, grade] { OpenGrade(grade); };
+        gradeButtons.push_back(&b);
+    }
+
+    struct Control {
+        const char* name;
+        Color face;
+        float x;
+        RoundedButton** slot;
+        RoundedButton::IconPainter icon;
+    };
+    const Control controls[] = {
+        {"SettingButton", Color::Hex(0xEAF6F1), 0.22f, &settingButton,
+         [](ShapeBuilder& sb, const Rect& r, const Color& tint) { MenuArt::PaintGear(sb, r, GREEN, tint); }},
+        {"CardViewerButton", Color::Hex(0xF1EBFB), 0.5f, &cardViewerButton,
+         [](ShapeBuilder& sb, const Rect& r, const Color& tint) { MenuArt::PaintCards(sb, r, tint); }},
+        {"OtherAppButton", Color::Hex(0xE7F3FB), 0.78f, &otherAppButton,
+         [](ShapeBuilder& sb, const Rect& r, const Color& tint) { MenuArt::PaintPencilSheet(sb, r, tint); }},
+    };
+    for (const Control& c : controls) {
+        RoundedButton& b = AddChild<RoundedButton>(c.name, "", c.face);
+        b.Place({c.x, 0.82f}, {0.5f, 0.5f}, {}, {200, 200});
+        b.Roundness = 0.5f;
+        b.Caption->SetActive(false);
+        b.SetIcon(c.icon, {0.2f, 0.16f}, {0.8f, 0.76f});
+        *c.slot = &b;
+        Label& label = AddChild<Label>(std::string(c.name) + "Label");
+        label.Place({c.x, 0.895f}, {0.5f, 0.5f}, {}, {300, 70});
+        label.BestFit = true;
+        label.MaxSize = 44;
+        label.TextColor = BROWN;
+        controlLabels.push_back(&label);
+    }
+    settingButton->OnClickedHandler = [this] { openPanel(PanelManager::Instance().SettingPanel.Get()); };
+    cardViewerButton->OnClickedHandler = [this] {
+        openPanel(PanelManager::Instance().CardViewerPanel.Get());
+    };
+    otherAppButton->onClickedSound = SoundEffect::Click2;
+    otherAppButton->OnClickedHandler = [this] {
+        if (otherAppDialog) otherAppDialog->OpenFromMenu();
+    };
+
+    versionNo = &AddChild<Label>("VersionNo", device.AppVersion());
+    versionNo->Place({1, 1}, {1, 1}, {-30, -20}, {300, 50});
+    versionNo->FontSize = 30;
+    versionNo->H = HAlign::Right;
+    versionNo->TextColor = BROWN.WithAlpha(0.5f);
+}
+
+void MainPanel::Relabel() {
+    MenuStringManager& strings = MenuStringManager::Instance();
+    title->SetText(strings.GetString("APP_TITLE"));
+    subtitle->SetText(strings.GetString("CHOOSE_GRADE"));
+    for (size_t i = 0; i < gradeButtons.size(); ++i)
+        gradeButtons[i]->Caption->SetText(strings.GetString(ParamTable::GradeToKey(static_cast<Grade>(i))));
+    const char* keys[] = {"SETTINGS", "CARDS", "OTHER_APPS"};
+    for (size_t i = 0; i < controlLabels.size(); ++i) controlLabels[i]->SetText(strings.GetString(keys[i]));
+}
+
+void MainPanel::OpenGrade(Grade grade) {
+    if (GradeOpener) GradeOpener(grade);
+}
+
+void MainPanel::openPanel(Panel* panel) {
+    // Until a screen exists its control opens nothing.
+    if (panel) panel->Appear();
+}
+
+// [SECTION] Going back
+
+void MainPanel::GoBack(bool /*is_forced*/) {
+    if (Dialog* top = TopDialog()) {
+        top->Close();
+        return;
+    }
+    ConfirmDialogManager& manager = ConfirmDialogManager::Instance();
+    ConfirmDialog* dialog = manager.GetConfirmDialog();
+    if (!dialog) return;
+    // All handlers, not only the answers: a closed handler left by the last asker (a play's
+    // HidePanel) must not run when the player decides to stay.
+    dialog->ClearHandlers();
+    dialog->OnYesSelectedHandler = [this] { quitApp(); };
+    dialog->SetDialogType(ConfirmDialog::Type::Yes_No);
+    dialog->SetMessageText(MenuStringManager::Instance().GetString("LEAVE_APP_CONFIRMATION"));
+    manager.OpenConfirmDialog();
+}
+
+void MainPanel::quitApp() {
+    Log::Info("Quit");
+    device.Quit();
+}
+
+}  // namespace hm

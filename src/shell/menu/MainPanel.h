@@ -1,0 +1,80 @@
+#pragma once
+// The main menu: the first and bottom screen of the shell, never hidden. Its grade buttons open a
+// grade, its round controls open the settings, the card viewer and our companions; the back
+// request asks whether to leave the app.
+//
+// Index
+//   [SECTION] Start-up     count the start, first day, menu music, the other-app suggestion
+//   [SECTION] Controls     grade buttons, settings, cards, companions, version label
+//   [SECTION] Going back   closing a dialog, the leave-app confirmation, quitApp
+#include <functional>
+#include <vector>
+
+#include "progress/Grade.h"
+#include "shell/Panel.h"
+
+namespace hm {
+
+class Device;
+class Label;
+class OpeningShade;
+class OtherAppDialog;
+class RoundedButton;
+class StartupRecords;
+
+class MainPanel final : public Panel {
+public:
+    static constexpr int OEHTER_APP_SUGGEST_INTERVAL_ON_BOOT = 8;
+
+    // `records` may be null (tools that draw the menu without a store): nothing is counted then.
+    MainPanel(Device& device, StartupRecords* records, int gradeCount);
+
+    // [SECTION] Start-up
+    OtherAppDialog* GetOtherAppDialog() const { return otherAppDialog; }
+    OpeningShade* GetOpeningShade() const { return openingShade; }
+    void SetOtherAppDialog(OtherAppDialog* dialog) { otherAppDialog = dialog; }
+    void SetOpeningShade(OpeningShade* shade) { openingShade = shade; }
+    bool isAppOpenAdShown = false;
+    int getElapsedDaysFromFirstPlay() const;
+    void OnOpeningShadeClosed();
+
+    // [SECTION] Controls
+    // Opens the course selection of a grade; the shell installs how (the course selection screen,
+    // or a sample course while there is none).
+    void OpenGrade(Grade grade);
+    std::function<void(Grade)> GradeOpener;
+    const std::vector<RoundedButton*>& GradeButtons() const { return gradeButtons; }
+    RoundedButton& SettingButton() { return *settingButton; }
+    RoundedButton& CardViewerButton() { return *cardViewerButton; }
+    RoundedButton& OtherAppButton() { return *otherAppButton; }
+    // Re-reads every caption in the current language.
+    void Relabel();
+
+    // [SECTION] Going back
+    void GoBack(bool is_forced) override;
+    void quitApp();
+
+protected:
+    void panelStart() override;
+
+private:
+    void buildBackground();
+    void buildControls(int gradeCount);
+    void openPanel(Panel* panel);
+
+    Device& device;
+    StartupRecords* records;
+    OtherAppDialog* otherAppDialog = nullptr;
+    OpeningShade* openingShade = nullptr;
+    std::vector<RoundedButton*> gradeButtons;
+    std::vector<Label*> controlLabels;
+    RoundedButton* settingButton = nullptr;
+    RoundedButton* cardViewerButton = nullptr;
+    RoundedButton* otherAppButton = nullptr;
+    Label* title = nullptr;
+    Label* subtitle = nullptr;
+    Label* versionNo = nullptr;
+    bool started = false;
+};
+
+}  // namespace hm

@@ -1,0 +1,48 @@
+#include "shell/menu/Shell.h"
+
+#include "engine/platform/Device.h"
+#include "progress/ParamTable.h"
+#include "shell/ConfirmDialog.h"
+#include "shell/PanelManager.h"
+#include "shell/menu/MainPanel.h"
+#include "shell/menu/OpeningShade.h"
+#include "shell/menu/OtherAppDialog.h"
+
+namespace hm {
+
+Shell::Shell(Device& d, StartupRecords* records, ShellOptions o) : View("Shell"), device(d), options(o) {
+    Stretch();
+    PanelManager& panels = PanelManager::Instance();
+    panels.Reset();
+    mainPanel = &AddChild<MainPanel>(device, records, options.GradeCount);
+    panels.MainPanel = mainPanel;
+    otherAppDialog = &AddChild<OtherAppDialog>(device, OtherAppDialog::LoadEntries());
+    otherAppDialog->SetRecords(records);
+    mainPanel->SetOtherAppDialog(otherAppDialog);
+    confirmDialog = &AddChild<ConfirmDialog>();
+    openingShade = &AddChild<OpeningShade>();
+    openingShade->SetActive(options.ShowOpeningShade);
+    mainPanel->SetOpeningShade(openingShade);
+    openingShade->OnCompletelyClosedHandler = [this] { mainPanel->OnOpeningShadeClosed(); };
+}
+
+Shell::~Shell() {
+    PanelManager::Instance().Reset();
+}
+
+void Shell::Start() {
+    // Layouts read the device class, so the run parameters come before any panel starts.
+    ParamTable::Instance().Start(device);
+    PanelManager::Instance().Start();
+    if (options.ShowOpeningShade) openingShade->Show();
+}
+
+void Shell::Update(float) {
+    PanelManager::Instance().Update();
+}
+
+void Shell::Relabel() {
+    mainPanel->Relabel();
+}
+
+}  // namespace hm

@@ -1,0 +1,48 @@
+#pragma once
+// The whole shell under the engine's root: the main menu, the shared dialogs and the opening
+// curtain, plus whatever screens the game registers with the PanelManager. Every view is made in
+// the constructor; the start-up work runs when the views start (the engine's first frame), in the
+// order the screens depend on: the run parameters first, then the panels, then the curtain.
+#include <memory>
+
+#include "engine/View.h"
+
+namespace hm {
+
+class ConfirmDialog;
+class Device;
+class MainPanel;
+class OpeningShade;
+class OtherAppDialog;
+class StartupRecords;
+
+struct ShellOptions {
+    int GradeCount = 3;
+    bool ShowOpeningShade = true;
+};
+
+class Shell final : public View {
+public:
+    Shell(Device& device, StartupRecords* records, ShellOptions options = {});
+    ~Shell() override;
+
+    MainPanel& GetMainPanel() { return *mainPanel; }
+    ConfirmDialog& GetConfirmDialog() { return *confirmDialog; }
+    OtherAppDialog& GetOtherAppDialog() { return *otherAppDialog; }
+    OpeningShade& GetOpeningShade() { return *openingShade; }
+    // Re-reads every caption of the shell's own views in the current language.
+    void Relabel();
+
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    Device& device;
+    ShellOptions options;
+    MainPanel* mainPanel = nullptr;
+    ConfirmDialog* confirmDialog = nullptr;
+    OtherAppDialog* otherAppDialog = nullptr;
+    OpeningShade* openingShade = nullptr;
+};
+
+}  // namespace hm
