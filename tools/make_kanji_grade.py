@@ -5,7 +5,8 @@ Input: one line per grade, "First:一右雨…" through "Sixth:…"; lines for o
 list's source note) are skipped. The developer list of each grade is its first DEBUG_COUNT kanji, so a
 development run walks a short list when it clears or totals the per-kanji records.
 
-Usage: tools/make_kanji_grade.py KANJI_LIST [OUTPUT]
+Usage: tools/make_kanji_grade.py [KANJI_LIST [OUTPUT]]
+The committed list is tools/data/kanji_by_grade.txt, the default input.
 """
 import json
 import sys
@@ -16,11 +17,12 @@ DEBUG_COUNT = 5
 
 
 def main() -> int:
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) > 3:
         print(__doc__, file=sys.stderr)
         return 2
-    source = Path(sys.argv[1])
-    output = Path(sys.argv[2]) if len(sys.argv) == 3 else Path(__file__).resolve().parent.parent / "data/Questions/kanji_grade.json"
+    here = Path(__file__).resolve().parent
+    source = Path(sys.argv[1]) if len(sys.argv) >= 2 else here / "data/kanji_by_grade.txt"
+    output = Path(sys.argv[2]) if len(sys.argv) == 3 else here.parent / "data/Questions/kanji_grade.json"
 
     letters = {}
     for number, line in enumerate(source.read_text(encoding="utf-8").splitlines(), 1):

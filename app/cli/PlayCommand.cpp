@@ -99,9 +99,11 @@ int play(const Args& args) {
         int shot = 0;
         while (!finished && t < limit) {
             bot.Step(dt);
-            engine.Tick(static_cast<float>(dt));
+            // Only the screenshots need a render list; the play itself is all updates.
+            engine.Update(static_cast<float>(dt));
             t += dt;
             if (renderer && t >= nextShot) {
+                engine.BuildRenderList();
                 renderer->Backend().Draw(engine.GetRenderList());
                 char name[64];
                 std::snprintf(name, sizeof name, "play_%04d.png", shot++);

@@ -8,15 +8,24 @@
 
 namespace hm {
 
-std::unique_ptr<HeadlessRunner> HeadlessRunner::Create(int width, int height, double frameDt) {
+std::unique_ptr<HeadlessRunner> HeadlessRunner::Create(int width, int height, double frameDt, Output output) {
     if (!(frameDt > 0)) {
         Log::Error("Headless runs need a positive dt");
         return nullptr;
     }
-    auto renderer = HeadlessRenderer::Create(width, height);
-    if (!renderer) return nullptr;
     std::unique_ptr<HeadlessRunner> self(new HeadlessRunner());
-    self->renderer = std::move(renderer);
+    if (output == Output::Pixels) {
+        self->renderer = HeadlessRenderer::Create(width, height);
+        if (!self->renderer) return nullptr;
+        self->backend = &self->renderer->Backend();
+        width = self->renderer->Width();
+        height = self->renderer->Height();
+    } else {
+        self->nullBackend = std::make_unique<NullRenderBackend>(width, height);
+        self->backend = self->nullBackend.get();
+    }
+    self->width = width;
+    self->height = height;
     self->dt = frameDt;
     self->device.Width = width;
     self->device.Height = height;
@@ -55,19 +64,29 @@ uint64_t HeadlessRunner::framesUntil(double seconds) const {
     return n > 0 ? static_cast<uint64_t>(n) : 0;
 }
 
+bool HeadlessRunner::SavePng(const std::filesystem::path& file) {
+    if (!renderer) {
+        Log::Error("No pixels to save in a run without output: " + file.string());
+        return false;
+    }
+    return renderer->SavePng(file);
+}
+
 void HeadlessRunner::RunEngine(Engine& engine, double untilSeconds) {
-    if (engine.TargetWidth() != renderer->Width() || engine.TargetHeight() != renderer->Height())
-        engine.SetTargetSize(renderer->Width(), renderer->Height());
+    if (engine.TargetWidth() != width || engine.TargetHeight() != height) engine.SetTargetSize(width, height);
     const uint64_t last = framesUntil(untilSeconds);
     if (frames >= last) return;
     while (frames < last) {
         const double start = Time();
         while (nextInput < script.size() && script[nextInput].Time <= start + dt * 1e-6)
             engine.PushInput(script[nextInput++].Event);
-        engine.Tick(static_cast<float>(dt));
+        engine.Update(static_cast<float>(dt));
         audio.Advance(dt);
         ++frames;
-        if (drawEveryFrame || frames == last) renderer->Backend().Draw(engine.GetRenderList());
+        if (renderer && (drawEveryFrame || frames == last)) {
+            engine.BuildRenderList();
+            backend->Draw(engine.GetRenderList());
+        }
         if (OnFrame) OnFrame(frames - 1);
     }
 }
@@ -76,11 +95,11 @@ void HeadlessRunner::RunFrames(const FrameFn& frame, double untilSeconds) {
     const uint64_t last = framesUntil(untilSeconds);
     while (frames < last) {
         scratchList.Clear();
-        scratchList.SetTargetSize(renderer->Width(), renderer->Height());
+        scratchList.SetTargetSize(width, height);
         frame(Time(), dt, scratchList);
         audio.Advance(dt);
         ++frames;
-        if (drawEveryFrame || frames == last) renderer->Backend().Draw(scratchList);
+        if (drawEveryFrame || frames == last) backend->Draw(scratchList);
         if (OnFrame) OnFrame(frames - 1);
     }
 }

@@ -69,7 +69,7 @@ int Engine::LayerIndex(const std::string& layer) {
 
 // [SECTION] Frame
 
-void Engine::Tick(float dt) {
+void Engine::Update(float dt) {
     if (!(dt > 0.0f)) dt = 0.0f;  // also catches NaN from a broken clock
     dt = std::min(dt, MAX_DT);
     time += dt;
@@ -88,7 +88,6 @@ void Engine::Tick(float dt) {
 
     runUpdates(dt);
     root->sweepDestroyed();
-    buildRenderList();
 }
 
 void Engine::startNewViews() {
@@ -222,7 +221,7 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
     return out;
 }
 
-void Engine::buildRenderList() {
+void Engine::BuildRenderList() {
     renderList.Clear();
     renderList.SetTargetSize(targetWidth, targetHeight);
     auto items = CollectDrawOrder();

@@ -1,13 +1,15 @@
 #pragma once
 // The runtime: owns the view tree, the camera and the frame's render list, and runs the frame.
 //
-// Tick(dt), with dt clamped to MAX_DT:
+// Tick(dt) = Update(dt) then BuildRenderList(). Update, with dt clamped to MAX_DT:
 //   0. View::Start for views active for the first time (again after step 1, for views it made)
 //   1. dispatch the queued input (pointer, text, keys)
 //   2. per-frame updates, each pass over the active views in tree order: animators, tweens,
 //      delayed calls (all views, active or not), then View::Update
 //   3. delete the views marked by Destroy()
-//   4. build the render list in draw order: layer, then order within the layer, then tree order
+// BuildRenderList: the render list in draw order: layer, then order within the layer, then tree
+// order. Runs that only need the game's logic (bots, rule tests) call Update alone and never
+// tessellate; whatever draws a frame builds its list first.
 //
 // The canvas is the 1080 × 1920 design canvas fitted into the target in portrait: the scale is the
 // largest that shows the whole design, and the canvas grows in the other direction to fill the
@@ -66,7 +68,13 @@ public:
 
     // [SECTION] Frame
     void PushInput(const InputEvent& e) { inputQueue.push_back(e); }
-    void Tick(float dt);
+    void Tick(float dt) {
+        Update(dt);
+        BuildRenderList();
+    }
+    void Update(float dt);
+    void BuildRenderList();
+    // The list of the last BuildRenderList.
     const RenderList& GetRenderList() const { return renderList; }
     // Time and frames since the engine started (sum of clamped dts).
     double Time() const { return time; }
@@ -111,7 +119,6 @@ private:
     void cancelCapture();
     void runUpdates(float dt);
     void startNewViews();
-    void buildRenderList();
 
     int targetWidth = 0, targetHeight = 0;
     float canvasScale = 1;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "art/Palette.h"
 #include "core/Log.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
-#include "art/Palette.h"
 #include "engine/Slider.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"

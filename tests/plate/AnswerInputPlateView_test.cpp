@@ -24,7 +24,7 @@ protected:
         EXPECT_NE(group, nullptr);
         group->OnAnswerProvided = [this](const std::string& text) { provided.push_back(text); };
         group->SetInputText(&shown);
-        engine.Tick(1.0f / 60);
+        engine.Update(1.0f / 60);
         return *group;
     }
     void Tap(AnswerInputButton* key) {
@@ -32,7 +32,7 @@ protected:
         const Vec2 p = key->CanvasPosition();
         engine.PushInput(InputEvent::Down(p));
         engine.PushInput(InputEvent::Up(p));
-        engine.Tick(1.0f / 60);
+        engine.Update(1.0f / 60);
     }
 
     Engine engine;
@@ -127,10 +127,10 @@ TEST_F(KeypadView, TheFrameReportsItsAnimations) {
     frame->OnAppearedHandler.Connect([&] { appeared += 10; });  // several handlers, in order added
     frame->OnDisappearedHandler.Connect([&] { ++disappeared; });
     frame->Appear();
-    for (int i = 0; i < 30; ++i) engine.Tick(1.0f / 60);
+    for (int i = 0; i < 30; ++i) engine.Update(1.0f / 60);
     EXPECT_EQ(appeared, 11);
     frame->Disappear();
-    for (int i = 0; i < 30; ++i) engine.Tick(1.0f / 60);
+    for (int i = 0; i < 30; ++i) engine.Update(1.0f / 60);
     EXPECT_EQ(disappeared, 1);
 }
 

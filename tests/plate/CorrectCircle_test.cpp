@@ -9,7 +9,7 @@ namespace hm {
 namespace {
 
 void run(Engine& engine, float seconds) {
-    for (float t = 0; t < seconds; t += 1.0f / 60) engine.Tick(1.0f / 60);
+    for (float t = 0; t < seconds; t += 1.0f / 60) engine.Update(1.0f / 60);
 }
 
 TEST(CorrectCircle, SoundsTheStreakAndReportsTheEndOfEitherState) {

@@ -35,10 +35,12 @@ QuestionEntry firstQuestionOf(const std::string& type, uint64_t seed) {
 }
 
 struct DrillRig {
-    explicit DrillRig(const QuestionEntry& entry) : random(7), runner(HeadlessRunner::Create(270, 480)) {
+    explicit DrillRig(const QuestionEntry& entry)
+        : random(7),
+          runner(HeadlessRunner::Create(270, 480, HeadlessRunner::DEFAULT_DT, HeadlessRunner::Output::None)) {
         if (!runner) return;
         drill = &engine.Root().AddChild<QuestionDrill>(random);
-        engine.Tick(0);
+        engine.Update(0);
         drill->Start(entry);
         drill->OnQuestionFinished.Connect(*drill, [this] { ++finishedReports; });
     }
@@ -66,55 +68,63 @@ struct DrillRig {
     int finishedReports = 0;
 };
 
-TEST(QuestionDrillTaps, EveryTypeIsAnsweredBlankByBlankOnItsKeypad) {
-    const auto types = QuestionFormatTables::LoadTypeTable();
-    for (const QuestionTypeToFormatEntry& type : types->Entries) {
-        SCOPED_TRACE(type.QuestionType);
-        LogCapture log;
-        const QuestionEntry entry = firstQuestionOf(type.QuestionType, 11);
-        DrillRig rig(entry);
-        if (!rig.runner) GTEST_SKIP() << "no offscreen renderer";
-        QuestionPlate& plate = *rig.drill->Plate();
-        const QuestionPlateModel& model = plate.Model();
-        const size_t blanks = plate.QuestionBlanks.size();
-        ASSERT_GT(blanks, 0u);
-        std::vector<std::string> answeredKeys;
-        while (rig.runUntilAwaiting()) {
-            const std::string key = plate.GetCurrentBlankKey();
-            const std::string answer = plate.GetCurrentBlankCorrectAnswer();
-            const int element = model.CurrentBlankElement();
-            const std::vector<Vec2> taps = rig.drill->KeyPointsFor(answer);
-            ASSERT_FALSE(taps.empty()) << "no keys for " << answer;
-            const size_t before = rig.drill->Judgements.size();
-            rig.tapAll(taps);
-            ASSERT_EQ(rig.drill->Judgements.size(), before + 1) << key << ": the taps handed over no answer";
-            const QuestionDrill::Judgement& judged = rig.drill->Judgements.back();
-            EXPECT_EQ(judged.BlankKey, key);
-            EXPECT_EQ(judged.Typed, answer);
-            ASSERT_TRUE(judged.Correct) << key;
-            answeredKeys.push_back(key);
-            // Reveals follow the energy balls; give them their flight.
-            rig.runFor(0.6);
-            EXPECT_TRUE(model.HasRevealedText(element)) << key << " not revealed";
-            ASSERT_LE(answeredKeys.size(), blanks);
-        }
-        rig.runFor(0.5);
-        EXPECT_EQ(answeredKeys.size(), blanks);
-        EXPECT_TRUE(rig.drill->IsFinished());
-        EXPECT_EQ(rig.finishedReports, 1);
-        EXPECT_EQ(rig.drill->WrongAnswers(), 0);
-        EXPECT_EQ(answeredKeys.back(), model.Layout().LastQuestionBlankKey);
-        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
-        if (HasFailure()) return;
-    }
+std::vector<std::string> everyType() {
+    std::vector<std::string> names;
+    for (const QuestionTypeToFormatEntry& type : QuestionFormatTables::LoadTypeTable()->Entries)
+        names.push_back(type.QuestionType);
+    return names;
 }
+
+// One test per type, so the types spread over the cores and a failure names its type.
+class EveryQuestionType : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryQuestionType, IsAnsweredBlankByBlankOnItsKeypad) {
+    LogCapture log;
+    const QuestionEntry entry = firstQuestionOf(GetParam(), 11);
+    DrillRig rig(entry);
+    ASSERT_TRUE(rig.runner);
+    QuestionPlate& plate = *rig.drill->Plate();
+    const QuestionPlateModel& model = plate.Model();
+    const size_t blanks = plate.QuestionBlanks.size();
+    ASSERT_GT(blanks, 0u);
+    std::vector<std::string> answeredKeys;
+    while (rig.runUntilAwaiting()) {
+        const std::string key = plate.GetCurrentBlankKey();
+        const std::string answer = plate.GetCurrentBlankCorrectAnswer();
+        const int element = model.CurrentBlankElement();
+        const std::vector<Vec2> taps = rig.drill->KeyPointsFor(answer);
+        ASSERT_FALSE(taps.empty()) << "no keys for " << answer;
+        const size_t before = rig.drill->Judgements.size();
+        rig.tapAll(taps);
+        ASSERT_EQ(rig.drill->Judgements.size(), before + 1) << key << ": the taps handed over no answer";
+        const QuestionDrill::Judgement& judged = rig.drill->Judgements.back();
+        EXPECT_EQ(judged.BlankKey, key);
+        EXPECT_EQ(judged.Typed, answer);
+        ASSERT_TRUE(judged.Correct) << key;
+        answeredKeys.push_back(key);
+        // Reveals follow the energy balls; give them their flight.
+        rig.runFor(0.6);
+        EXPECT_TRUE(model.HasRevealedText(element)) << key << " not revealed";
+        ASSERT_LE(answeredKeys.size(), blanks);
+    }
+    rig.runFor(0.5);
+    EXPECT_EQ(answeredKeys.size(), blanks);
+    EXPECT_TRUE(rig.drill->IsFinished());
+    EXPECT_EQ(rig.finishedReports, 1);
+    EXPECT_EQ(rig.drill->WrongAnswers(), 0);
+    EXPECT_EQ(answeredKeys.back(), model.Layout().LastQuestionBlankKey);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(QuestionDrillTaps, EveryQuestionType, testing::ValuesIn(everyType()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // A wrong key on a column subtraction: the plate shakes, "Missed" sounds, the keypad is locked until
 // the shake is over; the second miss opens the hint; then the right key still answers the blank.
 TEST(QuestionDrillTaps, WrongAnswersShakeAndTheSecondOpensTheHint) {
     const QuestionEntry entry = firstQuestionOf("Column3DigitMinus3DigitWCarryDown", 5);
     DrillRig rig(entry);
-    if (!rig.runner) GTEST_SKIP() << "no offscreen renderer";
+    ASSERT_TRUE(rig.runner);
     SoundEffectManager& sounds = SoundEffectManager::Instance();
     sounds.ResetCounts();
     QuestionPlate& plate = *rig.drill->Plate();
@@ -160,7 +170,7 @@ TEST(QuestionDrillTaps, BackspaceAndEnterOnTheMultiDigitPad) {
     QuestionEntry entry = firstQuestionOf("2DigitTimes1Digit", 3);
     ASSERT_EQ(entry.AnswerInputType, "TEN_KEY_MULTI_DIGIT");
     DrillRig rig(entry);
-    if (!rig.runner) GTEST_SKIP() << "no offscreen renderer";
+    ASSERT_TRUE(rig.runner);
     ASSERT_TRUE(rig.runUntilAwaiting());
     QuestionPlate& plate = *rig.drill->Plate();
     const std::string answer = plate.GetCurrentBlankCorrectAnswer();

@@ -28,7 +28,7 @@ protected:
         return *plate;
     }
     void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) engine.Tick(1.0f / 60);
+        for (float t = 0; t < seconds; t += 1.0f / 60) engine.Update(1.0f / 60);
     }
     static QuestionEntry Sum() {
         QuestionEntry entry =
@@ -234,7 +234,7 @@ TEST(QuestionBlankView, TheTypedTextKeepsItsColourAndScaleUpEndsByItself) {
     blank.StartEmphasizing();
     blank.ScaleUp();
     EXPECT_FALSE(blank.IsTapInteractable());
-    for (int i = 0; i < 100; ++i) engine.Tick(1.0f / 60);  // 1.67 s
+    for (int i = 0; i < 100; ++i) engine.Update(1.0f / 60);  // 1.67 s
     EXPECT_FALSE(blank.IsScaledUp());
     EXPECT_TRUE(blank.IsTapInteractable());
 }

@@ -5,6 +5,7 @@
 
 #include "TempFolder.h"
 #include "app/cli/GalleryScene.h"
+#include "core/Log.h"
 #include "engine/DrawContext.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -28,10 +29,12 @@ public:
     }
     void Update(float) override { ++frame; }
     void Draw(DrawContext& ctx) override {
+        ++draws;
         ctx.FillRect(LocalRect(), pressed ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1});
     }
     bool pressed = false;
     int frame = 0;
+    int draws = 0;
     std::vector<std::string> log;
 };
 
@@ -64,6 +67,7 @@ TEST(HeadlessRunner, ScriptedInputArrivesOnItsFrameAndTheLastFrameIsDrawn) {
     EXPECT_EQ(runner->PendingInputs(), 1u);
     EXPECT_EQ(pixel(*runner, 20, 20), (std::array<int, 3>{255, 0, 0}));
     EXPECT_EQ(pixel(*runner, 80, 150), (std::array<int, 3>{255, 246, 229})) << "the paper background";
+    EXPECT_EQ(pad.draws, 1) << "only the frame that is shown is built";
 
     runner->RunEngine(engine, 0.7);
     EXPECT_EQ(runner->Frames(), 7u) << "a time already reached runs nothing";
@@ -71,6 +75,31 @@ TEST(HeadlessRunner, ScriptedInputArrivesOnItsFrameAndTheLastFrameIsDrawn) {
     EXPECT_EQ(runner->Frames(), 10u);
     EXPECT_EQ(pad.log.back(), "down@9");
     EXPECT_EQ(pixel(*runner, 20, 20), (std::array<int, 3>{0, 255, 0}));
+}
+
+TEST(HeadlessRunner, WithoutOutputTheRulesRunAndNothingIsDrawn) {
+    auto runner = HeadlessRunner::Create(108, 192, 0.1, HeadlessRunner::Output::None);
+    ASSERT_NE(runner, nullptr);
+    EXPECT_FALSE(runner->HasPixels());
+    Engine engine(1080, 1920);
+    auto& pad = engine.Root().AddChild<PressPad>();
+    pad.AnchorMin = pad.AnchorMax = {0, 0};
+    pad.OffsetMax = {540, 960};
+    runner->Schedule(HeadlessRunner::Tap(0.3, {100, 100}, 0.2));
+    runner->RunEngine(engine, 0.75);
+    EXPECT_EQ(pad.log, (std::vector<std::string>{"down@3", "up@5"})) << "input timing as with pixels";
+    EXPECT_EQ(pad.draws, 0);
+    EXPECT_TRUE(engine.GetRenderList().Vertices().empty());
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    EXPECT_FALSE(runner->ReadPixelsRGB(rgb, w, h));
+    LogCapture log;
+    EXPECT_FALSE(runner->SavePng("never.png"));
+    EXPECT_FALSE(log.Errors().empty());
+
+    engine.BuildRenderList();  // a caller that wants a frame can still build one
+    EXPECT_EQ(pad.draws, 1);
+    EXPECT_FALSE(engine.GetRenderList().Vertices().empty());
 }
 
 // The same seed, script and dt give the same frame: nothing in a run may read the wall clock.

@@ -37,7 +37,7 @@ struct CountDownFixture : ::testing::Test {
         ParamTable::Instance().ResetOverrides();
     }
     void runUntilPlaying(float limit = 20) {
-        for (float t = 0; t < limit && !controller->IsPlaying(); t += DT) engine.Tick(DT);
+        for (float t = 0; t < limit && !controller->IsPlaying(); t += DT) engine.Update(DT);
         ASSERT_TRUE(controller->IsPlaying());
     }
 };
@@ -50,7 +50,7 @@ TEST_F(CountDownFixture, CountsPlayTimeThreeTwoOneStartThenPlays) {
     int last = -1;
     for (float t = 0; t < 20 && !controller->IsPlaying(); t += DT) {
         if (controller->CurrentNumber != last) shown.push_back(last = controller->CurrentNumber);
-        engine.Tick(DT);
+        engine.Update(DT);
     }
     ASSERT_TRUE(controller->IsPlaying());
     EXPECT_EQ(shown, (std::vector<int>{4, 3, 2, 1, 0}));
@@ -80,7 +80,7 @@ TEST_F(CountDownFixture, TintsStrictlyAfterEachOfTheLastThreeSecondsAndEndsAfter
     float finishedAt = -1;
     int tints = 0;
     while (controller->IsPlaying() && controller->PlayedTime() < 70) {
-        engine.Tick(step);
+        engine.Update(step);
         if (controller->TintCount() != tints) {
             tints = controller->TintCount();
             tintAt.push_back(controller->PlayedTime());
@@ -93,7 +93,7 @@ TEST_F(CountDownFixture, TintsStrictlyAfterEachOfTheLastThreeSecondsAndEndsAfter
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], "finished");
     EXPECT_EQ(log[1], "TimesUp");
-    for (float t = 0; t < 5 && controller->IsActiveSelf(); t += DT) engine.Tick(DT);
+    for (float t = 0; t < 5 && controller->IsActiveSelf(); t += DT) engine.Update(DT);
     EXPECT_EQ(log.back(), "time-up displayed");
     EXPECT_FALSE(controller->IsActiveSelf());
 }
@@ -103,9 +103,9 @@ TEST_F(CountDownFixture, StopPlayingReportsNothingFurther) {
     controller->Setup(2);
     controller->PlayCountDownBeforeStart();
     runUntilPlaying();
-    engine.Tick(0.5f);
+    engine.Update(0.5f);
     controller->StopPlaying();
-    for (int i = 0; i < 300; ++i) engine.Tick(DT);
+    for (int i = 0; i < 300; ++i) engine.Update(DT);
     EXPECT_EQ(log, (std::vector<std::string>{"CountdownStart", "started"}));
 }
 
@@ -114,7 +114,7 @@ TEST_F(CountDownFixture, ShortPlaysWarnOnTheirFirstFrame) {
     controller->Setup(3);
     controller->PlayCountDownBeforeStart();
     runUntilPlaying();
-    engine.Tick(DT);
+    engine.Update(DT);
     // Thresholds 2, 1 and 0: only the one at 0 is passed after one frame.
     EXPECT_EQ(controller->TintCount(), 1);
 }

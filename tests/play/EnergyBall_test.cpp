@@ -33,7 +33,7 @@ struct Flight {
     // Frames until arrival.
     int fly(int limit = 1000) {
         for (int f = 1; f <= limit; ++f) {
-            engine.Tick(DT);
+            engine.Update(DT);
             if (arrivals) return f;
         }
         return -1;
@@ -54,7 +54,7 @@ TEST(EnergyBall, ArcsRunOnTheCircleThroughStartAndTargetAndEndThere) {
         EXPECT_EQ(side > 0, ccw);
         float maxOff = 0;
         for (int i = 0; i < 40 && !f.arrivals; ++i) {
-            f.engine.Tick(DT);
+            f.engine.Update(DT);
             if (f.arrivals) break;  // the ball is gone
             maxOff = std::max(maxOff, std::fabs(Distance(ball.Position(), c) - radius));
         }
@@ -75,7 +75,7 @@ TEST(EnergyBall, ArrivesOnTheFrameAfterTheTransitionPassesOne) {
     // The ball is still registered while its handler runs, and gone afterwards.
     EXPECT_EQ(f.listSizeInHandler, 1u);
     EXPECT_TRUE(f.list.empty());
-    f.engine.Tick(DT);
+    f.engine.Update(DT);
     EXPECT_EQ(f.engine.Root().ChildCount(), 0u);
 }
 
@@ -86,7 +86,7 @@ TEST(EnergyBall, ZeroDistanceArcStaysPutUntilItsTimeIsUp) {
     EXPECT_EQ(ball.ArcCentre(), (Vec2{1, 1}));
     EXPECT_EQ(ball.ArcAngle(), 0.0f);
     for (int i = 0; i < 10; ++i) {
-        f.engine.Tick(DT);
+        f.engine.Update(DT);
         EXPECT_EQ(ball.Position(), (Vec2{1, 1}));
     }
     EXPECT_EQ(f.arrivals, 0);
@@ -98,11 +98,11 @@ TEST(EnergyBall, StraightFlightIsEased) {
     Flight f;
     EnergyBall& ball = f.launch({0, 0}, {4, 2});
     ball.MoveLinearToTargetWithFixedParam(0.5f);
-    for (int i = 0; i < 15; ++i) f.engine.Tick(DT);
+    for (int i = 0; i < 15; ++i) f.engine.Update(DT);
     // Half the time: smoothstep(0.5) = 0.5, the midpoint.
     EXPECT_NEAR(ball.Position().X, 2, 1e-3f);
     EXPECT_NEAR(ball.Position().Y, 1, 1e-3f);
-    for (int i = 0; i < 3; ++i) f.engine.Tick(DT);
+    for (int i = 0; i < 3; ++i) f.engine.Update(DT);
     // Eased: a quarter of the way after 18 of 30 frames would be linear 0.6; smoothstep gives 0.648.
     EXPECT_NEAR(ball.Position().X, 4 * 0.648f, 1e-2f);
     EXPECT_GT(f.fly(), 0);
@@ -139,7 +139,7 @@ TEST(ComboMessage, ReleasesItsBallsAsItFadesThenGoes) {
     EXPECT_EQ(list.size(), 1u);
     Handle<ComboMessage> handle(m);
     while (t < 3 && handle) {
-        engine.Tick(DT);
+        engine.Update(DT);
         t += DT;
         if (released == 0) {
             EXPECT_EQ(list.size(), 1u);

@@ -42,7 +42,7 @@ struct MonsterDisplayFixture : ::testing::Test {
         display->Setup(key, course);
     }
     void run(float seconds) {
-        for (float t = 0; t < seconds; t += DT) engine.Tick(DT);
+        for (float t = 0; t < seconds; t += DT) engine.Update(DT);
     }
     static int sound(SoundEffect e) { return SoundEffectManager::Instance().PlayCount(e); }
     static int cue(SoundCue c) { return SoundEffectManager::Instance().CueCount(c); }
@@ -120,7 +120,7 @@ TEST_F(MonsterDisplayFixture, EggResultWithNoScoreStoresNothingAndClosesAfterThr
     EXPECT_EQ(display->MonsterLevelText().Text, "");
     float t = 0;
     while (!display->IsInteractable() && t < 3) {
-        engine.Tick(DT);
+        engine.Update(DT);
         t += DT;
     }
     ASSERT_TRUE(display->IsInteractable());
@@ -145,7 +145,7 @@ TEST_F(MonsterDisplayFixture, NewHighScoreWithAMonsterCelebratesAndClosesAfterEi
     ASSERT_TRUE(display->hasEggHatched());
     display->MoveToCenterForDisplay();
     EXPECT_EQ(display->MonsterLevelText().Text, "Level 1");
-    while (!display->IsInteractable()) engine.Tick(DT);
+    while (!display->IsInteractable()) engine.Update(DT);
     EXPECT_EQ(display->MessageText().Text, MenuStringManager::Instance().GetString("HIGH_SCORE"));
     EXPECT_EQ(confetti, 1);
     EXPECT_EQ(sound(SoundEffect::Twinkle), 1);
@@ -166,14 +166,14 @@ TEST_F(MonsterDisplayFixture, EqualToTheBestStoresNothingAndATapClosesOnce) {
     make("SLIME");
     for (int i = 0; i < 4; ++i) display->IncrementScore();
     display->MoveToCenterForDisplay();
-    while (!display->IsInteractable()) engine.Tick(DT);
+    while (!display->IsInteractable()) engine.Update(DT);
     EXPECT_EQ(store.HighScoreWrites, 0);
     EXPECT_EQ(cue(SoundCue::NewBestScore), 0);
     const Vec2 at = display->CanvasPosition();
     engine.PushInput(InputEvent::Down(at));
-    engine.Tick(DT);
+    engine.Update(DT);
     engine.PushInput(InputEvent::Up(at));
-    engine.Tick(DT);
+    engine.Update(DT);
     EXPECT_EQ(closedReports, 1);
     run(3.5f);  // the timer finds it closed
     EXPECT_EQ(closedReports, 1);

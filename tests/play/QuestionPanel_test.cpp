@@ -56,7 +56,7 @@ struct PanelFixture : ::testing::Test {
     }
     void step() {
         if (bot) bot->Step(dt);
-        engine.Tick(dt);
+        engine.Update(dt);  // nothing here looks at pixels
         time += dt;
     }
     // Steps until pred holds; false after `limit` seconds.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Log.h"
 #include "art/Palette.h"
+#include "core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/Palette.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
-#include "art/Palette.h"
 #include "engine/shapes/ShapeView.h"
 
 namespace hm {

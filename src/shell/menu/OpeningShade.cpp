@@ -1,8 +1,8 @@
 #include "shell/menu/OpeningShade.h"
 
+#include "art/Palette.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "art/Palette.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
 #include "shell/menu/MenuArt.h"

@@ -1,10 +1,10 @@
 #include "shell/menu/OtherAppDialog.h"
 
+#include "art/Palette.h"
 #include "core/Log.h"
 #include "core/Resources.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
-#include "art/Palette.h"
 #include "engine/platform/Device.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
