@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -66,7 +67,9 @@ TEST(PlayCli, APlayWithoutAnswersIsAFailure) {
 }
 
 TEST(RenderMonsterCli, LevelsDrawDifferentLooks) {
-    const auto dir = std::filesystem::temp_directory_path() / "hatchmath_render_monster";
+    // Other checkouts run the same tests at the same time: the folder is this process's own.
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("hatchmath_render_monster_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto low = dir / "slime1.png", high = dir / "slime99.png", egg = dir / "egg.png";
     ASSERT_EQ(cli("render --monster SLIME --level 1 --size 256 --out '" + low.string() + "'").exitCode, 0);
