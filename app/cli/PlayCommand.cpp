@@ -117,12 +117,12 @@ int play(const Args& args) {
     }
     MonsterDisplay* display = panel.GetMonsterDisplay();
     nlohmann::ordered_json out;
-    const int score = display ? display->Score : 0;
+    const int score = display ? display->Score() : 0;
     out["score"] = score;
     out["hatched"] = MonsterManager::Instance().IsMonsterHatched(course, score);
     out["level"] = MonsterManager::Instance().GetMonsterLevel(course, score);
-    out["questions_answered"] = panel.QuestionsAnswered;
-    out["wrong_answers"] = panel.WrongAnswers;
+    out["questions_answered"] = panel.Session().QuestionsAnswered();
+    out["wrong_answers"] = panel.Session().WrongAnswers();
     out["high_score_stored"] = store.HighScoreWrites > 0;
     out["course_record"] = store.GetHighScore(course);
     out["finished"] = finished;

@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/HeadlessRenderer.h"
 #include "shell/PanelManager.h"
+#include "shell/RoundedButton.h"
 #include "shell/menu/MainPanel.h"
 #include "shell/menu/OpeningShade.h"
 #include "shell/menu/Shell.h"
@@ -98,6 +99,11 @@ const ScreenRegistration mainScreen("main", [](ScreenContext&) -> std::shared_pt
 const ScreenRegistration confirmScreen("confirm", [](ScreenContext&) -> std::shared_ptr<void> {
     // The leave-app question: the back request on the main menu.
     PanelManager::Instance().GoBack(false);
+    return nullptr;
+});
+
+const ScreenRegistration moreScreen("more", [](ScreenContext& context) -> std::shared_ptr<void> {
+    context.shell.GetMainPanel().OtherAppButton().OnClickedHandler();
     return nullptr;
 });
 

@@ -38,7 +38,7 @@ void BM_PlayFrame(benchmark::State& state) {
         engine.Tick(1.0f / 60.0f);
         benchmark::DoNotOptimize(engine.GetRenderList());
     }
-    state.counters["score"] = panel.GetMonsterDisplay()->Score;
+    state.counters["score"] = panel.GetMonsterDisplay()->Score();
     ParamTable::Instance().ResetOverrides();
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);

@@ -275,14 +275,9 @@ float MonsterManager::GetBaseScale(const std::string& key) const {
     return 1.0f;
 }
 
-std::optional<TransformEntry> MonsterManager::ApplyTransformToMonsterAnimaton(const std::string& key,
-                                                                              Skeleton& skeleton,
-                                                                              int score) const {
+std::optional<TransformEntry> MonsterManager::SelectTransformEntry(const std::string& key, int score) const {
     const MonsterTransformEntry* entry = FindEntry(key);
-    if (!entry) {
-        Log::Error("transform entry not found for monster:" + key);
-        return std::nullopt;
-    }
+    if (!entry) return std::nullopt;
     const ParamTable& params = ParamTable::Instance();
     const TransformEntry* chosen = nullptr;
     if (params.IsForceMonsterLevel) {
@@ -294,8 +289,19 @@ std::optional<TransformEntry> MonsterManager::ApplyTransformToMonsterAnimaton(co
             if (step.Threshold <= score) chosen = &step;
     }
     if (!chosen) return std::nullopt;
-    ApplyTransformEntry(*chosen, skeleton);
     return *chosen;
+}
+
+std::optional<TransformEntry> MonsterManager::ApplyTransformToMonsterAnimaton(const std::string& key,
+                                                                              Skeleton& skeleton,
+                                                                              int score) const {
+    if (!FindEntry(key)) {
+        Log::Error("transform entry not found for monster:" + key);
+        return std::nullopt;
+    }
+    std::optional<TransformEntry> chosen = SelectTransformEntry(key, score);
+    if (chosen) ApplyTransformEntry(*chosen, skeleton);
+    return chosen;
 }
 
 void MonsterManager::ApplyTransformEntry(const TransformEntry& entry, Skeleton& skeleton) {

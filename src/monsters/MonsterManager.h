@@ -50,6 +50,9 @@ public:
     // entry or below every threshold.
     std::optional<TransformEntry> ApplyTransformToMonsterAnimaton(const std::string& key, Skeleton& skeleton,
                                                                   int score) const;
+    // The step ApplyTransformToMonsterAnimaton would apply, without a skeleton and without logging:
+    // a play asks on every hit and reports a missing entry once itself.
+    std::optional<TransformEntry> SelectTransformEntry(const std::string& key, int score) const;
     static void ApplyTransformEntry(const TransformEntry& entry, Skeleton& skeleton);
 
     const MonsterTransformEntry* FindEntry(const std::string& key) const;

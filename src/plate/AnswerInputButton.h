@@ -1,18 +1,19 @@
 #pragma once
-// One key of the answer keypad: a rounded key with its caption, reporting its type and label to
-// the keypad it belongs to.
+// One key of the answer keypad: a raised rounded key with its caption, reporting its type and label
+// to the keypad it belongs to. The press look, the click sound and the disabled grey are the push
+// button's.
 #include <functional>
 #include <string>
 
-#include "engine/Button.h"
 #include "plate/AnswerKeypad.h"
+#include "shell/PushButton.h"
 
 namespace hm {
 
 class Label;
 class ShapeView;
 
-class AnswerInputButton final : public Button {
+class AnswerInputButton final : public PushButton {
 public:
     AnswerInputButton(std::string name, AnswerKeyType type);
 
@@ -26,18 +27,12 @@ public:
     AnswerKeyType Type;
     // The keypad's OnAnswerInputButtonPressed, installed by the keypad.
     std::function<void(AnswerKeyType, const std::string&)> AnswerInputGroup;
-    Label* Caption = nullptr;
-
-protected:
-    void OnPressedChanged(bool pressedInside) override;
-    void OnInteractableChanged(bool interactable) override;
 
 private:
     void onClicked();
     std::string answerLabel;
     ShapeView* background = nullptr;
     bool shown = true;
-    bool pressedLook = false;
 };
 
 }  // namespace hm

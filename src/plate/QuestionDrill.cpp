@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "art/Palette.h"
 #include "engine/shapes/ShapeView.h"
 #include "plate/AnswerInputButton.h"
 #include "plate/AnswerInputGroup.h"
 #include "plate/AnswerInputPlate.h"
 #include "plate/CorrectCircle.h"
+#include "plate/PlayScreenLayout.h"
 #include "plate/QuestionPlate.h"
 #include "plate/QuestionPlateBase.h"
 #include "progress/ParamTable.h"
@@ -26,22 +28,22 @@ QuestionDrill::QuestionDrill(Random& r, std::string name) : View(std::move(name)
     // The card is the plate's sibling, not its child: the plate puts itself first among its
     // siblings so the frame's buttons stay above it, and the card must stay below.
     card = &AddChild<ShapeView>("Card");
-    card->AnchorMin = {0.04f, PLATE_TOP};
-    card->AnchorMax = {0.96f, PLATE_BOTTOM};
+    card->AnchorMin = play_screen::CARD_MIN;
+    card->AnchorMax = play_screen::CARD_MAX;
     auto& frame = AddChild<QuestionPlateBase>();
     frame.IsTablet = ParamTable::Instance().IsTabletLayout();
     frame.AnchorMin = card->AnchorMin;
     frame.AnchorMax = card->AnchorMax;
     plateBase = &frame;
     card->FillColor = Color::White();
-    card->ShadowColor = Color::Hex(0x68331C, 0.12f);
+    card->ShadowColor = palette::SHADOW;
     card->ShadowSize = 14;
     keypadBase = &AddChild<View>("AnswerInputPlateBase");
-    keypadBase->AnchorMin = {0.06f, KEYPAD_TOP};
-    keypadBase->AnchorMax = {0.94f, KEYPAD_BOTTOM};
+    keypadBase->AnchorMin = play_screen::KEYPAD_MIN;
+    keypadBase->AnchorMax = play_screen::KEYPAD_MAX;
     circle = &AddChild<CorrectCircle>();
-    circle->AnchorMin = {0.2f, PLATE_TOP + 0.02f};
-    circle->AnchorMax = {0.8f, PLATE_BOTTOM - 0.02f};
+    circle->AnchorMin = play_screen::CIRCLE_MIN;
+    circle->AnchorMax = play_screen::CIRCLE_MAX;
     circle->PlaySound = playSound;
     circle->OnCircleShownHandler = [this] { onCircleShown(); };
 }
@@ -58,7 +60,7 @@ void QuestionDrill::Start(const QuestionEntry& question) {
     plate = &plateBase->AddChild<QuestionPlate>(random);
     // The grid is a square as wide as the plate, so the plate is the largest square the card holds.
     const Vec2 frame = plateBase->Size();
-    const float side = std::min(frame.X, frame.Y) - 2 * PLATE_MARGIN;
+    const float side = std::min(frame.X, frame.Y) - 2 * play_screen::PLATE_MARGIN;
     plate->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {side, side});
     plate->Setup(entry);
     plate->Appear();
@@ -89,7 +91,6 @@ void QuestionDrill::onAnswerProvided(const std::string& answer) {
         const bool last = plate->IsCurrentBlankTheLast();
         const CorrectOutcome outcome = judge.OnCorrectAnswer(last);
         circle->Play(last, outcome.Streak);
-        plate->DeEmphasizeCurrentBlank();
         plate->TriggerCurrentBlank();
         plate->PlaySymbolParticles();
         return;

@@ -26,13 +26,6 @@ class ShapeView;
 
 class QuestionDrill final : public View {
 public:
-    // Frame and keypad areas as fractions of the screen (y down), as on the play screen.
-    static constexpr float PLATE_TOP = 0.265f;
-    static constexpr float PLATE_BOTTOM = 0.625f;
-    static constexpr float KEYPAD_TOP = 0.64f;
-    static constexpr float KEYPAD_BOTTOM = 0.985f;
-    static constexpr float PLATE_MARGIN = 30.0f;
-
     explicit QuestionDrill(Random& random, std::string name = "QuestionDrill");
 
     // Builds the plate and keypad for `entry` and lets them appear. Call once, after the drill has

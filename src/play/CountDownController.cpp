@@ -41,6 +41,7 @@ CountDownController::CountDownController() : View("CountDownController") {
 }
 
 void CountDownController::Setup(int playTime) {
+    StopPlaying();
     SetActive(true);
     isPlaying = false;
     playedTime = 0;
@@ -57,6 +58,13 @@ void CountDownController::Setup(int playTime) {
     countDownNumbers[CountDownDisplay::PLAY_TIME]->SetText(strings.GetString("PLAY_TIME_DISPLAY_PREFIX") +
                                                            std::to_string(PlayTime) +
                                                            strings.GetString("PLAY_TIME_DISPLAY_POSTFIX"));
+}
+
+void CountDownController::StopPlaying() {
+    isPlaying = false;
+    CancelAllInvokes();
+    for (CountDownDisplay* item : countDownNumbers) item->OnAnimationFinishedHandler = nullptr;
+    timeUpDisplay->OnAnimationFinishedHandler = nullptr;
 }
 
 void CountDownController::PlayCountDownBeforeStart() {

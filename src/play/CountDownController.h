@@ -34,7 +34,9 @@ public:
 
     void Setup(int playTime);
     void PlayCountDownBeforeStart();
-    void StopPlaying() { isPlaying = false; }
+    // Stops the timer, and a countdown or time-up display still running: nothing more is reported
+    // for this play, so a play left early cannot reach into the next one.
+    void StopPlaying();
     void PlayNextNumber();
 
     int CurrentNumber = 0;

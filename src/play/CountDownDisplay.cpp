@@ -23,7 +23,7 @@ AnimationClip countClip(const std::string& name, float hold, float overshoot) {
     return c;
 }
 
-Label& caption(View& parent, const char* name, float size, uint32_t color) {
+Label& caption(View& parent, const char* name, float size, const Color& color) {
     Label& l = parent.AddChild<Label>(name);
     l.Stretch(80, 30, 80, 30);
     l.FontSize = size;
@@ -31,7 +31,7 @@ Label& caption(View& parent, const char* name, float size, uint32_t color) {
     l.BestFit = true;
     l.MinSize = 40;
     l.MaxSize = size;
-    l.TextColor = Color::Hex(color);
+    l.TextColor = color;
     l.OutlineWidth = 10;
     l.OutlineColor = Color::White();
     return l;
@@ -42,7 +42,8 @@ Label& caption(View& parent, const char* name, float size, uint32_t color) {
 CountDownDisplay::CountDownDisplay(std::string name, int number) : View(std::move(name)), Number(number) {
     const bool big = number >= 1 && number <= 3;
     const float size = big ? 320.0f : (number == PLAY_TIME ? 110.0f : 170.0f);
-    const uint32_t color = number == TIME_UP ? 0xFF7A6B : (number == START ? 0x388E73 : 0x68331C);
+    const Color color =
+        number == TIME_UP ? palette::CORAL : (number == START ? palette::GREEN : palette::BROWN);
     // A soft card behind the caption keeps it readable over a plate full of digits.
     ShapeView& backdrop = AddChild<ShapeView>("Backdrop");
     backdrop.Stretch(big ? 280 : 40, 20, big ? 280 : 40, 20);

@@ -12,8 +12,6 @@
 #include "engine/skeleton/SkeletonView.h"
 #include "engine/text/Label.h"
 #include "monsters/MonsterManager.h"
-#include "play/PlayRecordStore.h"
-#include "progress/ParamTable.h"
 #include "shell/SoundEffectManager.h"
 #include "text/MenuStringManager.h"
 #include "text/MonsterNameManager.h"
@@ -98,8 +96,8 @@ Label& text(View& parent, const char* name, float size, const Color& color) {
 
 }  // namespace
 
-MonsterDisplay::MonsterDisplay(PlayRecordStore& recordStore, Random& rng)
-    : Button("MonsterDisplay"), store(recordStore), random(rng) {
+MonsterDisplay::MonsterDisplay(MonsterProgress& monsterProgress, Random& rng)
+    : Button("MonsterDisplay"), progress(monsterProgress), random(rng) {
     RaycastTarget = true;
     SetInteractable(false);
 
@@ -110,7 +108,7 @@ MonsterDisplay::MonsterDisplay(PlayRecordStore& recordStore, Random& rng)
     monsterShadow->Place({0.5f, 1.0f}, {0.5f, 0.5f}, {0, -24}, {230, 46});
     monsterShadow->Fill = false;
     monsterShadow->Painter = [](ShapeBuilder& sb, const Rect& r, const Color& tint) {
-        sb.FillEllipse(r.Center(), r.W * 0.5f, r.H * 0.5f, Color::Hex(0x68331C, 0.16f) * tint);
+        sb.FillEllipse(r.Center(), r.W * 0.5f, r.H * 0.5f, BROWN.WithAlpha(0.16f) * tint);
     };
     AnimationClip shadowAppear("Appear", 0.4f);
     shadowAppear.Key(AnimProperty::Scale, 0, 0.6f, Ease::OutBack).Key(AnimProperty::Scale, 0.4f, 1.0f);
@@ -173,7 +171,34 @@ MonsterDisplay::MonsterDisplay(PlayRecordStore& recordStore, Random& rng)
 
 // [SECTION] Play
 
+bool MonsterDisplay::isHatching() const {
+    return progress.IsHatching();
+}
+int MonsterDisplay::Score() const {
+    return progress.Score();
+}
+int MonsterDisplay::HighScore() const {
+    return progress.HighScore();
+}
+const std::string& MonsterDisplay::MonsterName() const {
+    return progress.MonsterName();
+}
+int MonsterDisplay::HatchThreshold() const {
+    return progress.HatchThreshold();
+}
+const std::optional<TransformEntry>& MonsterDisplay::CurrentTransformEntry() const {
+    return progress.CurrentTransformEntry();
+}
+const std::string& MonsterDisplay::LastAppliedEggSkin() const {
+    return progress.LastAppliedEggSkin();
+}
+
 void MonsterDisplay::Setup(const std::string& key, const CourseParam& course) {
+    progress.Setup(key, course);
+    ShowSetup();
+}
+
+void MonsterDisplay::ShowSetup() {
     if (TheMonster) {
         TheMonster->Destroy();
         TheMonster = nullptr;
@@ -187,6 +212,7 @@ void MonsterDisplay::Setup(const std::string& key, const CourseParam& course) {
     messageText->GetAnimator().Play("Idle");
     GetAnimator().Play("Idle", true);
 
+    const std::string& key = progress.MonsterName();
     egg->SetActive(true);
     egg->GetSkeleton().SetSkin("V1");
     egg->GetSkeleton().SetSlotsToSetupPose();
@@ -196,16 +222,8 @@ void MonsterDisplay::Setup(const std::string& key, const CourseParam& course) {
     egg->SetSorting(SORTING_LAYER_NAME, SORTING_ORDER);
     egg->GetSkeleton().OnEvent = [this](const std::string& event, int) { onEggEvent(event); };
     egg->GetSkeleton().SetAnimation(0, "Fall", false);
-    lastAppliedEggSkin.clear();
 
-    Score = 0;
-    scoreText->Text = "0";
-    monsterName = key;
-    MonsterManager& monsters = MonsterManager::Instance();
-    hatchThreshold = monsters.GetHatchThreshold(key);
-    hatching = false;
-    currentCourseParam = course;
-    currentTransformEntry.reset();
+    scoreText->Text = std::to_string(progress.Score());
     crackMessages = 0;
     levelUpMessages = 0;
     monsterNameText->Text = MonsterNameManager::Instance().GetString(key);
@@ -215,7 +233,6 @@ void MonsterDisplay::Setup(const std::string& key, const CourseParam& course) {
     sparkleParticle->Stop(true);
     scoredParticle->Stop(true);
     levelUpParticle->Stop(true);
-    HighScore = store.GetHighScore(currentCourseParam);
 }
 
 void MonsterDisplay::onEggEvent(const std::string& event) {
@@ -233,76 +250,47 @@ void MonsterDisplay::Wiggle() {
 }
 
 void MonsterDisplay::IncrementScore() {
-    const int oldScore = Score;
-    ++Score;
-    scoreText->Text = std::to_string(Score);
-    updateEggSkin();
-    SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Hit);
-    if (oldScore < hatchThreshold && Score >= hatchThreshold) {
-        startHatching();
+    const MonsterHit hit = progress.Hit();
+    SoundEffectManager& sounds = SoundEffectManager::Instance();
+    scoreText->Text = std::to_string(hit.Score);
+    if (hit.EggCracked) {
+        sounds.PlaySoundEffect(SoundEffect::EggCrack1);
+        showMessage(ComboMessage::MessageType::Crack);
+    }
+    egg->GetSkeleton().SetSkin(hit.EggSkin);
+    sounds.PlaySoundEffect(SoundEffect::Hit);
+    if (hit.StartsHatching) {
+        sounds.PlaySoundEffect(SoundEffect::EggCrack2);
+        showMessage(ComboMessage::MessageType::Crack);
+        egg->GetSkeleton().SetAnimation(0, "Hatch", false);
         return;
     }
     if (!TheMonster) return;
-    std::optional<TransformEntry> step = MonsterManager::Instance().ApplyTransformToMonsterAnimaton(
-        monsterName, TheMonster->GetSkeleton(), Score);
-    if (currentTransformEntry && step != currentTransformEntry) {
+    if (hit.Step) MonsterManager::ApplyTransformEntry(*hit.Step, TheMonster->GetSkeleton());
+    if (hit.LevelUp) {
         levelUpParticle->Play();
-        SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::PowerUp);
+        sounds.PlaySoundEffect(SoundEffect::PowerUp);
         showMessage(ComboMessage::MessageType::LevelUp);
     }
-    currentTransformEntry = step;
-}
-
-void MonsterDisplay::startHatching() {
-    const ParamTable& params = ParamTable::Instance();
-    if (params.OverwriteScoreOnHatch) {
-        Score = params.ScoreOnHatchToOverwrite;
-        scoreText->Text = std::to_string(Score);
-    }
-    hatching = true;
-    SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::EggCrack2);
-    showMessage(ComboMessage::MessageType::Crack);
-    egg->GetSkeleton().SetAnimation(0, "Hatch", false);
-}
-
-void MonsterDisplay::updateEggSkin() {
-    const int t = hatchThreshold;
-    std::string skin;
-    if (Score >= 3 * t / 4)
-        skin = "V4";
-    else if (Score >= 2 * t / 4)
-        skin = "V3";
-    else if (Score < t / 4)
-        skin = "V1";
-    else
-        skin = "V2";
-    if (skin != "V1" && skin != lastAppliedEggSkin) {
-        SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::EggCrack1);
-        showMessage(ComboMessage::MessageType::Crack);
-    }
-    lastAppliedEggSkin = skin;
-    egg->GetSkeleton().SetSkin(skin);
 }
 
 void MonsterDisplay::onHatched() {
+    const MonsterHatch hatch = progress.OnHatched();
     poofParticle->Play();
-    createMonster();
+    createMonster(hatch);
     if (OnMonsterHatchedHandler) OnMonsterHatchedHandler();
     monsterShadow->GetAnimator().SetTrigger("Appear");
-    hatching = false;
     SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Hatch);
 }
 
-void MonsterDisplay::createMonster() {
-    MonsterManager& monsters = MonsterManager::Instance();
-    std::unique_ptr<SkeletonView> view = monsters.CreateMonsterView(monsterName);
-    const float b = monsters.GetBaseScale(monsterName);
-    const float scale = MONSTER_SCALE_ON_QUESTION_PLATE * b * RIG_SCALE_PER_UNIT;
+void MonsterDisplay::createMonster(const MonsterHatch& hatch) {
+    std::unique_ptr<SkeletonView> view = MonsterManager::Instance().CreateMonsterView(progress.MonsterName());
+    const float scale = MONSTER_SCALE_ON_QUESTION_PLATE * hatch.BaseScale * RIG_SCALE_PER_UNIT;
     view->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10});
     view->LocalScale = {scale, scale};
     view->SetSorting(SORTING_LAYER_NAME, SORTING_ORDER);
     view->GetSkeleton().OnEvent = [](const std::string& event, int) { Log::Info("monster event:" + event); };
-    monsters.ApplyTransformToMonsterAnimaton(monsterName, view->GetSkeleton(), Score);
+    if (hatch.Step) MonsterManager::ApplyTransformEntry(*hatch.Step, view->GetSkeleton());
     TheMonster = &monsterShadow->Adopt(std::move(view));
     // The particles stay in front of the monster.
     for (ParticleSystem* p : {poofParticle, sparkleParticle, scoredParticle, levelUpParticle})
@@ -321,19 +309,10 @@ void MonsterDisplay::showMessage(ComboMessage::MessageType type) {
 // [SECTION] Result
 
 void MonsterDisplay::MoveToCenterForDisplay() {
-    MonsterManager& monsters = MonsterManager::Instance();
-    const int level = monsters.GetMonsterLevel(currentCourseParam, Score);
-    MenuStringManager& strings = MenuStringManager::Instance();
-    if (level == MonsterManager::MAX_LEVEL)
-        monsterLevelText->Text = strings.GetString("LEVEL") + " MAX";
-    else if (level == 0)
-        monsterLevelText->Text.clear();
-    else
-        monsterLevelText->Text = strings.GetString("LEVEL") + " " + std::to_string(level);
-    if (!TheMonster)
-        monsterNameText->Text.clear();
-    else
-        scaleMonster(SCALE_UP_TIME, true);
+    const MonsterResultStart result = progress.StartResult();
+    monsterLevelText->Text = result.LevelText;
+    if (result.HideName) monsterNameText->Text.clear();
+    if (result.ScaleUp && TheMonster) scaleMonster(SCALE_UP_TIME, true);
 
     // The move is built now, from where the display sits to the middle of the screen.
     const Vec2 here = CanvasPosition();
@@ -367,38 +346,22 @@ void MonsterDisplay::scaleMonster(float seconds, bool eased) {
         {}, eased);
 }
 
-std::string MonsterDisplay::scoreBasedMessage() const {
-    const int t = hatchThreshold;
-    if (Score >= 3 * t / 4) return "SCORE_BASED_MESSAGE_03";
-    if (Score < t / 4) return "SCORE_BASED_MESSAGE_01";
-    return "SCORE_BASED_MESSAGE_02";
-}
-
 void MonsterDisplay::OnMoveToCenterCompleted() {
-    MenuStringManager& strings = MenuStringManager::Instance();
-    std::string message;
-    if (TheMonster) {
+    const MonsterResultShown shown = progress.OnResultShown();
+    if (shown.Sparkle) {
         sparkleParticle->Play();
         SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Twinkle);
-    } else {
-        message = strings.GetString(scoreBasedMessage());
     }
     if (OnMoveToCenterCompletedHandler) OnMoveToCenterCompletedHandler();
-    const bool newBest = Score > HighScore;
-    if (!TheMonster && !newBest) SoundEffectManager::Instance().PlayCue(SoundCue::Result);
-    if (newBest) {
-        store.SetCardRecordRelatedDataUpdated();
-        store.SetHightScore(currentCourseParam, Score);
-        SoundEffectManager::Instance().PlayCue(SoundCue::NewBestScore);
-        message = strings.GetString("HIGH_SCORE");
-        if (TheMonster && PlayConfettiParticles) PlayConfettiParticles();
-    }
+    if (!TheMonster && !shown.NewBestScore) SoundEffectManager::Instance().PlayCue(SoundCue::Result);
+    if (shown.NewBestScore) SoundEffectManager::Instance().PlayCue(SoundCue::NewBestScore);
+    if (shown.Confetti && PlayConfettiParticles) PlayConfettiParticles();
     SetInteractable(true);
-    if (!message.empty()) {
-        messageText->Text = message;
+    if (!shown.MessageKey.empty()) {
+        messageText->Text = MenuStringManager::Instance().GetString(shown.MessageKey);
         messageText->GetAnimator().SetTrigger("Appear");
     }
-    Invoke(TheMonster ? ACQUIRED_MONSTER_DISPLAY_TIME : EGG_DISPLAY_TIME, [this] { CloseIfNotClosed(); });
+    Invoke(shown.CloseAfter, [this] { CloseIfNotClosed(); });
 }
 
 void MonsterDisplay::OnClicked() {
@@ -407,10 +370,11 @@ void MonsterDisplay::OnClicked() {
 }
 
 void MonsterDisplay::CloseIfNotClosed() {
-    if (IsInteractable()) Close();
+    if (progress.IsClosable()) Close();
 }
 
 void MonsterDisplay::Close() {
+    if (!progress.TakeClose()) return;
     SetInteractable(false);
     GetAnimator().Play("Close", true);
     sparkleParticle->Stop();

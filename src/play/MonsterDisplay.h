@@ -1,7 +1,8 @@
 #pragma once
 // The course's monster above the question area during a play: an egg that cracks as the score
 // grows, hatches at the threshold and then changes look at each level step; after the play it moves
-// to the centre, shows the level and a message, stores a new best score and closes on a tap or timer.
+// to the centre, shows the level and a message, and closes on a tap or timer. What changes when is
+// MonsterProgress's; the display draws and animates what it reports.
 //
 // [SECTION] Play        Setup, hits, hatching, level steps
 // [SECTION] Result      move to the centre, message, high score, closing
@@ -14,13 +15,13 @@
 #include "engine/Button.h"
 #include "monsters/MonsterTransformTable.h"
 #include "play/ComboMessage.h"
+#include "play/MonsterProgress.h"
 #include "progress/CourseParam.h"
 
 namespace hm {
 
 class Label;
 class ParticleSystem;
-class PlayRecordStore;
 class ShapeView;
 class SkeletonView;
 
@@ -28,8 +29,6 @@ class MonsterDisplay final : public Button {
 public:
     static constexpr const char* SORTING_LAYER_NAME = "DrawContents";
     static constexpr int SORTING_ORDER = 3;
-    static constexpr float ACQUIRED_MONSTER_DISPLAY_TIME = 8.0f;
-    static constexpr float EGG_DISPLAY_TIME = 3.0f;
     static constexpr float SCALE_UP_TIME = 1.0f;
     static constexpr float MONSTER_SCALE_ON_QUESTION_PLATE = 40;
     static constexpr float MONSTER_SCALE_ON_DISPLAY = 65;
@@ -38,17 +37,20 @@ public:
     static constexpr float RIG_SCALE_PER_UNIT = 0.0175f;
     static constexpr float EGG_SCALE = 0.72f;
 
-    MonsterDisplay(PlayRecordStore& store, Random& random);
+    MonsterDisplay(MonsterProgress& progress, Random& random);
 
     // [SECTION] Play
+    // Sets the progress up for a play of the course and shows it fresh.
     void Setup(const std::string& monsterKey, const CourseParam& course);
+    // Shows a progress that has just been set up: the falling egg, a zero score, the name.
+    void ShowSetup();
     void IncrementScore();
     void Wiggle();
-    bool isHatching() const { return hatching; }
+    bool isHatching() const;
     bool hasEggHatched() const { return TheMonster != nullptr; }
-
-    int Score = 0;
-    int HighScore = 0;
+    int Score() const;
+    int HighScore() const;
+    MonsterProgress& Progress() { return progress; }
     std::function<void()> OnMonsterHatchedHandler;
     std::function<void()> OnAcquiredMonsterDisplayedHandler;
     std::function<void()> OnMoveToCenterCompletedHandler;
@@ -63,10 +65,10 @@ public:
     void OnClosed();
 
     // State for the panel, tools and tests.
-    const std::string& MonsterName() const { return monsterName; }
-    int HatchThreshold() const { return hatchThreshold; }
-    const std::optional<TransformEntry>& CurrentTransformEntry() const { return currentTransformEntry; }
-    const std::string& LastAppliedEggSkin() const { return lastAppliedEggSkin; }
+    const std::string& MonsterName() const;
+    int HatchThreshold() const;
+    const std::optional<TransformEntry>& CurrentTransformEntry() const;
+    const std::string& LastAppliedEggSkin() const;
     SkeletonView& Egg() { return *egg; }
     SkeletonView* TheMonster = nullptr;
     ShapeView& MonsterShadow() { return *monsterShadow; }
@@ -88,22 +90,13 @@ protected:
 
 private:
     void onEggEvent(const std::string& event);
-    void updateEggSkin();
-    void startHatching();
     void onHatched();
-    void createMonster();
+    void createMonster(const MonsterHatch& hatch);
     void showMessage(ComboMessage::MessageType type);
     void scaleMonster(float seconds, bool eased);
-    std::string scoreBasedMessage() const;
 
-    PlayRecordStore& store;
+    MonsterProgress& progress;
     Random& random;
-    std::string monsterName;
-    int hatchThreshold = 20;
-    bool hatching = false;
-    CourseParam currentCourseParam;
-    std::optional<TransformEntry> currentTransformEntry;
-    std::string lastAppliedEggSkin;
     SkeletonView* egg = nullptr;
     ShapeView* monsterShadow = nullptr;
     View* comboMessageBase = nullptr;

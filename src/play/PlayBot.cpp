@@ -31,7 +31,8 @@ AnswerInputButton* PlayBot::keyFor(const std::string& label) const {
 }
 
 bool PlayBot::keypadReady() const {
-    if (panel.hasPlayEnded || !panel.CurrentQuestionPlate() || !panel.CurrentAnswerInputPlate()) return false;
+    if (panel.hasPlayEnded() || !panel.CurrentQuestionPlate() || !panel.CurrentAnswerInputPlate())
+        return false;
     AnswerInputGroup* group = panel.CurrentAnswerInputPlate()->Group();
     if (!group || !group->Keypad().InputAnswer().empty()) return false;
     // Ready once some key takes presses and the back button is live again (the panel's Answering phase).

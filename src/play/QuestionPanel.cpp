@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/Palette.h"
+#include "art/SquaredPaper.h"
 #include "core/Log.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
@@ -13,13 +14,13 @@
 #include "plate/AnswerInputGroup.h"
 #include "plate/AnswerInputPlate.h"
 #include "plate/CorrectCircle.h"
+#include "plate/PlayScreenLayout.h"
 #include "plate/QuestionPlate.h"
 #include "play/CountDownController.h"
 #include "play/MonsterDisplay.h"
 #include "play/PlayFlowHost.h"
 #include "play/PlayRecordStore.h"
 #include "play/QuitConfirmDialog.h"
-#include "progress/ParamTable.h"
 #include "shell/SoundEffectManager.h"
 #include "text/MenuStringManager.h"
 
@@ -27,12 +28,6 @@ namespace hm {
 namespace {
 
 using namespace palette;
-
-// Frame and keypad areas as fractions of the panel (y down), below the monster display.
-constexpr float PLATE_TOP = 0.265f;
-constexpr float PLATE_BOTTOM = 0.625f;
-constexpr float KEYPAD_TOP = 0.64f;
-constexpr float KEYPAD_BOTTOM = 0.985f;
 
 // A round raised button with a painted face.
 Button& roundButton(View& parent, const char* name,
@@ -72,19 +67,15 @@ ParticleConfig confettiConfig(float direction) {
 }  // namespace
 
 QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlowHost* flowHost)
-    : View("QuestionPanel"), Loader(rng), random(rng), store(recordStore), host(flowHost) {
+    : View("QuestionPanel"), random(rng), session(rng, recordStore, flowHost) {
+    session.OnEvent = [this](const PlayEvent& event) { apply(event); };
     Stretch();
     RaycastTarget = true;  // a play panel takes the touches that miss its buttons
 
     ShapeView& paper = AddChild<ShapeView>("Paper");
     paper.Stretch();
     paper.FillColor = PAPER;
-    paper.Painter = [](ShapeBuilder& sb, const Rect& r, const Color& tint) {
-        // The faint square grid of squared paper.
-        const Color line = Color::Hex(0x68331C, 0.05f) * tint;
-        for (float x = 0; x <= r.W; x += 60) sb.FillRect(r.X + x, r.Y, 2, r.H, line);
-        for (float y = 0; y <= r.H; y += 60) sb.FillRect(r.X, r.Y + y, r.W, 2, line);
-    };
+    paper.Painter = SquaredPaper::Paint;
 
     panelTitle = &AddChild<Label>("PanelTitle");
     panelTitle->AnchorMin = {0.15f, 0};
@@ -107,24 +98,25 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
     // The card sits behind the plate base rather than in it: a plate puts itself first among its
     // siblings.
     plateCard = &AddChild<ShapeView>("PlateCard");
-    plateCard->AnchorMin = {0.04f, PLATE_TOP};
-    plateCard->AnchorMax = {0.96f, PLATE_BOTTOM};
+    plateCard->AnchorMin = play_screen::CARD_MIN;
+    plateCard->AnchorMax = play_screen::CARD_MAX;
     questionPlateBase = &AddChild<View>("QuestionPlateBase");
-    questionPlateBase->AnchorMin = {0.04f, PLATE_TOP};
-    questionPlateBase->AnchorMax = {0.96f, PLATE_BOTTOM};
+    questionPlateBase->AnchorMin = play_screen::CARD_MIN;
+    questionPlateBase->AnchorMax = play_screen::CARD_MAX;
     plateCard->FillColor = Color::White();
     plateCard->Radii = CornerRadii::All(40);
     plateCard->ShadowSize = 10;
     correctCircle = &AddChild<CorrectCircle>();
-    correctCircle->AnchorMin = {0.2f, PLATE_TOP + 0.02f};
-    correctCircle->AnchorMax = {0.8f, PLATE_BOTTOM - 0.02f};
+    correctCircle->AnchorMin = play_screen::CIRCLE_MIN;
+    correctCircle->AnchorMax = play_screen::CIRCLE_MAX;
+    correctCircle->OnCircleShownHandler = [this] { session.OnCorrectCircleShown(); };
     correctCircle->PlaySound = [](const std::string& name) {
         SoundEffectManager::Instance().PlaySoundEffect(SoundEffectFromName(name));
     };
 
     answerInputPlateBase = &AddChild<View>("AnswerInputPlateBase");
-    answerInputPlateBase->AnchorMin = {0.06f, KEYPAD_TOP};
-    answerInputPlateBase->AnchorMax = {0.94f, KEYPAD_BOTTOM};
+    answerInputPlateBase->AnchorMin = play_screen::KEYPAD_MIN;
+    answerInputPlateBase->AnchorMax = play_screen::KEYPAD_MAX;
 
     hintButton = &roundButton(*this, "HintButton", [](ShapeBuilder& sb, const Rect& r, const Color& tint) {
         // A light bulb: the idea of a hint without any words.
@@ -141,9 +133,9 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
         const Vec2 c = r.Center();
         const float u = r.W / 10;
         sb.FillRoundedRect(c.X - u * 2.6f, c.Y - u * 1.3f, u * 5.2f, u * 2.6f, CornerRadii::All(u * 0.7f),
-                           Color::Hex(0xFF9AA8) * tint);
+                           PINK * tint);
         sb.FillRoundedRect(c.X - u * 2.6f, c.Y - u * 1.3f, u * 2.0f, u * 2.6f, CornerRadii::All(u * 0.7f),
-                           Color::Hex(0x5DB7E8) * tint);
+                           SKY * tint);
         sb.StrokeRoundedRect(c.X - u * 2.6f, c.Y - u * 1.3f, u * 5.2f, u * 2.6f, CornerRadii::All(u * 0.7f),
                              u * 0.4f, BROWN * tint);
     });
@@ -164,6 +156,9 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
     confettiParticleRight->SetDrawLayer("Dialogs", 20);
 
     quitDialog = &AddChild<QuitConfirmDialog>();
+    countDownController->OnPlayStartedHandler = [this] { session.OnPlayStarted(); };
+    countDownController->OnPlayFinishedHandler = [this] { session.OnPlayEnded(); };
+    countDownController->OnTimeUpDisplayedHandler = [this] { session.OnTimeUpDisplayed(); };
 
     Animator& animator = GetAnimator();
     animator.AddState(Clips::FadeIn("Appear", 0.25f));
@@ -178,11 +173,33 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
 
 QuestionPanel::~QuestionPanel() = default;
 
+// The plate as the session asks about it. The plate may go first (it destroys itself once it has
+// disappeared), so every answer goes through a handle.
+class QuestionPanel::PlateQuestion final : public PlayQuestion {
+public:
+    explicit PlateQuestion(QuestionPlate& shown) : plate(shown) {}
+    std::string CurrentBlankKey() const override { return plate ? plate->GetCurrentBlankKey() : ""; }
+    std::string CurrentBlankAnswer() const override {
+        return plate ? plate->GetCurrentBlankCorrectAnswer() : "";
+    }
+    bool IsCurrentBlankTheLast() const override { return plate && plate->IsCurrentBlankTheLast(); }
+    bool IsHintAvailable() const override { return plate && plate->IsHintAvailable(); }
+    void ProceedToNextBlank() override {
+        if (plate) plate->ProceedToNextBlank();
+    }
+
+private:
+    Handle<QuestionPlate> plate;
+};
+
 QuestionPlate* QuestionPanel::CurrentQuestionPlate() const {
     return currentQuestionPlate.Get();
 }
 AnswerInputPlate* QuestionPanel::CurrentAnswerInputPlate() const {
     return currentAnswerInputPlate.Get();
+}
+AnswerInputGroup* QuestionPanel::keypadGroup() const {
+    return CurrentAnswerInputPlate() ? CurrentAnswerInputPlate()->Group() : nullptr;
 }
 
 Vec2 QuestionPanel::canvasToWorld(Vec2 canvas) const {
@@ -191,10 +208,128 @@ Vec2 QuestionPanel::canvasToWorld(Vec2 canvas) const {
     return camera.CanvasToWorld(canvas);
 }
 
+void QuestionPanel::apply(const PlayEvent& event) {
+    QuestionPlate* plate = CurrentQuestionPlate();
+    AnswerInputGroup* group = keypadGroup();
+    switch (event.Type) {
+        case PlayEventType::BackButton:
+            setBackButtonInteractable(event.Flag);
+            break;
+        case PlayEventType::HintButtonShow:
+            showHintButton();
+            break;
+        case PlayEventType::HintButtonHide:
+            hideHintButton();
+            break;
+        case PlayEventType::HintButtonInteractable:
+            hintButton->SetInteractable(event.Flag);
+            break;
+        case PlayEventType::EraseButtonUsable:
+            break;  // read each frame by updateEraseButton
+        case PlayEventType::EraseButtonInteractable:
+            eraseButton->SetInteractable(event.Flag);
+            break;
+        case PlayEventType::PlaceFrameButtons:
+            placeButtonsOnFrame();
+            break;
+        case PlayEventType::KeysEnabled:
+            if (group) event.Flag ? group->EnableAllButtons() : group->DisableAllButtons();
+            break;
+        case PlayEventType::ClearInput:
+            if (group) group->ClearInputs();
+            break;
+        case PlayEventType::PointInputAtBlank:
+            if (group && plate) group->SetInputText(plate->GetAnswerInputTextOfCurrentBlank());
+            break;
+        case PlayEventType::SetCurrentOut:
+            if (group) group->SetCurrentOut(event.Text);
+            break;
+        case PlayEventType::Drawing:
+            if (plate) plate->IsDrawingEnabled = event.Flag;
+            break;
+        case PlayEventType::PlayCircle:
+            correctCircle->Play(event.Flag, event.Count);
+            break;
+        case PlayEventType::RevealBlank:
+            if (plate) {
+                plate->TriggerCurrentBlank();
+                plate->PlaySymbolParticles();
+            }
+            break;
+        case PlayEventType::ShakePlate:
+            if (plate) plate->Shake([this] { session.OnShakeCompleted(); }, event.Seconds);
+            break;
+        case PlayEventType::ShowHint:
+            if (plate) plate->ShowHint();
+            break;
+        case PlayEventType::AddQuestion:
+            AddNextQuestion();
+            break;
+        case PlayEventType::LeaveQuestion:
+            if (plate) plate->Disappear();
+            if (CurrentAnswerInputPlate()) CurrentAnswerInputPlate()->Disappear();
+            break;
+        case PlayEventType::CloseQuestion:
+            closeQuestionForGood();
+            break;
+        case PlayEventType::DestroyQuestion:
+            destroyPlates();
+            break;
+        case PlayEventType::ShowCombo:
+            ShowComboMessage(event.Count);
+            break;
+        case PlayEventType::ShootBallsToCog:
+            shootEnergyBallsToBlankCog(event.Count);
+            break;
+        case PlayEventType::ShootBallsToMonster:
+            launchMonsterVolley(event.Count);
+            break;
+        case PlayEventType::PlaySound:
+            SoundEffectManager::Instance().PlaySoundEffect(SoundEffectFromName(event.Text));
+            break;
+        case PlayEventType::StartCountdown:
+            startCountdown(event.Count);
+            break;
+        case PlayEventType::StopTimer:
+            countDownController->StopPlaying();
+            break;
+        case PlayEventType::StartBgm:
+            BgmManager::Instance().PlayBgm(Bgm::GamePlaying);
+            break;
+        case PlayEventType::StopBgm:
+            BgmManager::Instance().StopBgm();
+            break;
+        case PlayEventType::CloseDialogs:
+            // Closed without an answer: nothing of the asker's follows.
+            quitDialog->OnClosed = nullptr;
+            quitDialog->Close();
+            break;
+        case PlayEventType::OpenQuitConfirm:
+            openQuitConfirmDialog(event.Text);
+            break;
+        case PlayEventType::CloseTopDialog:
+            quitDialog->Close();
+            break;
+        case PlayEventType::ShowResult:
+            if (monsterDisplay) monsterDisplay->MoveToCenterForDisplay();
+            break;
+        case PlayEventType::CloseResult:
+            if (monsterDisplay) monsterDisplay->Close();
+            break;
+        case PlayEventType::HidePanel:
+            hide();
+            break;
+        case PlayEventType::PlayFinished:
+            if (event.Flag) resultClosed = true;
+            OnPlayFinished.Emit();
+            break;
+    }
+}
+
 // [SECTION] Course and panel hooks
 
 void QuestionPanel::SetCourseParam(const CourseParam& param) {
-    courseParam = param;
+    session.SetCourseParam(param);
     MenuStringManager& strings = MenuStringManager::Instance();
     if (param.Category == "NORMAL")
         panelTitle->Text = strings.GetString(param.CourseEntry.CourseTitleKey);
@@ -212,135 +347,67 @@ void QuestionPanel::Show() {
 }
 
 void QuestionPanel::onPanelShowing() {
-    hideHintButton();
     eraseButton->SetActive(false);
     eraseButtonShown = false;
-    IsEraseButtonUsable = false;
-    setBackButtonInteractable(false);
-    if (host) host->ClearNextCourseIndex();
     confettiParticleLeft->Stop(true);
     confettiParticleRight->Stop(true);
-    if (monsterDisplay) monsterDisplay->Destroy();
-    monsterDisplay = &AddChild<MonsterDisplay>(store, random);
-    monsterDisplay->SetSiblingIndex(countDownController->SiblingIndex());
-    monsterDisplay->OnMonsterHatchedHandler = [this] { onMonsterEggHatched(); };
-    monsterDisplay->OnAcquiredMonsterDisplayedHandler = [this] { onAcquiredMonsterDisplayed(); };
-    monsterDisplay->PlayConfettiParticles = [this] { PlayConfettiParticles(); };
-    monsterDisplay->Setup(courseParam.CourseEntry.Monster, courseParam);
-    numContinuousCorrect = 1;
-    numContinuousWrong = 1;
     for (EnergyBall* ball : std::vector<EnergyBall*>(ActiveEnergyBalls)) ball->Destroy();
     for (ComboMessage* message : std::vector<ComboMessage*>(ActiveComboMessages)) message->Destroy();
     ActiveEnergyBalls.clear();
     ActiveComboMessages.clear();
-    monsterBoundBalls = 0;
-    pendingCogVolleys = 0;
-    isShootingAnyEnergyball = false;
-    isWaitingForEnergyBallToDisappear = false;
-    isWaitingForMonsterToAppear = false;
-    hasPlayEnded = false;
-    isShowingHint = false;
-    QuestionsAnswered = 0;
-    WrongAnswers = 0;
     resultClosed = false;
+    session.StartPlay();
+    if (monsterDisplay) monsterDisplay->Destroy();
+    monsterDisplay = &AddChild<MonsterDisplay>(session.Monster, random);
+    monsterDisplay->SetSiblingIndex(countDownController->SiblingIndex());
+    monsterDisplay->OnMonsterHatchedHandler = [this] { session.OnMonsterHatched(); };
+    monsterDisplay->OnAcquiredMonsterDisplayedHandler = [this] { session.OnResultClosed(); };
+    monsterDisplay->PlayConfettiParticles = [this] { PlayConfettiParticles(); };
+    monsterDisplay->ShowSetup();
 }
 
 void QuestionPanel::onPanelShown() {
     shown = true;
-    IsReadyToGoBack = false;
-    correctCircle->OnCircleShownHandler = [this] { onCorrectCircleShown(); };
-    Loader.LoadSingleQuestionList(courseParam);
-    const ParamTable& params = ParamTable::Instance();
-    const int playTime =
-        params.IsForceChangePlayTime ? params.ForcedPlayTime : courseParam.CourseEntry.PlayTime;
+    session.OnPanelShown();
+}
+
+void QuestionPanel::startCountdown(int playTime) {
     countDownController->Setup(playTime);
-    countDownController->OnPlayStartedHandler = [this] { OnPlayStarted(); };
-    countDownController->OnPlayFinishedHandler = [this] { onPlayEnded(); };
-    countDownController->OnTimeUpDisplayedHandler = [this] { onTimeUpDisplayed(); };
     countDownController->PlayCountDownBeforeStart();
 }
 
 void QuestionPanel::onPanelHidden() {
     shown = false;
-    destroyPlates();
     SetActive(false);
-    if (host) {
-        host->OnCourseEnded();
-        host->LoadNextCourseIfAny();
-    }
-    OnPlayFinished.Emit();
-}
-
-void QuestionPanel::GoBack(bool forced) {
-    if (!forced) {
-        if (quitDialog->IsOpen())
-            quitDialog->Close();
-        else
-            OpenQuitConfirmDialog();
-        return;
-    }
-    if (!IsReadyToGoBack) return;
-    if (quitDialog->IsOpen()) {
-        quitDialog->Close();
-        return;
-    }
-    hide();
+    session.OnPanelHidden();
 }
 
 void QuestionPanel::hide() {
     GetAnimator().Play("Disappear", true);
 }
 
-void QuestionPanel::HidePanel() {
-    if (host) host->RefreshAllButtons();
-    GoBack(true);
-}
-
-void QuestionPanel::OpenQuitConfirmDialog() {
-    if (CurrentQuestionPlate()) CurrentQuestionPlate()->IsDrawingEnabled = false;
-    quitDialog->OnClosed = nullptr;
+void QuestionPanel::openQuitConfirmDialog(const std::string& messageKey) {
     quitDialog->OnNo = nullptr;
-    quitDialog->OnYes = [this] { quitCourse(); };
-    const bool hatched = monsterDisplay && monsterDisplay->hasEggHatched();
-    quitDialog->Open(MenuStringManager::Instance().GetString(hatched ? "LEAVE_QUESTION_CONFIRMATION2"
-                                                                     : "LEAVE_QUESTION_CONFIRMATION1"));
-}
-
-void QuestionPanel::quitCourse() {
-    countDownController->StopPlaying();
-    BgmManager::Instance().StopBgm();
-    IsEraseButtonUsable = false;
-    if (host) {
-        host->ActivateAllButtons();
-        host->ClearNextCourseIndex();
-        host->CloseCourseClearedDialogIfActive();
-    }
-    quitDialog->OnClosed = [this] { HidePanel(); };
+    quitDialog->OnYes = [this] { session.OnQuitConfirmed(); };
+    quitDialog->OnClosed = [this] { session.OnQuitDialogClosed(); };
+    quitDialog->Open(MenuStringManager::Instance().GetString(messageKey));
 }
 
 // [SECTION] Questions
 
-namespace {
-constexpr float PLATE_MARGIN = 30;
-}  // namespace
-
-void QuestionPanel::OnPlayStarted() {
-    AddNextQuestion();
-    BgmManager::Instance().PlayBgm(Bgm::GamePlaying);
-}
-
 void QuestionPanel::AddNextQuestion() {
-    const QuestionEntry& entry = Loader.GetCurrentQuestion();
+    const QuestionEntry& entry = session.CurrentQuestion();
     QuestionPlate& plate = questionPlateBase->AddChild<QuestionPlate>(random);
     // The plate lays itself out in its rectangle at Setup, so it is placed first; its appear
     // animation brings it in where it stands. Its grid is a square as wide as the plate, so the
     // plate is the largest square the frame holds: a wider plate would run off the card.
     const Vec2 frame = questionPlateBase->Size();
-    const float side = std::min(frame.X, frame.Y) - 2 * PLATE_MARGIN;
+    const float side = std::min(frame.X, frame.Y) - 2 * play_screen::PLATE_MARGIN;
     plate.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {side, side});
-    plate.OnPlateShownHandler.Connect(plate, [this] { onQuestionPlateShown(); });
-    plateHiddenConnection = plate.OnPlateHiddenHandler.Connect(plate, [this] { onQuestionPlateHidden(); });
-    plate.OnHintMessageShown = [this] { EnableHint(); };
+    plate.OnPlateShownHandler.Connect(plate, [this] { session.OnQuestionPlateShown(); });
+    plateHiddenConnection =
+        plate.OnPlateHiddenHandler.Connect(plate, [this] { session.OnQuestionPlateHidden(); });
+    plate.OnHintMessageShown = [this] { session.EnableHint(); };
     plate.ShootEnergyBall = [this](View&, Vec2 from, Vec2 to, float duration, bool ccw, float ratio,
                                    std::function<void()> onReached) {
         shootEnergyBall(canvasToWorld(from), canvasToWorld(to), duration, std::move(onReached), ccw, ratio);
@@ -348,35 +415,18 @@ void QuestionPanel::AddNextQuestion() {
     plate.Setup(entry);
     plate.Appear();
     currentQuestionPlate = Handle<QuestionPlate>(plate);
+    plateQuestion = std::make_unique<PlateQuestion>(plate);
+    session.SetQuestion(plateQuestion.get());
 
     AnswerInputPlate& keypad = answerInputPlateBase->AddChild<AnswerInputPlate>(random);
     keypad.Stretch();
     keypad.Setup(entry, plate.GetCurrentBlankKey());
-    keypad.OnAppearedHandler.Connect(keypad, [this] { onAnswerInputFrameShown(); });
+    keypad.OnAppearedHandler.Connect(keypad, [this] { session.OnKeypadShown(); });
     keypadHiddenConnection = keypad.OnDisappearedHandler.Connect(keypad, [] {});
     if (AnswerInputGroup* group = keypad.Group())
-        group->OnAnswerProvided = [this](const std::string& answer) { onAnswerProvided(answer); };
+        group->OnAnswerProvided = [this](const std::string& answer) { session.OnAnswerProvided(answer); };
     keypad.Appear();
     currentAnswerInputPlate = Handle<AnswerInputPlate>(keypad);
-}
-
-void QuestionPanel::onQuestionPlateShown() {
-    if (!CurrentQuestionPlate()) return;
-    CurrentQuestionPlate()->IsDrawingEnabled = true;
-    EnableHint();
-}
-
-void QuestionPanel::onAnswerInputFrameShown() {
-    IsReadyToGoBack = true;
-    if (hasPlayEnded) return;
-    IsEraseButtonUsable = true;
-    setBackButtonInteractable(true);
-    AnswerInputGroup* group = CurrentAnswerInputPlate() ? CurrentAnswerInputPlate()->Group() : nullptr;
-    if (group && CurrentQuestionPlate())
-        group->SetInputText(CurrentQuestionPlate()->GetAnswerInputTextOfCurrentBlank());
-    placeButtonsOnFrame();
-    if (hintConditionsHold()) showHintButton();
-    if (CurrentQuestionPlate()) CurrentQuestionPlate()->IsDrawingEnabled = true;
 }
 
 void QuestionPanel::placeButtonsOnFrame() {
@@ -399,10 +449,6 @@ void QuestionPanel::placeButtonsOnFrame() {
     }
 }
 
-bool QuestionPanel::hintConditionsHold() const {
-    return store.IsHintDisplayOn() && CurrentQuestionPlate() && CurrentQuestionPlate()->IsHintAvailable();
-}
-
 void QuestionPanel::showHintButton() {
     hintButton->SetActive(true);
     hintButton->SetInteractable(true);
@@ -420,112 +466,29 @@ void QuestionPanel::setBackButtonInteractable(bool interactable) {
     backButton->Alpha = interactable ? 1.0f : 0.5f;
 }
 
-void QuestionPanel::EnableHint() {
-    if (!hintConditionsHold()) return;
-    hintButton->SetInteractable(true);
-    isShowingHint = false;
-}
-
-void QuestionPanel::ShowHint() {
-    if (!CurrentQuestionPlate() || isShowingHint || !store.IsHintDisplayOn()) return;
-    isShowingHint = true;
-    hintButton->SetInteractable(false);
-    CurrentQuestionPlate()->ShowHint();
-}
-
 void QuestionPanel::EraseDrawnPaths() {
     if (ResetAllDraw) ResetAllDraw();
 }
 
-void QuestionPanel::DisableButtonsOnQuestionPlate() {
-    hintButton->SetInteractable(false);
-    eraseButton->SetInteractable(false);
-}
-
-void QuestionPanel::EnableButtonsOnQuestionPlate() {
-    if (hasPlayEnded) return;
-    if (hintConditionsHold()) {
-        hintButton->SetInteractable(true);
-        isShowingHint = false;
-    }
-    eraseButton->SetInteractable(true);
-}
-
-void QuestionPanel::onAnswerProvided(const std::string& answer) {
-    setBackButtonInteractable(false);
-    AnswerInputGroup* group = CurrentAnswerInputPlate() ? CurrentAnswerInputPlate()->Group() : nullptr;
-    if (group) group->DisableAllButtons();
-    if (!CurrentQuestionPlate()) return;
-    QuestionPlate& plate = *CurrentQuestionPlate();
-    if (answer == plate.GetCurrentBlankCorrectAnswer()) {
-        if (plate.IsCurrentBlankTheLast()) {
-            if (numContinuousCorrect > 1) ShowComboMessage(numContinuousCorrect);
-            correctCircle->Play(true, numContinuousCorrect);
-            numContinuousWrong = 1;
-            isShootingAnyEnergyball = true;
-            numContinuousCorrect += 1;
-            ++QuestionsAnswered;
-        } else {
-            correctCircle->Play(false, numContinuousCorrect);
-        }
-        plate.TriggerCurrentBlank();
-        plate.PlaySymbolParticles();
-        hideHintButton();
-        return;
-    }
-    ++WrongAnswers;
-    plate.Shake([this] { onShakeCompleted(); }, SHAKE_COMPLETION_DELAY);
-    SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Missed);
-    numContinuousCorrect = 1;
-    if (numContinuousWrong % 2 == 0) ShowHint();
-    numContinuousWrong += 1;
-}
-
-void QuestionPanel::onShakeCompleted() {
-    if (hasPlayEnded) return;
-    if (AnswerInputGroup* group = CurrentAnswerInputPlate() ? CurrentAnswerInputPlate()->Group() : nullptr) {
-        group->ClearInputs();
-        group->EnableAllButtons();
-    }
-    setBackButtonInteractable(true);
-}
-
-void QuestionPanel::onCorrectCircleShown() {
-    if (!CurrentQuestionPlate()) return;
-    QuestionPlate& plate = *CurrentQuestionPlate();
-    const bool last = plate.IsCurrentBlankTheLast();
-    if (last) shootEnergyBallsToBlankCog(Loader.GetCurrentQuestion().CalcLoad);
-    if (hasPlayEnded) return;
-    if (last) {
-        plate.IsDrawingEnabled = false;
-        plate.Disappear();
-        if (CurrentAnswerInputPlate()) CurrentAnswerInputPlate()->Disappear();
-        IsEraseButtonUsable = false;
-        hideHintButton();
-        return;
-    }
-    plate.ProceedToNextBlank();
-    if (AnswerInputGroup* group = CurrentAnswerInputPlate() ? CurrentAnswerInputPlate()->Group() : nullptr) {
-        group->SetInputText(plate.GetAnswerInputTextOfCurrentBlank());
-        group->ClearInputs();
-        group->EnableAllButtons();
-        group->SetCurrentOut(plate.GetCurrentBlankKey());
-    }
-    setBackButtonInteractable(true);
-    if (hintConditionsHold()) showHintButton();
-}
-
-void QuestionPanel::onQuestionPlateHidden() {
-    destroyPlates();
-    Loader.ProceedToNextQuestion();
-    AddNextQuestion();
-}
-
 void QuestionPanel::destroyPlates() {
+    session.SetQuestion(nullptr);
+    plateQuestion.reset();
     if (CurrentQuestionPlate()) CurrentQuestionPlate()->Destroy();
     if (CurrentAnswerInputPlate()) CurrentAnswerInputPlate()->Destroy();
     currentQuestionPlate.Reset();
     currentAnswerInputPlate.Reset();
+}
+
+void QuestionPanel::closeQuestionForGood() {
+    // Their hidden handlers go first, so a late disappear cannot bring another question.
+    if (CurrentQuestionPlate()) {
+        CurrentQuestionPlate()->OnPlateHiddenHandler.Disconnect(plateHiddenConnection);
+        CurrentQuestionPlate()->Disappear();
+    }
+    if (CurrentAnswerInputPlate()) {
+        CurrentAnswerInputPlate()->OnDisappearedHandler.Disconnect(keypadHiddenConnection);
+        CurrentAnswerInputPlate()->Disappear();
+    }
 }
 
 void QuestionPanel::Update(float /*dt*/) {
@@ -533,7 +496,7 @@ void QuestionPanel::Update(float /*dt*/) {
 }
 
 void QuestionPanel::updateEraseButton() {
-    if (!IsEraseButtonUsable) {
+    if (!session.EraseButtonUsable()) {
         if (eraseButtonShown) {
             eraseButton->SetActive(false);
             eraseButtonShown = false;
@@ -563,7 +526,8 @@ void QuestionPanel::ShowComboMessage(int streak) {
     }
     message.RegisterToActiveComboMessageList(ActiveComboMessages);
     message.ShootEnergyBallsToMonster = [this](Vec2 world, int count) {
-        ShootEnergyBallsToMonster(world, count);
+        volleyStart = world;
+        session.OnComboReleased(count);
     };
     message.Show(ComboMessage::TypeForStreak(streak));
 }
@@ -581,48 +545,44 @@ EnergyBall& QuestionPanel::shootEnergyBall(Vec2 start, Vec2 end, float duration,
     return ball;
 }
 
-void QuestionPanel::shootEnergyBallsToBlankCog(int count) {
-    numEnergyBalls = count;
+void QuestionPanel::shootEnergyBallsToBlankCog(int /*count*/) {
     std::vector<Vec2> blanks;
     if (CurrentQuestionPlate())
         for (Vec2 canvas : CurrentQuestionPlate()->GetGlobalBlankPositions())
             blanks.push_back(canvasToWorld(canvas));
     if (blanks.empty()) {
         // Nothing leaves, so nothing will land: the end of the play must not wait for it.
-        checkAllEnergyBallsArrived();
+        session.CancelCogVolley();
         return;
     }
     Vec2 sum;
     for (Vec2 p : blanks) sum += p;
     energyBallCog = sum / static_cast<float>(blanks.size());
     const float duration = blanks.size() == 1 ? BALL_TO_COG_DURATION_ONE_BLANK : BALL_TO_COG_DURATION;
-    ++pendingCogVolleys;
     for (size_t i = 0; i < blanks.size(); ++i) {
         std::function<void()> handler;
-        if (i == 0) handler = [this] { shootEnergyBallsFromEnergyBallCogToMonster(); };
+        if (i == 0)
+            handler = [this] {
+                volleyStart = energyBallCog;
+                session.OnCogVolleyArrived();
+            };
         shootEnergyBall(blanks[i], energyBallCog, duration, std::move(handler), true,
                         BALL_TO_COG_CENTER_RATIO);
     }
 }
 
-void QuestionPanel::shootEnergyBallsFromEnergyBallCogToMonster() {
-    --pendingCogVolleys;
-    ShootEnergyBallsToMonster(energyBallCog, numEnergyBalls);
+void QuestionPanel::ShootEnergyBallsToMonster(Vec2 start, int count) {
+    volleyStart = start;
+    session.MonsterVolley(count);
 }
 
-void QuestionPanel::ShootEnergyBallsToMonster(Vec2 start, int count) {
-    if (count <= 0 || !monsterDisplay) {
-        checkAllEnergyBallsArrived();
-        return;
-    }
+void QuestionPanel::launchMonsterVolley(int count) {
     const int r = random.Range(6, 14);
-    const Vec2 target = monsterDisplay->WorldPosition();
-    for (int i = 0; i < count; ++i) {
-        ++monsterBoundBalls;
+    const Vec2 target = monsterDisplay ? monsterDisplay->WorldPosition() : volleyStart;
+    for (int i = 0; i < count; ++i)
         shootEnergyBall(
-            start, target, BALL_TO_MONSTER_DURATION + BALL_TO_MONSTER_SPACING * static_cast<float>(i),
+            volleyStart, target, BALL_TO_MONSTER_DURATION + BALL_TO_MONSTER_SPACING * static_cast<float>(i),
             [this] { onEnergyBallHitMonster(); }, i % 2 == 0, static_cast<float>(r) / 10.0f);
-    }
 }
 
 void QuestionPanel::onEnergyBallHitMonster() {
@@ -631,92 +591,12 @@ void QuestionPanel::onEnergyBallHitMonster() {
         monsterDisplay->ScoredParticle().Play();
         monsterDisplay->IncrementScore();
     }
-    // The arriving ball still counts until its handler has run.
-    const bool lastOne = monsterBoundBalls == 1;
-    --monsterBoundBalls;
-    if (lastOne && ActiveComboMessages.empty() && pendingCogVolleys == 0) onAllEnergyBallHitMonster();
-}
-
-void QuestionPanel::checkAllEnergyBallsArrived() {
-    if (isShootingAnyEnergyball && monsterBoundBalls == 0 && pendingCogVolleys == 0 &&
-        ActiveComboMessages.empty())
-        onAllEnergyBallHitMonster();
-}
-
-void QuestionPanel::onAllEnergyBallHitMonster() {
-    isShootingAnyEnergyball = false;
-    if (!isWaitingForEnergyBallToDisappear) return;
-    isWaitingForEnergyBallToDisappear = false;
-    if (monsterDisplay && monsterDisplay->isHatching())
-        isWaitingForMonsterToAppear = true;
-    else if (monsterDisplay)
-        monsterDisplay->MoveToCenterForDisplay();
+    session.OnMonsterBallArrived();
 }
 
 void QuestionPanel::PlayConfettiParticles() {
     confettiParticleLeft->Play();
     confettiParticleRight->Play();
-}
-
-// [SECTION] End of the play
-
-void QuestionPanel::onPlayEnded() {
-    hasPlayEnded = true;
-    IsEraseButtonUsable = false;
-    setBackButtonInteractable(false);
-    quitDialog->OnClosed = nullptr;
-    quitDialog->Close();
-    hideHintButton();
-    if (CurrentQuestionPlate()) CurrentQuestionPlate()->IsDrawingEnabled = false;
-    BgmManager::Instance().StopBgm();
-    if (CurrentAnswerInputPlate() && CurrentAnswerInputPlate()->Group())
-        CurrentAnswerInputPlate()->Group()->DisableAllButtons();
-}
-
-void QuestionPanel::onTimeUpDisplayed() {
-    store.IncrementCourseClearedCount(courseParam);
-    if (host && host->IsGoingBackToMainPanel()) return;
-    // Their hidden handlers go first, so a late disappear cannot bring another question.
-    if (CurrentQuestionPlate()) {
-        CurrentQuestionPlate()->OnPlateHiddenHandler.Disconnect(plateHiddenConnection);
-        CurrentQuestionPlate()->Disappear();
-    }
-    if (CurrentAnswerInputPlate()) {
-        CurrentAnswerInputPlate()->OnDisappearedHandler.Disconnect(keypadHiddenConnection);
-        CurrentAnswerInputPlate()->Disappear();
-    }
-    if (isShootingAnyEnergyball) {
-        isWaitingForEnergyBallToDisappear = true;
-        // A solved question whose balls have all landed already (or never left) leaves the flag set.
-        checkAllEnergyBallsArrived();
-    } else if (monsterDisplay && monsterDisplay->isHatching()) {
-        isWaitingForMonsterToAppear = true;
-    } else if (monsterDisplay) {
-        monsterDisplay->MoveToCenterForDisplay();
-    }
-}
-
-void QuestionPanel::onMonsterEggHatched() {
-    if (!isWaitingForMonsterToAppear) return;
-    isWaitingForMonsterToAppear = false;
-    monsterDisplay->MoveToCenterForDisplay();
-}
-
-void QuestionPanel::onAcquiredMonsterDisplayed() {
-    if (monsterDisplay && monsterDisplay->hasEggHatched() && host &&
-        host->CheckAndOpenAskSatisfactionLevelOnCourseCleared([this] { OpenCourseClearedDialog(); }))
-        return;
-    OpenCourseClearedDialog();
-}
-
-void QuestionPanel::OpenCourseClearedDialog() {
-    if (CurrentQuestionPlate()) CurrentQuestionPlate()->IsDrawingEnabled = false;
-    const bool opened = host && host->OpenCourseClearedDialog();
-    if (host) host->SetActiveCourseIndexToNext();
-    if (!opened) {
-        resultClosed = true;
-        OnPlayFinished.Emit();
-    }
 }
 
 }  // namespace hm

@@ -1,7 +1,8 @@
 #pragma once
 // The panel one timed play runs on: countdown, questions answered blank by blank on the keypad,
 // streaks, the energy balls that carry each solved question to the monster, the end of the play and
-// the monster's result. Every step reports back through handlers the panel installs first.
+// the monster's result. Its rules are PlaySession's: the panel reports what its views did and
+// animates the events the session sends back.
 //
 // Index
 //   [SECTION] Course and panel hooks      SetCourseParam, showing / shown / hidden, going back
@@ -23,11 +24,12 @@
 #include "engine/View.h"
 #include "play/ComboMessage.h"
 #include "play/EnergyBall.h"
+#include "play/PlaySession.h"
 #include "progress/CourseParam.h"
-#include "questions/QuestionLoader.h"
 
 namespace hm {
 
+class AnswerInputGroup;
 class AnswerInputPlate;
 class CorrectCircle;
 class CountDownController;
@@ -47,31 +49,32 @@ public:
     static constexpr float BALL_TO_COG_CENTER_RATIO = 1.2f;
     static constexpr float BALL_TO_MONSTER_DURATION = 0.35f;
     static constexpr float BALL_TO_MONSTER_SPACING = 0.2f;
-    static constexpr float SHAKE_COMPLETION_DELAY = 1.0f;
 
     QuestionPanel(Random& random, PlayRecordStore& store, PlayFlowHost* host = nullptr);
     ~QuestionPanel() override;
 
+    // The play's rules; the panel animates what it reports.
+    PlaySession& Session() { return session; }
+    const PlaySession& Session() const { return session; }
+
     // [SECTION] Course and panel hooks
     void SetCourseParam(const CourseParam& param);
-    const CourseParam& GetCourseParam() const { return courseParam; }
+    const CourseParam& GetCourseParam() const { return session.GetCourseParam(); }
     // Shows the panel and starts a play of the course set last (appear → showing → shown).
     void Show();
     void onPanelShowing();
     void onPanelShown();
     void onPanelHidden();
-    void GoBack(bool forced);
-    void HidePanel();
-    bool IsReadyToGoBack = false;
+    void GoBack(bool forced) { session.GoBack(forced); }
+    void HidePanel() { session.HidePanel(); }
     bool IsShown() const { return shown; }
 
     // [SECTION] Questions
-    void ShowHint();
-    void EnableHint();
+    void ShowHint() { session.ShowHint(); }
+    void EnableHint() { session.EnableHint(); }
     void EraseDrawnPaths();
-    void DisableButtonsOnQuestionPlate();
-    void EnableButtonsOnQuestionPlate();
-    QuestionLoader Loader;
+    void DisableButtonsOnQuestionPlate() { session.OnPenStrokeStarted(); }
+    void EnableButtonsOnQuestionPlate() { session.OnPenStrokeEnded(); }
     // The plates of the current question; none between questions (a plate destroys itself once it
     // has disappeared, so the panel only ever holds handles to them).
     QuestionPlate* CurrentQuestionPlate() const;
@@ -83,7 +86,7 @@ public:
     Button& HintButton() { return *hintButton; }
     Button& EraseButton() { return *eraseButton; }
     Label& PanelTitle() { return *panelTitle; }
-    bool IsEraseButtonUsable = false;
+    bool IsEraseButtonUsable() const { return session.EraseButtonUsable(); }
     float RelativeSizeOfbuttonsOnFrame = 0.5f;
     // Strokes the current plate's pen holds; the scratch pad installs it (none until then).
     std::function<int()> NumDrawnPaths;
@@ -99,22 +102,12 @@ public:
     EnergyBallList ActiveEnergyBalls;
     ComboMessage::ComboMessageList ActiveComboMessages;
     Vec2 EnergyBallCog() const { return energyBallCog; }
-    int NumEnergyBalls() const { return numEnergyBalls; }
 
     // [SECTION] End of the play
     MonsterDisplay* GetMonsterDisplay() const { return monsterDisplay; }
     CountDownController& GetCountDownController() { return *countDownController; }
     QuitConfirmDialog& GetQuitConfirmDialog() { return *quitDialog; }
-    bool isShootingAnyEnergyball = false;
-    bool isWaitingForEnergyBallToDisappear = false;
-    bool isWaitingForMonsterToAppear = false;
-    bool hasPlayEnded = false;
-    bool isShowingHint = false;
-    int NumContinuousCorrect() const { return numContinuousCorrect; }
-    int NumContinuousWrong() const { return numContinuousWrong; }
-    // Counters a tool reads at the end: questions completed and wrong answers given this play.
-    int QuestionsAnswered = 0;
-    int WrongAnswers = 0;
+    bool hasPlayEnded() const { return session.HasPlayEnded(); }
     // The play is over: the result has closed and no course-cleared dialog follows, or the panel
     // has gone (quit or dialog choice).
     Signal<> OnPlayFinished;
@@ -123,42 +116,31 @@ public:
     void Update(float dt) override;
 
 private:
+    class PlateQuestion;
+
+    void apply(const PlayEvent& event);
     // [SECTION] Questions
     void AddNextQuestion();
-    void onQuestionPlateShown();
-    void onQuestionPlateHidden();
-    void onAnswerInputFrameShown();
-    void onAnswerProvided(const std::string& answer);
-    void onShakeCompleted();
-    void onCorrectCircleShown();
     void placeButtonsOnFrame();
-    bool hintConditionsHold() const;
     void showHintButton();
     void hideHintButton();
     void setBackButtonInteractable(bool interactable);
+    AnswerInputGroup* keypadGroup() const;
     void destroyPlates();
+    void closeQuestionForGood();
     void updateEraseButton();
     // [SECTION] Energy balls and combos
-    void shootEnergyBallsFromEnergyBallCogToMonster();
+    void launchMonsterVolley(int count);
     void onEnergyBallHitMonster();
-    void checkAllEnergyBallsArrived();
-    void onAllEnergyBallHitMonster();
     // [SECTION] End of the play
-    void OnPlayStarted();
-    void onPlayEnded();
-    void onTimeUpDisplayed();
-    void onMonsterEggHatched();
-    void onAcquiredMonsterDisplayed();
-    void OpenCourseClearedDialog();
-    void OpenQuitConfirmDialog();
-    void quitCourse();
+    void startCountdown(int playTime);
+    void openQuitConfirmDialog(const std::string& messageKey);
     void hide();
     Vec2 canvasToWorld(Vec2 canvas) const;
 
     Random& random;
-    PlayRecordStore& store;
-    PlayFlowHost* host;
-    CourseParam courseParam;
+    PlaySession session;
+    std::unique_ptr<PlateQuestion> plateQuestion;
     Handle<QuestionPlate> currentQuestionPlate;
     Handle<AnswerInputPlate> currentAnswerInputPlate;
     View* questionPlateBase = nullptr;
@@ -177,14 +159,8 @@ private:
     ConnectionId plateHiddenConnection = 0;
     ConnectionId keypadHiddenConnection = 0;
     Vec2 energyBallCog;
-    int numEnergyBalls = 0;
-    int numContinuousCorrect = 1;
-    int numContinuousWrong = 1;
-    // Balls that will still hit the monster: monster-bound balls in flight and collection volleys
-    // whose monster volley has not left yet. The plate's own reveal balls are not counted, so they
-    // cannot hold up the end of a play.
-    int monsterBoundBalls = 0;
-    int pendingCogVolleys = 0;
+    // Where the next monster volley leaves from: the collection point or a combo message.
+    Vec2 volleyStart;
     bool shown = false;
     bool resultClosed = false;
     bool hintButtonShown = false;

@@ -11,13 +11,13 @@
 namespace hm {
 namespace {
 
-Button& pill(View& parent, const char* name, const std::string& caption, uint32_t face, Vec2 at) {
+Button& pill(View& parent, const char* name, const std::string& caption, const Color& face, Vec2 at) {
     Button& b = parent.AddChild<Button>(name);
     b.RaycastTarget = true;
     b.Place({0.5f, 1.0f}, {0.5f, 0.5f}, at, {300, 130});
     ShapeView& bg = b.AddChild<ShapeView>("Face");
     bg.Stretch();
-    bg.FillColor = Color::Hex(face);
+    bg.FillColor = face;
     bg.Radii = CornerRadii::All(65);
     bg.ShadowSize = 6;
     Label& l = b.AddChild<Label>("Caption", caption);
@@ -47,8 +47,8 @@ QuitConfirmDialog::QuitConfirmDialog() : View("QuitConfirmDialog") {
     message->MaxSize = 58;
     MenuStringManager& strings = MenuStringManager::Instance();
     const bool jp = strings.GetMenuLanguage() == Language::Jp;
-    yes = &pill(card, "Yes", jp ? "はい" : "Yes", 0xFFD66B, {-190, -110});
-    no = &pill(card, "No", jp ? "いいえ" : "No", 0xEAF6F1, {190, -110});
+    yes = &pill(card, "Yes", jp ? "はい" : "Yes", palette::KEY_FACE, {-190, -110});
+    no = &pill(card, "No", jp ? "いいえ" : "No", palette::BLANK_FILL, {190, -110});
     yes->OnClick.Connect([this] { answer(true); });
     no->OnClick.Connect([this] { answer(false); });
     GetAnimator().AddState(Clips::PopIn("Appear", 0.25f));

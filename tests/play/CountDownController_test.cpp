@@ -109,6 +109,40 @@ TEST_F(CountDownFixture, StopPlayingReportsNothingFurther) {
     EXPECT_EQ(log, (std::vector<std::string>{"CountdownStart", "started"}));
 }
 
+// A play left early (during the countdown, or during "Time up") must not report into the next one:
+// the next play gets its own start, finish and time-up display, once each.
+TEST_F(CountDownFixture, StopPlayingEndsTheCountdownAndTheTimeUpDisplayToo) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> ReportsBeforeTheStop;
+    } cases[] = {
+        {"countdown", {}},
+        {"time up",
+         {"Countdown03", "Countdown02", "Countdown01", "CountdownStart", "started", "finished", "TimesUp"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        log.clear();
+        controller->Setup(1);
+        controller->PlayCountDownBeforeStart();
+        for (float t = 0; t < 20 && log != c.ReportsBeforeTheStop; t += DT) engine.Tick(DT);
+        if (c.ReportsBeforeTheStop.empty()) engine.Tick(0.7f);  // the play-time item is up
+        ASSERT_EQ(log, c.ReportsBeforeTheStop);
+        controller->StopPlaying();
+        for (int i = 0; i < 330; ++i) engine.Tick(DT);  // past the end of a whole countdown
+        EXPECT_EQ(log, c.ReportsBeforeTheStop);
+
+        ParamTable::Instance().SkipCountDown = true;
+        log.clear();
+        controller->Setup(1);
+        controller->PlayCountDownBeforeStart();
+        for (int i = 0; i < 240; ++i) engine.Tick(DT);
+        EXPECT_EQ(log, (std::vector<std::string>{"CountdownStart", "started", "finished", "TimesUp",
+                                                 "time-up displayed"}));
+        ParamTable::Instance().SkipCountDown = false;
+    }
+}
+
 TEST_F(CountDownFixture, ShortPlaysWarnOnTheirFirstFrame) {
     ParamTable::Instance().SkipCountDown = true;
     controller->Setup(3);

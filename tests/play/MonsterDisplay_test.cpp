@@ -20,6 +20,7 @@ struct MonsterDisplayFixture : ::testing::Test {
     Engine engine;
     Random random{7};
     MemoryPlayRecordStore store;
+    MonsterProgress progress{store};
     MonsterDisplay* display = nullptr;
     CourseParam course;
     int hatchedReports = 0, closedReports = 0, confetti = 0;
@@ -35,7 +36,7 @@ struct MonsterDisplayFixture : ::testing::Test {
     }
     void make(const std::string& key) {
         course.CourseEntry.Monster = key;
-        display = &engine.Root().AddChild<MonsterDisplay>(store, random);
+        display = &engine.Root().AddChild<MonsterDisplay>(progress, random);
         display->OnMonsterHatchedHandler = [this] { ++hatchedReports; };
         display->OnAcquiredMonsterDisplayedHandler = [this] { ++closedReports; };
         display->PlayConfettiParticles = [this] { ++confetti; };
@@ -90,7 +91,7 @@ TEST_F(MonsterDisplayFixture, HitsDuringTheHatchCountAndTheFirstHitAfterItIsSile
     ASSERT_TRUE(display->isHatching());
     display->IncrementScore();
     display->IncrementScore();
-    EXPECT_EQ(display->Score, 22);
+    EXPECT_EQ(display->Score(), 22);
     EXPECT_FALSE(display->hasEggHatched());
     run(1.0f);
     ASSERT_TRUE(display->hasEggHatched());
@@ -104,7 +105,7 @@ TEST_F(MonsterDisplayFixture, HitsDuringTheHatchCountAndTheFirstHitAfterItIsSile
     EXPECT_EQ(display->CurrentTransformEntry()->Threshold, 20);
     EXPECT_EQ(sound(SoundEffect::PowerUp), 0);
     EXPECT_EQ(display->LevelUpMessagesShown(), 0);
-    while (display->Score < 64) display->IncrementScore();
+    while (display->Score() < 64) display->IncrementScore();
     EXPECT_EQ(sound(SoundEffect::PowerUp), 0);
     display->IncrementScore();  // 65: the second step
     EXPECT_EQ(sound(SoundEffect::PowerUp), 1);

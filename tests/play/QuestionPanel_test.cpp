@@ -1,3 +1,6 @@
+// A few plays end to end through the real views: a bot taps the drawn keys, balls fly, the egg
+// hatches, dialogs open and close. The rules themselves are checked on PlaySession and
+// MonsterProgress; these check that the panel animates what they say.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -83,6 +86,7 @@ struct PanelFixture : ::testing::Test {
     MonsterDisplay& display() { return *panel->GetMonsterDisplay(); }
     Vec2 somewhereBelow() { return {0.0f, -2.0f}; }
     static int sound(SoundEffect e) { return SoundEffectManager::Instance().PlayCount(e); }
+    const PlaySession& session() const { return panel->Session(); }
 };
 
 // [SECTION] Volleys
@@ -95,40 +99,24 @@ TEST_F(PanelFixture, FiveBallVolleyArrivesOneFifthOfASecondApart) {
     panel->ShootEnergyBallsToMonster(somewhereBelow(), 5);
     ASSERT_TRUE(runUntil(
         [&] {
-            while (static_cast<int>(hits.size()) < display().Score) hits.push_back(time - launched);
+            while (static_cast<int>(hits.size()) < display().Score()) hits.push_back(time - launched);
             return hits.size() == 5;
         },
         3));
     for (size_t i = 0; i < hits.size(); ++i)
         EXPECT_NEAR(hits[i], 0.35 + 0.2 * static_cast<double>(i) + 1.5 * dt, 1.5 * dt) << i;
+    EXPECT_EQ(session().MonsterBoundBalls(), 0);
 }
 
-TEST_F(PanelFixture, AllArrivedWaitsForAPendingAmazingMessage) {
+TEST_F(PanelFixture, APlateBallStillFlyingDoesNotHoldUpTheEndOfAQuestion) {
     start({"AdditionLessThan5"}, 60);
     ASSERT_TRUE(runUntil([&] { return keypadUp(); }, 5));
-    panel->isShootingAnyEnergyball = true;
-    panel->ShowComboMessage(4);
-    panel->ShootEnergyBallsToMonster(somewhereBelow(), 2);
-    int scoreWhenCleared = -1;
-    ASSERT_TRUE(runUntil(
-        [&] {
-            if (!panel->isShootingAnyEnergyball && scoreWhenCleared < 0) scoreWhenCleared = display().Score;
-            return display().Score == 5 && scoreWhenCleared >= 0;
-        },
-        4));
-    // The two load balls land long before the message lets its three go: the step waits for them.
-    EXPECT_EQ(scoreWhenCleared, 5);
-    EXPECT_TRUE(panel->ActiveComboMessages.empty());
-}
-
-TEST_F(PanelFixture, APlateBallStillFlyingDoesNotHoldUpTheLastMonsterBall) {
-    start({"AdditionLessThan5"}, 60);
-    ASSERT_TRUE(runUntil([&] { return keypadUp(); }, 5));
-    panel->isShootingAnyEnergyball = true;
-    panel->shootEnergyBall({-3, 0}, {3, 0}, 3.0f, nullptr, true, 1.0f);  // like a blank's reveal ball
-    panel->ShootEnergyBallsToMonster(somewhereBelow(), 1);
-    ASSERT_TRUE(runUntil([&] { return display().Score == 1; }, 1));
-    EXPECT_FALSE(panel->isShootingAnyEnergyball);
+    panel->shootEnergyBall({-3, 0}, {3, 0}, 8.0f, nullptr, true, 1.0f);  // like a blank's reveal ball
+    useBot(1.0, 0.0);
+    ASSERT_TRUE(runUntil([&] { return session().QuestionsAnswered() == 1; }, 5));
+    bot->Enabled = false;
+    ASSERT_TRUE(runUntil([&] { return !session().IsShootingAnyEnergyball(); }, 4));
+    EXPECT_EQ(display().Score(), session().CurrentQuestion().CalcLoad);
     EXPECT_EQ(panel->ActiveEnergyBalls.size(), 1u);
 }
 
@@ -137,7 +125,7 @@ TEST_F(PanelFixture, APlateBallStillFlyingDoesNotHoldUpTheLastMonsterBall) {
 TEST_F(PanelFixture, StreakRaisesTheCircleSoundAndAddsComboBalls) {
     start({"AdditionLessThan5"}, 120);  // one ball a question
     useBot(1.0, 0.2);
-    ASSERT_TRUE(runUntil([&] { return panel->QuestionsAnswered == 4; }, 40));
+    ASSERT_TRUE(runUntil([&] { return session().QuestionsAnswered() == 4; }, 40));
     bot->Enabled = false;
     run(3.0);
     EXPECT_EQ(sound(SoundEffect::Correct1), 1);
@@ -145,52 +133,30 @@ TEST_F(PanelFixture, StreakRaisesTheCircleSoundAndAddsComboBalls) {
     EXPECT_EQ(sound(SoundEffect::Correct3), 1);
     EXPECT_EQ(sound(SoundEffect::Correct4), 1);
     // Four load balls, and Good, Great and Amazing add 1, 2 and 3.
-    EXPECT_EQ(display().Score, 4 + 1 + 2 + 3);
-    EXPECT_EQ(panel->NumContinuousCorrect(), 5);
-    EXPECT_FALSE(panel->isShootingAnyEnergyball);
-}
-
-TEST_F(PanelFixture, AWrongAnswerShakesAndResetsTheStreak) {
-    start({"AdditionLessThan5"}, 120);
-    useBot(1.0, 0.2);
-    ASSERT_TRUE(runUntil([&] { return panel->QuestionsAnswered == 2; }, 30));
-    bot = std::make_unique<PlayBot>(engine, *panel, random, 0.0, 0.2);
-    ASSERT_TRUE(runUntil([&] { return panel->WrongAnswers == 1; }, 10));
-    EXPECT_EQ(panel->NumContinuousCorrect(), 1);
-    EXPECT_EQ(sound(SoundEffect::Missed), 1);
-    // The same blank is asked again once the shake and its pause are over.
-    const QuestionPlate* plate = panel->CurrentQuestionPlate();
-    bot->Enabled = false;
-    ASSERT_TRUE(runUntil([&] { return keypadUp(); }, 3));
-    EXPECT_EQ(panel->CurrentQuestionPlate(), plate);
+    EXPECT_EQ(display().Score(), 4 + 1 + 2 + 3);
+    EXPECT_EQ(session().NumContinuousCorrect(), 5);
+    EXPECT_FALSE(session().IsShootingAnyEnergyball());
+    EXPECT_TRUE(panel->ActiveComboMessages.empty());
 }
 
 // [SECTION] End of the play
 
-TEST_F(PanelFixture, ABotMinuteWithNoMistakesHatchesTheMonster) {
+TEST_F(PanelFixture, ABotPlayWithNoMistakesHatchesTheMonsterAndKeepsItsBest) {
+    ParamTable::Instance().OverwriteHatchThreshold = true;
+    ParamTable::Instance().HatchThresholdToOverwrite = 10;
+    MonsterManager::Reload();
     dt = 1.0f / 30.0f;
-    start({"AdditionLessThan5", "SubtractionLessThan5"}, 60);
+    start({"AdditionLessThan5", "SubtractionLessThan5"}, 30);
     useBot(1.0, 0.3);
-    ASSERT_TRUE(runUntil([&] { return finished; }, 90));
+    ASSERT_TRUE(runUntil([&] { return finished; }, 60));
     EXPECT_TRUE(panel->HasResultClosed());
-    EXPECT_GE(display().Score, MonsterManager::Instance().GetHatchThreshold("SLIME"));
-    EXPECT_GT(panel->QuestionsAnswered, 10);
-    EXPECT_EQ(panel->WrongAnswers, 0);
-    EXPECT_EQ(store.GetHighScore(course), display().Score);
+    EXPECT_GE(display().Score(), 10);
+    EXPECT_GT(session().QuestionsAnswered(), 4);
+    EXPECT_EQ(session().WrongAnswers(), 0);
+    EXPECT_EQ(store.GetHighScore(course), display().Score());
     EXPECT_EQ(store.ClearedCountWrites, 1);
     EXPECT_EQ(sound(SoundEffect::Hatch), 1);
     EXPECT_EQ(sound(SoundEffect::TimesUp), 1);
-}
-
-TEST_F(PanelFixture, AZeroLoadQuestionStillLetsThePlayEnd) {
-    start({"AdditionLessThan5"}, 6);
-    ASSERT_TRUE(runUntil([&] { return panel->IsShown(); }, 2));
-    for (QuestionEntry& e : panel->Loader.ActiveEntries) e.CalcLoad = 0;
-    useBot(1.0, 0.2);
-    ASSERT_TRUE(runUntil([&] { return panel->QuestionsAnswered == 1; }, 5));
-    bot->Enabled = false;  // one question, so no streak message sends balls either
-    ASSERT_TRUE(runUntil([&] { return finished; }, 20));
-    EXPECT_EQ(display().Score, 0);
 }
 
 TEST_F(PanelFixture, TimeUpDuringTheLastCircleStillScoresAndAsksNothingMore) {
@@ -199,71 +165,29 @@ TEST_F(PanelFixture, TimeUpDuringTheLastCircleStillScoresAndAsksNothingMore) {
     CountDownController& timer = panel->GetCountDownController();
     ASSERT_TRUE(runUntil([&] { return timer.PlayedTime() > 4.75f; }, 6));
     useBot(1.0, 0.0);
-    ASSERT_TRUE(runUntil([&] { return panel->QuestionsAnswered == 1; }, 1));
+    ASSERT_TRUE(runUntil([&] { return session().QuestionsAnswered() == 1; }, 1));
     bot->Enabled = false;
     const QuestionPlate* plate = panel->CurrentQuestionPlate();
-    ASSERT_TRUE(runUntil([&] { return panel->hasPlayEnded; }, 1));
+    ASSERT_TRUE(runUntil([&] { return panel->hasPlayEnded(); }, 1));
     // The circle is still up when the time runs out.
-    EXPECT_EQ(display().Score, 0);
+    EXPECT_EQ(display().Score(), 0);
     int scoreAtResult = -1;
     ASSERT_TRUE(runUntil(
         [&] {
-            if (scoreAtResult < 0 && display().FindAnimator() &&
-                display().FindAnimator()->CurrentState() == "MoveToCenter")
-                scoreAtResult = display().Score;
+            if (scoreAtResult < 0 && session().Phase() == PlayPhase::Result)
+                scoreAtResult = display().Score();
             EXPECT_TRUE(!panel->CurrentQuestionPlate() || panel->CurrentQuestionPlate() == plate);
             return finished;
         },
         20));
-    EXPECT_EQ(scoreAtResult, 1);
-    EXPECT_EQ(display().Score, 1);
-    EXPECT_EQ(panel->Loader.CurrentQuestionIndex, 0);
-    EXPECT_EQ(store.GetHighScore(course), 1);
+    const int load = session().CurrentQuestion().CalcLoad;
+    EXPECT_EQ(scoreAtResult, load);
+    EXPECT_EQ(display().Score(), load);
+    EXPECT_EQ(session().Loader.CurrentQuestionIndex, 0);
+    EXPECT_EQ(store.GetHighScore(course), load);
 }
 
-TEST_F(PanelFixture, TimeUpWhileBallsFlyWaitsForTheLastOne) {
-    start({"AdditionLessThan5"}, 3);
-    ASSERT_TRUE(runUntil([&] { return panel->hasPlayEnded; }, 8));
-    panel->isShootingAnyEnergyball = true;
-    panel->ShootEnergyBallsToMonster(somewhereBelow(), 12);  // the last lands 2.55 s later
-    bool waited = false;
-    int scoreAtResult = -1;
-    ASSERT_TRUE(runUntil(
-        [&] {
-            waited = waited || panel->isWaitingForEnergyBallToDisappear;
-            if (scoreAtResult < 0 && display().FindAnimator()->CurrentState() == "MoveToCenter")
-                scoreAtResult = display().Score;
-            return finished;
-        },
-        20));
-    EXPECT_TRUE(waited);
-    EXPECT_EQ(scoreAtResult, 12);
-}
-
-TEST_F(PanelFixture, TimeUpDuringAHatchShowsTheResultOnceHatched) {
-    ParamTable::Instance().OverwriteHatchThreshold = true;
-    ParamTable::Instance().HatchThresholdToOverwrite = 3;
-    start({"AdditionLessThan5"}, 3);
-    ASSERT_TRUE(runUntil([&] { return panel->hasPlayEnded; }, 8));
-    run(1.2);  // the time-up display ends about 0.4 s later, the hatch 0.8 s after the hit
-    for (int i = 0; i < 3; ++i) display().IncrementScore();
-    ASSERT_TRUE(display().isHatching());
-    bool waited = false;
-    bool hatchedAtResult = false;
-    bool resultSeen = false;
-    ASSERT_TRUE(runUntil(
-        [&] {
-            waited = waited || panel->isWaitingForMonsterToAppear;
-            if (!resultSeen && display().FindAnimator()->CurrentState() == "MoveToCenter") {
-                resultSeen = true;
-                hatchedAtResult = display().hasEggHatched() && !display().isHatching();
-            }
-            return finished;
-        },
-        20));
-    EXPECT_TRUE(waited);
-    EXPECT_TRUE(hatchedAtResult);
-}
+// [SECTION] Going back
 
 TEST_F(PanelFixture, QuitRecordsNothing) {
     start({"AdditionLessThan5"}, 6);
@@ -281,36 +205,52 @@ TEST_F(PanelFixture, QuitRecordsNothing) {
     EXPECT_EQ(sound(SoundEffect::TimesUp), 0);
 }
 
-TEST_F(PanelFixture, QuitMessageTellsWhetherTheEggHatchedAndBackClosesIt) {
-    ParamTable::Instance().OverwriteHatchThreshold = true;
-    ParamTable::Instance().HatchThresholdToOverwrite = 1;
-    start({"AdditionLessThan5"}, 30);
-    ASSERT_TRUE(runUntil([&] { return keypadUp(); }, 5));
-    display().IncrementScore();
-    ASSERT_TRUE(runUntil([&] { return display().hasEggHatched(); }, 2));
-    panel->GoBack(false);
+// A quit confirmed during the countdown leaves at once (it used to be ignored, and the play went on
+// under the closed dialog); the next play starts whole, with no dialog left over it.
+TEST_F(PanelFixture, QuitDuringTheCountdownLeavesAndTheNextPlayIsWhole) {
+    ParamTable::Instance().SkipCountDown = false;
+    start({"AdditionLessThan5"}, 6);
+    ASSERT_TRUE(runUntil([&] { return session().Phase() == PlayPhase::Countdown; }, 2));
+    run(0.5);
+    panel->GoBack(false);  // Escape
     QuitConfirmDialog& dialog = panel->GetQuitConfirmDialog();
     ASSERT_TRUE(dialog.IsOpen());
-    EXPECT_EQ(dialog.Message().Text, MenuStringManager::Instance().GetString("LEAVE_QUESTION_CONFIRMATION2"));
-    // Back again closes the confirmation; the play goes on.
+    tap(dialog.YesButton());
+    ASSERT_TRUE(runUntil([&] { return finished; }, 2));
+    EXPECT_FALSE(panel->IsActiveSelf());
+    run(6);  // the countdown would have ended by now
+    EXPECT_EQ(panel->CurrentQuestionPlate(), nullptr);
+    EXPECT_EQ(sound(SoundEffect::CountdownStart), 0);
+
+    // A dialog left open by the last play goes with it.
+    panel->Show();
+    ASSERT_TRUE(runUntil([&] { return session().Phase() == PlayPhase::Countdown; }, 2));
     panel->GoBack(false);
+    ASSERT_TRUE(dialog.IsOpen());
+    panel->Show();
     EXPECT_FALSE(dialog.IsOpen());
-    run(0.5);
-    EXPECT_FALSE(finished);
+    ParamTable::Instance().SkipCountDown = true;
+    ASSERT_TRUE(runUntil([&] { return keypadUp(); }, 10));
     EXPECT_TRUE(panel->GetCountDownController().IsPlaying());
 }
 
-TEST_F(PanelFixture, ForcedGoBackWaitsForTheFirstKeypad) {
-    start({"AdditionLessThan5"}, 30);
-    step();
-    panel->GoBack(true);
-    run(0.5);
-    EXPECT_TRUE(panel->IsActiveSelf());
-    EXPECT_FALSE(finished);
-    ASSERT_TRUE(runUntil([&] { return keypadUp(); }, 5));
-    panel->GoBack(true);
+// Leaving while "Time's up" shows: the old time-up display must not end the next play at once.
+TEST_F(PanelFixture, LeavingDuringTimeUpLeavesTheNextPlayWhole) {
+    start({"AdditionLessThan5"}, 3);
+    ASSERT_TRUE(runUntil([&] { return session().Phase() == PlayPhase::TimeUp; }, 8));
+    panel->GoBack(false);  // Escape: the play is over, nothing to confirm
+    EXPECT_FALSE(panel->GetQuitConfirmDialog().IsOpen());
+    panel->GoBack(true);  // the panel manager going back
     ASSERT_TRUE(runUntil([&] { return finished; }, 2));
-    EXPECT_FALSE(panel->IsActiveSelf());
+    EXPECT_EQ(store.ClearedCountWrites, 1);  // the time was up: the play counts
+    finished = false;
+    panel->Show();
+    ASSERT_TRUE(runUntil([&] { return keypadUp(); }, 5));
+    run(1.5);
+    EXPECT_TRUE(panel->GetCountDownController().IsPlaying());
+    EXPECT_FALSE(panel->hasPlayEnded());
+    EXPECT_NE(panel->CurrentQuestionPlate(), nullptr);
+    EXPECT_FALSE(finished);
 }
 
 TEST_F(PanelFixture, TitleFollowsTheCategory) {

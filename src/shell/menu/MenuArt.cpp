@@ -62,6 +62,21 @@ void MenuArt::PaintCards(ShapeBuilder& sb, const Rect& r, const Color& tint) {
     sb.FillStar({r.X + r.W * 0.62f, r.Y + r.H * 0.45f}, w * 0.3f, w * 0.13f, 5, 0, GOLD * tint);
 }
 
+void MenuArt::PaintBrowser(ShapeBuilder& sb, const Rect& r, const Color& tint) {
+    // A little browser window with an egg on its page.
+    const float w = r.W * 0.84f, h = r.H * 0.7f;
+    const float x = r.X + (r.W - w) * 0.5f, y = r.Y + (r.H - h) * 0.5f;
+    const CornerRadii radii = CornerRadii::All(w * 0.1f);
+    sb.FillRoundedRect(x, y, w, h, radii, Color::White() * tint);
+    sb.FillRoundedRect(x, y, w, h * 0.24f, CornerRadii{w * 0.1f, w * 0.1f, 0, 0}, SKY * tint);
+    for (int i = 0; i < 3; ++i)
+        sb.FillCircle({x + w * (0.12f + 0.1f * static_cast<float>(i)), y + h * 0.12f}, h * 0.045f,
+                      Color::White() * tint);
+    sb.StrokeRoundedRect(x, y, w, h, radii, r.W * 0.05f, BROWN * tint);
+    sb.FillEllipse({x + w * 0.5f, y + h * 0.62f}, w * 0.13f, h * 0.24f, Color::Hex(0xFFF1DC) * tint);
+    sb.FillEllipse({x + w * 0.47f, y + h * 0.56f}, w * 0.035f, h * 0.05f, CORAL * tint);
+}
+
 void MenuArt::PaintPencilSheet(ShapeBuilder& sb, const Rect& r, const Color& tint) {
     const float w = r.W * 0.56f, h = r.H * 0.76f;
     const float x = r.X + r.W * 0.14f, y = r.Y + r.H * 0.12f;

@@ -16,6 +16,7 @@ public:
     static View& AddEgg(View& parent, std::string name, Color accent);
     static void PaintGear(ShapeBuilder& sb, const Rect& r, const Color& ink, const Color& tint);
     static void PaintCards(ShapeBuilder& sb, const Rect& r, const Color& tint);
+    static void PaintBrowser(ShapeBuilder& sb, const Rect& r, const Color& tint);
     static void PaintPencilSheet(ShapeBuilder& sb, const Rect& r, const Color& tint);
 };
 

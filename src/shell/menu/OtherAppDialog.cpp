@@ -44,9 +44,8 @@ OtherAppDialog::OtherAppDialog(Device& d, std::vector<OtherAppEntry> list)
     shade.Stretch();
     shade.FillColor = Color::Hex(0x68331C, 0.38f);
 
-    const float height = 200 + ROW_HEIGHT * static_cast<float>(entries.size()) + 150 + 210;
     card = &AddChild<ShapeView>("Card");
-    card->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {CARD_WIDTH, height});
+    layout(true);
     card->FillColor = Color::White();
     card->Radii = CornerRadii::All(56);
     card->ShadowSize = 16;
@@ -71,9 +70,15 @@ OtherAppDialog::OtherAppDialog(Device& d, std::vector<OtherAppEntry> list)
         b.Roundness = 0.35f;
         b.Caption->TextColor = Color::White();
         b.SetCaptionAnchors({0.24f, 0.08f}, {0.94f, 0.84f});
-        b.SetIcon([](ShapeBuilder& sb, const Rect& r,
-                     const Color& tint) { MenuArt::PaintPencilSheet(sb, r, tint); },
-                  {0.04f, 0.1f}, {0.2f, 0.84f});
+        const bool web = entry.Key == "WEB_VERSION";
+        b.SetIcon(
+            [web](ShapeBuilder& sb, const Rect& r, const Color& tint) {
+                if (web)
+                    MenuArt::PaintBrowser(sb, r, tint);
+                else
+                    MenuArt::PaintPencilSheet(sb, r, tint);
+            },
+            {0.04f, 0.1f}, {0.2f, 0.84f});
         if (entry.Url.empty()) {
             b.DisableInteraction();
         } else {
@@ -117,8 +122,16 @@ void OtherAppDialog::relabel() {
     CloseButton->Caption->SetText(strings.GetString("CLOSE"));
 }
 
+void OtherAppDialog::layout(bool withNoMoreRow) {
+    // The card holds the title, the entries, the box row when shown, and the close button.
+    const float height =
+        190 + ROW_HEIGHT * static_cast<float>(entries.size()) + (withNoMoreRow ? 140 : 0) + 220;
+    card->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {CARD_WIDTH, height});
+}
+
 void OtherAppDialog::OpenAutomatic() {
     relabel();
+    layout(true);
     NoMoreRow->SetActive(true);
     NoMoreCheckBox->TurnOff();
     Open();
@@ -126,6 +139,7 @@ void OtherAppDialog::OpenAutomatic() {
 
 void OtherAppDialog::OpenFromMenu() {
     relabel();
+    layout(false);
     NoMoreRow->SetActive(false);
     if (records && records->GetNoMoreOtherAppSuggestFlag())
         NoMoreCheckBox->TurnOn();

@@ -45,6 +45,7 @@ public:
 
 private:
     void relabel();
+    void layout(bool withNoMoreRow);
     Device& device;
     StartupRecords* records = nullptr;
     std::vector<OtherAppEntry> entries;

@@ -1,0 +1,131 @@
+// The main menu in the whole shell: start-up suggestion, back on the menu, leaving the app, and the
+// companions dialog handing its link to the device.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "shell/CheckBox.h"
+#include "shell/ConfirmDialog.h"
+#include "shell/PanelManager.h"
+#include "shell/RoundedButton.h"
+#include "shell/menu/MainPanel.h"
+#include "shell/menu/OtherAppDialog.h"
+#include "shell/menu/Shell.h"
+#include "shell/menu/StartupRecords.h"
+
+namespace hm {
+namespace {
+
+struct Records final : StartupRecords {
+    int counter = 0, year = 0, month = 0, day = 0;
+    bool noMore = false;
+    int GetAppStartCounter() override { return counter; }
+    void IncrementAppStartCounter() override { ++counter; }
+    int GetFirstPlayedYear() override { return year; }
+    int GetFirstPlayedMonth() override { return month; }
+    int GetFirstPlayedDay() override { return day; }
+    void SetFirstPlayedYear(int v) override { year = v; }
+    void SetFirstPlayedMonth(int v) override { month = v; }
+    void SetFirstPlayedDay(int v) override { day = v; }
+    bool GetNoMoreOtherAppSuggestFlag() override { return noMore; }
+    void SetNoMoreOtherAppSuggestFlag() override { noMore = true; }
+};
+
+class MainPanelTest : public ::testing::Test {
+protected:
+    void start(int previousStarts) {
+        records.counter = previousStarts;
+        device.FixedNow = LocalDateTime{2026, 4, 8, 9, 0, 0};
+        shell = &engine.Root().AddChild<Shell>(device, &records, ShellOptions{3, false});
+        tick(0.5f);
+    }
+    void tick(float seconds) {
+        engine.Tick(0);
+        for (float t = 0; t < seconds; t += 1.0f / 60) engine.Tick(1.0f / 60);
+    }
+    void tap(View& view) {
+        const Vec2 at = view.CanvasBounds().Center();
+        engine.PushInput(InputEvent::Down(at));
+        engine.PushInput(InputEvent::Up(at));
+        tick(0.5f);
+    }
+    Dialog* top() { return PanelManager::Instance().ActivePanel()->TopDialog(); }
+
+    Engine engine;
+    HeadlessDevice device;
+    Records records;
+    Shell* shell = nullptr;
+};
+
+TEST_F(MainPanelTest, BackClosesTheSuggestionThenAsksToLeaveAndNoStays) {
+    start(1);  // this is the 2nd start: the companions are suggested
+    EXPECT_EQ(records.counter, 2);
+    ASSERT_EQ(top(), &shell->GetOtherAppDialog());
+    EXPECT_TRUE(shell->GetOtherAppDialog().NoMoreRow->IsActiveSelf());
+
+    PanelManager::Instance().GoBack(false);
+    tick(0.5f);
+    EXPECT_EQ(top(), nullptr);
+    EXPECT_FALSE(device.QuitRequested);
+
+    PanelManager::Instance().GoBack(false);
+    tick(0.5f);
+    ASSERT_EQ(top(), &shell->GetConfirmDialog());
+    tap(*shell->GetConfirmDialog().NoButton);
+    EXPECT_EQ(top(), nullptr);
+    EXPECT_EQ(PanelManager::Instance().ActivePanel(), &shell->GetMainPanel());
+    EXPECT_FALSE(device.QuitRequested);
+
+    PanelManager::Instance().GoBack(false);
+    tick(0.5f);
+    tap(*shell->GetConfirmDialog().YesButton);
+    EXPECT_TRUE(device.QuitRequested);
+}
+
+TEST_F(MainPanelTest, LeavingTheAppIgnoresAClosedHandlerLeftByAnEarlierAsker) {
+    start(0);
+    bool stale = false;
+    shell->GetConfirmDialog().OnDialogClosedHandler = [&] { stale = true; };
+    PanelManager::Instance().GoBack(false);
+    tick(0.5f);
+    tap(*shell->GetConfirmDialog().NoButton);
+    EXPECT_FALSE(stale);
+}
+
+TEST_F(MainPanelTest, CompanionsOpenTheirLinkAndTheTickedBoxStopsTheSuggestion) {
+    start(9);  // the 10th start
+    OtherAppDialog& dialog = shell->GetOtherAppDialog();
+    ASSERT_EQ(top(), &dialog);
+    for (RoundedButton* b : dialog.EntryButtons())
+        if (b->IsInteractable()) tap(*b);
+    EXPECT_EQ(device.OpenedUrls, std::vector<std::string>{"https://hatchmath.example/play/"});
+    tap(*dialog.NoMoreCheckBox);
+    EXPECT_TRUE(dialog.NoMoreCheckBox->IsOn());
+    tap(*dialog.CloseButton);
+    EXPECT_TRUE(records.noMore);
+    EXPECT_EQ(top(), nullptr);
+
+    // From the menu: no box row, the box shows the stored flag.
+    tap(shell->GetMainPanel().OtherAppButton());
+    EXPECT_EQ(top(), &dialog);
+    EXPECT_FALSE(dialog.NoMoreRow->IsActiveSelf());
+    EXPECT_TRUE(dialog.NoMoreCheckBox->IsOn());
+}
+
+TEST_F(MainPanelTest, ControlsOfScreensThatDoNotExistYetAreUnavailable) {
+    start(0);
+    EXPECT_FALSE(shell->GetMainPanel().SettingButton().IsInteractable());
+    EXPECT_FALSE(shell->GetMainPanel().CardViewerButton().IsInteractable());
+    EXPECT_TRUE(shell->GetMainPanel().OtherAppButton().IsInteractable());
+}
+
+TEST_F(MainPanelTest, GradeButtonsOpenTheirGrade) {
+    start(0);
+    std::vector<Grade> opened;
+    shell->GetMainPanel().GradeOpener = [&](Grade g) { opened.push_back(g); };
+    for (RoundedButton* b : shell->GetMainPanel().GradeButtons()) tap(*b);
+    EXPECT_EQ(opened, (std::vector<Grade>{Grade::First, Grade::Second, Grade::Third}));
+}
+
+}  // namespace
+}  // namespace hm
