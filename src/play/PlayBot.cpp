@@ -74,7 +74,7 @@ void PlayBot::planAnswer() {
 
 // Taps the next planned key once the pad offers it; true when a press went in.
 bool PlayBot::tapNext(double dt) {
-    if (panel.hasPlayEnded) {
+    if (panel.hasPlayEnded()) {
         presses.clear();
         return false;
     }

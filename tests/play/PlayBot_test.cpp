@@ -34,14 +34,15 @@ TEST_P(PlayBotTypes, AnswersRightAndWrongAndNeverGetsStuck) {
     panel.Show();
     PlayBot bot(engine, panel, random, 0.6, 0.1);
     const float dt = 1.0f / 30.0f;
-    for (double t = 0; t < 60 && (panel.QuestionsAnswered < 3 || panel.WrongAnswers < 1); t += dt) {
+    for (double t = 0;
+         t < 60 && (panel.Session().QuestionsAnswered() < 3 || panel.Session().WrongAnswers() < 1); t += dt) {
         bot.Step(dt);
         engine.Tick(dt);
     }
-    EXPECT_GE(panel.QuestionsAnswered, 3);
-    EXPECT_GE(panel.WrongAnswers, 1) << "a wrong answer must be typeable too";
+    EXPECT_GE(panel.Session().QuestionsAnswered(), 3);
+    EXPECT_GE(panel.Session().WrongAnswers(), 1) << "a wrong answer must be typeable too";
     EXPECT_EQ(bot.AnswersAbandoned(), 0);
-    EXPECT_EQ(bot.WrongAnswersGiven(), panel.WrongAnswers);
+    EXPECT_EQ(bot.WrongAnswersGiven(), panel.Session().WrongAnswers());
 }
 
 INSTANTIATE_TEST_SUITE_P(Decimals, PlayBotTypes,
