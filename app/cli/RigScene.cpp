@@ -39,7 +39,7 @@ const SceneRegistration rigs("rigs", [](Engine& engine, Random&) -> std::shared_
     Skeleton& hatching = place(root, "Egg", 200, 1000, 1.2f).GetSkeleton();
     hatching.SetSkin("V4");
     hatching.SetAnimation(0, "Hatch", false);
-    const char* steps[] = {"default", "Rich", "Max"};
+    const char* steps[] = {"Lv1", "Lv3", "LvMax"};
     for (int i = 0; i < 3; ++i) {
         Skeleton& slime =
             place(root, "Slime", 450.0f + 235.0f * static_cast<float>(i), 1000, 0.75f).GetSkeleton();

@@ -14,7 +14,10 @@ namespace hm {
 namespace {
 
 // One frame of a play in full swing: a bot answering, balls flying, the monster hatched and idling.
+// Arg 1: the whole frame, as the window runs it; arg 0: the updates alone, as bot plays and logic
+// tests run it.
 void BM_PlayFrame(benchmark::State& state) {
+    const bool build = state.range(0) != 0;
     Log::SetQuiet(true);
     ParamTable::Instance().SkipCountDown = true;
     Engine engine(1080, 2340);
@@ -35,13 +38,15 @@ void BM_PlayFrame(benchmark::State& state) {
     }
     for (auto _ : state) {
         bot.Step(1.0 / 60.0);
-        engine.Tick(1.0f / 60.0f);
+        engine.Update(1.0f / 60.0f);
+        if (build) engine.BuildRenderList();
         benchmark::DoNotOptimize(engine.GetRenderList());
     }
+    state.SetLabel(build ? "update + render list" : "update only");
     state.counters["score"] = panel.GetMonsterDisplay()->Score();
     ParamTable::Instance().ResetOverrides();
 }
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The level walk and a step applied, as the display does on every hit.
 void BM_LevelAndStepPerHit(benchmark::State& state) {

@@ -40,7 +40,7 @@ std::vector<std::pair<std::string, std::string>> buildTemplateKeys() {
         {"Cat", {"CAT_KNIGHT", "CAT_WIZARD"}},
         {"Lava", {"LAVA_RED", "LAVA_GREEN"}},
         {"Skeleton", {"SKELETON_DEATH", "SKELETON_KNIGHT"}},
-        {"Knight", {"KNIGHT_AI", "KNIGHT_PLASMA", "KNIGHT_MAGNET"}},
+        {"TechKnight", {"KNIGHT_AI", "KNIGHT_PLASMA", "KNIGHT_MAGNET"}},
         {"Raptor", {"RAPTOR_EMERALD", "RAPTOR_RUBY", "RAPTOR_SAPPHIRE"}},
         {"WalkingDragon", {"WALKING_DRAGON_FRUIT", "WALKING_DRAGON_BALL"}},
         {"Fortress", {"FORTRESS_CHICKEN", "FORTRESS_CROW"}},

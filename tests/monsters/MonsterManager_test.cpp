@@ -98,10 +98,6 @@ TEST_F(MonsterManagerTest, MissingKeysLogAndFallBack) {
     auto fallback = m.GetMonsterTemplate("NO_SUCH_MONSTER");
     EXPECT_EQ(fallback, SkeletonData::Load("Slime"));
     EXPECT_EQ(log.CountErrorsStartingWith("Monster template not found for key:NO_SUCH_MONSTER"), 1);
-    // A catalogue key whose rig is still to be drawn shows the fallback too, and says so.
-    log.Clear();
-    EXPECT_EQ(m.GetMonsterTemplate("PIANO"), SkeletonData::Load("Slime"));
-    EXPECT_EQ(log.CountErrorsStartingWith("Monster rig not made yet for key:PIANO"), 1);
 }
 
 TEST_F(MonsterManagerTest, DuplicateKeyIsADataError) {

@@ -3,6 +3,7 @@
 // the hints carry the keys and arguments the routine is meant to give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <map>
@@ -1118,68 +1119,81 @@ TEST(QuestionGeneratorProperties, EveryTypeHasACheck) {
     EXPECT_EQ(checked, std::set<std::string>(QG::AllTypes().begin(), QG::AllTypes().end()));
 }
 
-TEST(QuestionGeneratorProperties, AnswersRangesKeysAndHintsOfEveryType) {
+std::vector<std::string> checkedTypes() {
+    std::vector<std::string> names;
+    for (const auto& c : Checks()) names.push_back(c.type);
+    return names;
+}
+
+// One test per type: the types spread over the cores and a failure names its type.
+class EveryGeneratedType : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryGeneratedType, AnswersRangesKeysAndHints) {
     EchoMenuStrings echo;
     LogCapture log;
-    for (const auto& c : Checks()) {
-        for (uint64_t seed = 1; seed <= SEEDS; ++seed) {
-            SCOPED_TRACE(c.type + " seed " + std::to_string(seed));
-            std::string format;
-            const P p = Generate(c.type, seed, &format);
-            std::string bad;
-            EXPECT_TRUE(KeysConsecutive(p, bad)) << bad;
-            ASSERT_TRUE(p.count("IN1") && p.count("OUT1"));
-            for (const auto& [k, v] : p) EXPECT_FALSE(v.empty()) << k;
+    const auto found = std::find_if(Checks().begin(), Checks().end(),
+                                    [](const TypeCheck& c) { return c.type == GetParam(); });
+    ASSERT_NE(found, Checks().end());
+    const TypeCheck& c = *found;
+    for (uint64_t seed = 1; seed <= SEEDS; ++seed) {
+        SCOPED_TRACE(c.type + " seed " + std::to_string(seed));
+        std::string format;
+        const P p = Generate(c.type, seed, &format);
+        std::string bad;
+        EXPECT_TRUE(KeysConsecutive(p, bad)) << bad;
+        ASSERT_TRUE(p.count("IN1") && p.count("OUT1"));
+        for (const auto& [k, v] : p) EXPECT_FALSE(v.empty()) << k;
 
-            const auto ans = Family(p, "ANS");
-            const std::vector<std::string> tenKeys{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-            switch (c.keys) {
-                case Keys::Choices4: {
-                    ASSERT_TRUE(c.candidate);
-                    ASSERT_EQ(ans.size(), 4u);
-                    EXPECT_EQ(ans[0], S(p, "OUT1"));
-                    EXPECT_EQ(std::set<std::string>(ans.begin(), ans.end()).size(), 4u);
-                    for (size_t i = 1; i < 4; ++i) EXPECT_TRUE(c.candidate(p, std::stoi(ans[i]))) << ans[i];
-                    break;
-                }
-                case Keys::TenKeys:
-                    EXPECT_EQ(ans, tenKeys);
-                    break;
-                case Keys::AnswerThenTenKeys: {
-                    auto expected = tenKeys;
-                    expected.insert(expected.begin(), S(p, "OUT1"));
-                    EXPECT_EQ(ans, expected);
-                    break;
-                }
-                case Keys::Comparison:
-                    EXPECT_EQ(ans, (std::vector<std::string>{">", "<"}));
-                    break;
+        const auto ans = Family(p, "ANS");
+        const std::vector<std::string> tenKeys{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        switch (c.keys) {
+            case Keys::Choices4: {
+                ASSERT_TRUE(c.candidate);
+                ASSERT_EQ(ans.size(), 4u);
+                EXPECT_EQ(ans[0], S(p, "OUT1"));
+                EXPECT_EQ(std::set<std::string>(ans.begin(), ans.end()).size(), 4u);
+                for (size_t i = 1; i < 4; ++i) EXPECT_TRUE(c.candidate(p, std::stoi(ans[i]))) << ans[i];
+                break;
             }
-
-            // Scopes: "G" or a blank of this question (the fraction sum names its whole-number
-            // blank 3 even when the sum is not 1; that hint is simply never shown then).
-            const int numOuts = static_cast<int>(Family(p, "OUT").size());
-            for (const auto& value : Family(p, "HINT")) {
-                const ParsedHint hint = ParseHint(value);
-                EXPECT_EQ(hint.message.find(':'), std::string::npos) << value;
-                if (hint.scope == "G") continue;
-                ASSERT_EQ(hint.scope[0], 'O') << value;
-                const int blank = std::stoi(hint.scope.substr(1));
-                EXPECT_TRUE(blank >= 1 &&
-                            (blank <= numOuts || c.type == "FractionAdditionWCommonDenominator"))
-                    << value;
+            case Keys::TenKeys:
+                EXPECT_EQ(ans, tenKeys);
+                break;
+            case Keys::AnswerThenTenKeys: {
+                auto expected = tenKeys;
+                expected.insert(expected.begin(), S(p, "OUT1"));
+                EXPECT_EQ(ans, expected);
+                break;
             }
-            if (c.type.find("Calculation") != std::string::npos) {
-                EXPECT_EQ(format.rfind("Unit_", 0), 0u) << format;
-            } else {
-                EXPECT_EQ(format, "");
-            }
-            c.check(p);
-            if (::testing::Test::HasFailure()) return;
+            case Keys::Comparison:
+                EXPECT_EQ(ans, (std::vector<std::string>{">", "<"}));
+                break;
         }
+
+        // Scopes: "G" or a blank of this question (the fraction sum names its whole-number
+        // blank 3 even when the sum is not 1; that hint is simply never shown then).
+        const int numOuts = static_cast<int>(Family(p, "OUT").size());
+        for (const auto& value : Family(p, "HINT")) {
+            const ParsedHint hint = ParseHint(value);
+            EXPECT_EQ(hint.message.find(':'), std::string::npos) << value;
+            if (hint.scope == "G") continue;
+            ASSERT_EQ(hint.scope[0], 'O') << value;
+            const int blank = std::stoi(hint.scope.substr(1));
+            EXPECT_TRUE(blank >= 1 && (blank <= numOuts || c.type == "FractionAdditionWCommonDenominator"))
+                << value;
+        }
+        if (c.type.find("Calculation") != std::string::npos) {
+            EXPECT_EQ(format.rfind("Unit_", 0), 0u) << format;
+        } else {
+            EXPECT_EQ(format, "");
+        }
+        c.check(p);
+        if (::testing::Test::HasFailure()) return;
     }
     EXPECT_TRUE(log.Errors().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(QuestionGeneratorProperties, EveryGeneratedType, testing::ValuesIn(checkedTypes()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(QuestionGeneratorProperties, UnitCalculationFormatNameFollowsTheAmounts) {
     for (const auto& type : QG::AllTypes()) {

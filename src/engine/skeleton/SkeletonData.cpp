@@ -295,8 +295,17 @@ AttachmentShape parseShape(const json& j, const Reader& r, const std::string& at
 void addShapes(const json& list, const Reader& r, const std::string& at, SkeletonData& data,
                const Affine& place, Attachment& out) {
     if (!list.is_array()) r.fail(at, "expected an array of shapes");
-    for (size_t k = 0; k < list.size(); ++k)
-        out.Shapes.push_back(parseShape(list[k], r, at + "[" + std::to_string(k) + "]", data, place));
+    for (size_t k = 0; k < list.size(); ++k) {
+        const std::string here = at + "[" + std::to_string(k) + "]";
+        // A group places its own shapes, so a part made of pieces (a horn on a helmet, a hand holding a
+        // tool) is written once around its own origin and put where it belongs.
+        if (list[k].is_object() && list[k].value("type", "") == "group") {
+            addShapes(r.require(list[k], "shapes", here), r, here + ".shapes", data,
+                      place * placement(list[k], r, here), out);
+            continue;
+        }
+        out.Shapes.push_back(parseShape(list[k], r, here, data, place));
+    }
 }
 
 Attachment parseAttachment(const std::string& name, const json& j, const Reader& r, const std::string& at,
