@@ -1,9 +1,10 @@
 // `hatchmath-cli play --types T1,T2,… [--monster KEY] [--play-time S] [--seed S] [--accuracy A]
-// [--answer-delay SECONDS] [--screenshot-every SECONDS --out-dir DIR]`: a bot plays one course
-// headless through the real input path and prints one JSON line with the outcome and every sound
-// effect played.
+// [--answer-delay SECONDS] [--screenshot-every SECONDS --out-dir DIR] [--store FILE]`: a bot plays one
+// course headless through the real input path and prints one JSON line with the outcome and every
+// sound effect played. The course record goes to the game's store (or FILE), as a real play's does.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -15,11 +16,14 @@
 #include "engine/Engine.h"
 #include "monsters/MonsterManager.h"
 #include "platform/headless/HeadlessRenderer.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sqlite/SqliteKeyValueStore.h"
 #include "play/MonsterDisplay.h"
 #include "play/PlayBot.h"
-#include "play/PlayRecordStore.h"
 #include "play/QuestionPanel.h"
+#include "play/SettingPlayRecordStore.h"
 #include "progress/ParamTable.h"
+#include "progress/SettingManager.h"
 #include "questions/QuestionGenerator.h"
 #include "shell/SoundEffectManager.h"
 
@@ -37,7 +41,7 @@ bool parseNumber(const std::string& text, double lo, double hi, double& out) {
 int play(const Args& args) {
     ArgParser p(args);
     if (auto unknown = p.Unknown({"types", "monster", "play-time", "seed", "accuracy", "answer-delay",
-                                  "screenshot-every", "out-dir"});
+                                  "screenshot-every", "out-dir", "store"});
         !unknown.empty())
         return BadArguments("play: unknown option --" + unknown.front());
     if (!p.Positional().empty())
@@ -79,12 +83,25 @@ int play(const Args& args) {
             return EXIT_FAILURE_FOUND;
         }
     }
+    if (p.Has("store") && p.ValueOr("store", "").empty()) return BadArguments("play: --store takes a file");
     Log::SetQuiet(true);
+    SqliteKeyValueStore storeFile(p.Has("store") ? std::filesystem::path(p.ValueOr("store", ""))
+                                                 : SqliteKeyValueStore::DefaultPath());
+    try {
+        // A first run decides the stored language as the game would, from the user's locale.
+        SettingManager::Instance().Create(storeFile, SdlDevice::LanguageFromLocale(std::getenv("LANG")));
+    } catch (const DataError& e) {
+        std::fprintf(stderr, "hatchmath-cli: play: %s\n", e.what());
+        return EXIT_FAILURE_FOUND;
+    }
+    struct StoreRelease {
+        ~StoreRelease() { SettingManager::Instance().Detach(); }
+    } storeRelease;
     SoundEffectManager& sounds = SoundEffectManager::Instance();
     sounds.ResetCounts();
     Engine engine(renderer ? 540 : 1080, renderer ? 960 : 1920);
     Random random(seed);
-    MemoryPlayRecordStore store;
+    SettingPlayRecordStore store;
     QuestionPanel& panel = engine.Root().AddChild<QuestionPanel>(random, store);
     panel.SetCourseParam(course);
     bool finished = false;
@@ -148,10 +165,11 @@ int play(const Args& args) {
     return EXIT_FAILURE_FOUND;
 }
 
-const CommandRegistration reg("play",
-                              "--types T1,T2,... [--monster KEY] [--play-time S] [--seed S] [--accuracy A] "
-                              "[--answer-delay SECONDS] [--screenshot-every SECONDS --out-dir DIR]",
-                              play);
+const CommandRegistration reg(
+    "play",
+    "--types T1,T2,... [--monster KEY] [--play-time S] [--seed S] [--accuracy A] "
+    "[--answer-delay SECONDS] [--screenshot-every SECONDS --out-dir DIR] [--store FILE]",
+    play);
 
 }  // namespace
 }  // namespace hm::cli

@@ -38,14 +38,13 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
-#include "play/PlayRecordStore.h"
+#include "play/SettingPlayRecordStore.h"
+#include "progress/SettingManager.h"
 #include "shell/Dialog.h"
 #include "shell/PanelManager.h"
 #include "shell/SoundEffectManager.h"
 #include "shell/menu/MainPanel.h"
 #include "shell/menu/Shell.h"
-#include "text/MenuStringManager.h"
-#include "text/MonsterNameManager.h"
 
 namespace hm {
 namespace {
@@ -298,14 +297,20 @@ int run(const Options& options) {
 
     SdlDevice device(window->NativeWindow(), [&window] { window->RequestQuit(); });
     // Opened before anything else runs, so a damaged file is set aside (and logged) at start-up; the
-    // settings store is its only user once it exists. It never throws: a store that cannot be kept
-    // on disk lives in memory for the run and has said so. Closed after every view has gone.
+    // settings store is its only user. It never throws: a store that cannot be kept on disk lives in
+    // memory for the run and has said so. Closed after every view has gone. The stored language wins;
+    // the device's is only the first run's default.
     SqliteKeyValueStore settingsFile(SqliteKeyValueStore::DefaultPath());
-
-    // Until the language setting exists, the menus speak the device's language.
-    const Language language = MenuStringManager::StringToLanguage(device.SystemLanguage());
-    MenuStringManager::Instance().SetMenuLanguage(language);
-    MonsterNameManager::Instance().SetMonsterNameLanguage(language);
+    try {
+        SettingManager::Instance().Create(settingsFile, device.SystemLanguage());
+    } catch (const DataError& e) {
+        std::fprintf(stderr, "hatchmath: %s\n", e.what());
+        return 1;
+    }
+    // Nothing may reach the file once run returns.
+    struct StoreRelease {
+        ~StoreRelease() { SettingManager::Instance().Detach(); }
+    } storeRelease;
 
     int width = 0, height = 0;
     window->GetDrawableSize(width, height);
@@ -322,7 +327,7 @@ int run(const Options& options) {
     using Clock = std::chrono::steady_clock;
     Random random(options.Seed ? options.Seed
                                : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
-    MemoryPlayRecordStore store;
+    SettingPlayRecordStore store;
 
     int status = 0;
     try {
@@ -334,6 +339,7 @@ int run(const Options& options) {
             play.StartCourse(courseFor(options, grade));
         };
         engine.OnBack.Connect([] { PanelManager::Instance().GoBack(false); });
+        SettingManager::Instance().Start();
 
         const Clock::time_point start = Clock::now();
         Clock::time_point last = start;

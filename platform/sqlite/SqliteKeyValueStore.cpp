@@ -530,4 +530,23 @@ void SqliteKeyValueStore::DeleteAll() {
         &SqliteKeyValueStore::deleteAllStmt, "*", [](sqlite3_stmt*) {}, "delete");
 }
 
+// Rare (tools only), so the statement is prepared on the spot rather than kept.
+std::vector<std::string> SqliteKeyValueStore::Keys() {
+    std::vector<std::string> keys;
+    if (!db) return keys;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key FROM kv ORDER BY key", -1, &stmt, nullptr) != SQLITE_OK) {
+        Log::Error(std::string("Store listing failed (") + sqlite3_errmsg(db) + ")");
+        return keys;
+    }
+    int code;
+    while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        keys.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+    }
+    if (code != SQLITE_DONE) Log::Error(std::string("Store listing failed (") + sqlite3_errmsg(db) + ")");
+    sqlite3_finalize(stmt);
+    return keys;
+}
+
 }  // namespace hm

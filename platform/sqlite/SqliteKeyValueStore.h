@@ -41,6 +41,7 @@ public:
     void SetInt(const std::string& key, int32_t value) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    std::vector<std::string> Keys() override;
 
     // False when writes do not reach a file (see the constructor).
     bool IsPersistent() const { return persistent; }

@@ -157,6 +157,11 @@ void MonsterManager::Reload() {
     instanceSlot().reset();
 }
 
+MonsterManager& MonsterManager::Install(std::unique_ptr<MonsterManager> manager) {
+    instanceSlot() = std::move(manager);
+    return *instanceSlot();
+}
+
 const std::vector<std::pair<std::string, std::string>>& MonsterManager::TemplateKeys() {
     static const auto keys = buildTemplateKeys();
     return keys;

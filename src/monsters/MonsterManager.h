@@ -30,6 +30,8 @@ public:
     static MonsterManager& Instance();
     // Drops the loaded table so the next Instance() reads it again (tests, data reload).
     static void Reload();
+    // Puts a manager in place of the loaded one (tests that pin a table's numbers).
+    static MonsterManager& Install(std::unique_ptr<MonsterManager> manager);
 
     // Builds a manager from a parsed table; `file` names it in error messages. A duplicate key is a
     // DataError.

@@ -1,7 +1,7 @@
 #pragma once
 // What a play reads and writes in the player's progress: the course record (one stored integer per
 // course that serves as best score and as cleared count), the card-data flag and the hint setting.
-// The settings store implements it; MemoryPlayRecordStore serves tools and tests until then.
+// SettingPlayRecordStore keeps it in the settings store; MemoryPlayRecordStore serves tests and benchmarks.
 #include <map>
 #include <string>
 

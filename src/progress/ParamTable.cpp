@@ -61,17 +61,24 @@ Grade ParamTable::StringToGrade(const std::string& text) {
 }
 
 void ParamTable::ResetOverrides() {
-    IsReleaseMode = false;
-    IsForceChangePlayTime = false;
-    ForcedPlayTime = 15;
-    IsForceMonsterLevel = false;
-    ForcedMonsterLevel = 1;
-    SkipCountDown = false;
-    OverwriteHatchThreshold = false;
-    HatchThresholdToOverwrite = 5;
-    OverwriteScoreOnHatch = false;
-    ScoreOnHatchToOverwrite = 0;
-    IsForcePhoneMode = false;
+    SoundSettingKey = "SOUND";
+    IsReleaseMode = build::IS_RELEASE_MODE;
+    IsForcePhoneMode = build::IS_FORCE_PHONE_MODE;
+    IsForceChangePlayTime = build::IS_FORCE_CHANGE_PLAY_TIME;
+    ForcedPlayTime = build::FORCED_PLAY_TIME;
+    IsForceMonsterLevel = build::IS_FORCE_MONSTER_LEVEL;
+    ForcedMonsterLevel = build::FORCED_MONSTER_LEVEL;
+    SkipCountDown = build::SKIP_COUNT_DOWN;
+    OverwriteHatchThreshold = build::OVERWRITE_HATCH_THRESHOLD;
+    HatchThresholdToOverwrite = build::HATCH_THRESHOLD_TO_OVERWRITE;
+    OverwriteScoreOnHatch = build::OVERWRITE_SCORE_ON_HATCH;
+    ScoreOnHatchToOverwrite = build::SCORE_ON_HATCH_TO_OVERWRITE;
+    IsAppOpenAdEnabled = build::IS_APP_OPEN_AD_ENABLED;
+    BannerBarHeightLow = 0.115f;
+    BannerBarHeightHigh = 0.16f;
+    BannerBarHeight = 0.1f;
+    NumMaxCharactersInName = 5;
+    Is1to3GradeMode = build::IS_1TO3_GRADE_MODE;
     isTablet = false;
 }
 

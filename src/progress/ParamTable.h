@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/Device.h"
+#include "progress/BuildParams.h"
 #include "progress/Grade.h"
 #include "progress/Language.h"
 
@@ -25,21 +26,35 @@ public:
     // The Grade field of the data tables: "First" … "OverSeven", matched exactly; anything else is First.
     static Grade StringToGrade(const std::string& text);
 
-    // Developer overrides, read at the moment of use. Tests and tools set them and put them back.
-    bool IsReleaseMode = false;
-    bool IsForceChangePlayTime = false;
-    int ForcedPlayTime = 15;
-    bool IsForceMonsterLevel = false;
-    int ForcedMonsterLevel = 1;
-    bool SkipCountDown = false;
-    bool OverwriteHatchThreshold = false;
-    int HatchThresholdToOverwrite = 5;
-    bool OverwriteScoreOnHatch = false;
-    int ScoreOnHatchToOverwrite = 0;
+    // The build's values (CMake cache options HATCHMATH_*); tests and tools may change them and put
+    // them back with ResetOverrides. Developer overrides are read at the moment of use.
+    std::string SoundSettingKey = "SOUND";
+    bool IsReleaseMode = build::IS_RELEASE_MODE;
+    bool IsForcePhoneMode = build::IS_FORCE_PHONE_MODE;
+    bool IsForceChangePlayTime = build::IS_FORCE_CHANGE_PLAY_TIME;
+    int ForcedPlayTime = build::FORCED_PLAY_TIME;
+    bool IsForceMonsterLevel = build::IS_FORCE_MONSTER_LEVEL;
+    int ForcedMonsterLevel = build::FORCED_MONSTER_LEVEL;
+    bool SkipCountDown = build::SKIP_COUNT_DOWN;
+    bool OverwriteHatchThreshold = build::OVERWRITE_HATCH_THRESHOLD;
+    int HatchThresholdToOverwrite = build::HATCH_THRESHOLD_TO_OVERWRITE;
+    bool OverwriteScoreOnHatch = build::OVERWRITE_SCORE_ON_HATCH;
+    int ScoreOnHatchToOverwrite = build::SCORE_ON_HATCH_TO_OVERWRITE;
+    bool IsAppOpenAdEnabled = build::IS_APP_OPEN_AD_ENABLED;
+    // Fractions of the screen height taken by the bottom advertising bar.
+    float BannerBarHeightLow = 0.115f;
+    float BannerBarHeightHigh = 0.16f;
+    float BannerBarHeight = 0.1f;  // Start sets the start-up layout's value
+    int NumMaxCharactersInName = 5;
+    // The grade menu offers grades one to three only; the grade switcher takes it at its start.
+    bool Is1to3GradeMode = build::IS_1TO3_GRADE_MODE;
 
-    bool IsForcePhoneMode = false;
+    static constexpr int DEFAULT_INITIAL_DATE_DELAY = 2;
+    static constexpr int DEFAULT_DATE_INTERVAL = 2;
+    // This app's page, opened when a review is asked for.
+    static constexpr const char* APP_STORE_LINK = "https://hatchmath.example.org/";
 
-    // Every override back to its default (tests call this between cases).
+    // Every field back to the build's value (tests call this between cases).
     void ResetOverrides();
 
     // The start-up step: a release run switches the developer overrides off, then the screen
@@ -48,7 +63,6 @@ public:
     void setupScreenLayout(const Device& device);
     // Phone unless the screen test found a tablet.
     bool IsTabletLayout() const { return isTablet; }
-    float BannerBarHeight = 0.1f;
 
     static constexpr float TALL_PHONE_H_RATIO = 17.9f;
     static constexpr float TABLET_MIN_DIAGONAL_INCHES = 7.0f;

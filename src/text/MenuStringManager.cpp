@@ -1,9 +1,12 @@
 #include "text/MenuStringManager.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/Log.h"
 #include "core/Resources.h"
+#include "text/SettingElement.h"
+#include "text/TextTranslator.h"
 
 namespace hm {
 namespace {
@@ -24,6 +27,46 @@ constexpr size_t MAX_INDEX_DIGITS = 4;
 MenuStringManager& MenuStringManager::Instance() {
     static MenuStringManager instance;
     return instance;
+}
+
+MenuStringManager::~MenuStringManager() {
+    HasBeenDestroyed = true;
+}
+
+void MenuStringManager::RegisterToTranslationList(TextTranslator& translator) {
+    TranslationTargets.push_back(&translator);
+}
+
+void MenuStringManager::RemoveFromTranslationTargets(TextTranslator& translator) {
+    std::erase(TranslationTargets, &translator);
+}
+
+void MenuStringManager::RegisterToSettingElementList(SettingElement& element) {
+    SettingElements.push_back(&element);
+}
+
+void MenuStringManager::RemoveFromSettingElements(SettingElement& element) {
+    std::erase(SettingElements, &element);
+}
+
+namespace {
+
+// Runs fn on every item still registered: a refresh may create or destroy labels and rows.
+template <typename T, typename Fn>
+void forEachLive(const std::vector<T*>& live, Fn fn) {
+    const auto snapshot = live;
+    for (T* item : snapshot)
+        if (std::find(live.begin(), live.end(), item) != live.end()) fn(*item);
+}
+
+}  // namespace
+
+void MenuStringManager::UpdateMenuStrings() {
+    forEachLive(TranslationTargets, [](TextTranslator& t) { t.Translate(); });
+}
+
+void MenuStringManager::UpdateCurrentSettingStrings() {
+    forEachLive(SettingElements, [](SettingElement& e) { e.SyncToSettings(); });
 }
 
 Language MenuStringManager::StringToLanguage(const std::string& language) {

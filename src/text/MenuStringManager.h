@@ -10,6 +10,9 @@
 
 namespace hm {
 
+class SettingElement;
+class TextTranslator;
+
 struct MenuStringEntry {
     std::string Key;
     std::string en;
@@ -40,6 +43,23 @@ public:
 
     void SetPlayerNameSource(PlayerNameSource source) { playerNameSource = std::move(source); }
 
+    // Live labels and setting rows, refreshed together when the language or a setting changes.
+    void RegisterToTranslationList(TextTranslator& translator);
+    void RemoveFromTranslationTargets(TextTranslator& translator);
+    void RegisterToSettingElementList(SettingElement& element);
+    void RemoveFromSettingElements(SettingElement& element);
+    // Every registered translator shows GetString of its key.
+    void UpdateMenuStrings();
+    // Every registered setting element re-reads its setting.
+    void UpdateCurrentSettingStrings();
+    size_t TranslationTargetCount() const { return TranslationTargets.size(); }
+
+    ~MenuStringManager();
+    MenuStringManager(const MenuStringManager&) = delete;
+    MenuStringManager& operator=(const MenuStringManager&) = delete;
+    // Set when the single instance is destroyed at exit, so late unregistrations skip it.
+    static inline bool HasBeenDestroyed = false;
+
     // Drops the loaded table so the next lookup reads "UiMenu/menu_strings" again (tests, data reload).
     void Reload();
     const std::vector<MenuStringEntry>& Entries();
@@ -57,6 +77,8 @@ private:
     void ensureLoaded();
 
     std::vector<MenuStringEntry> menuStringTable;
+    std::vector<TextTranslator*> TranslationTargets;
+    std::vector<SettingElement*> SettingElements;
     // Positions in menuStringTable per key, in table order: a play's question list looks up
     // thousands of hint texts at once.
     std::unordered_map<std::string, std::vector<size_t>> entriesByKey;

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/TempFolder.h"
+
 namespace hm {
 namespace {
 
@@ -16,8 +18,12 @@ struct CliResult {
     std::string out;
 };
 
-CliResult cli(const std::string& arguments) {
-    const std::string command = std::string("'") + HATCHMATH_CLI_PATH + "' " + arguments + " 2>/dev/null";
+// Plays keep their records in the user's store: every run gets a data folder of its own unless told.
+CliResult cli(const std::string& arguments, const std::filesystem::path& dataHome = {}) {
+    test::TempFolder scratch;
+    const std::filesystem::path home = dataHome.empty() ? scratch.Path() : dataHome;
+    const std::string command =
+        "XDG_DATA_HOME='" + home.string() + "' '" + HATCHMATH_CLI_PATH + "' " + arguments + " 2>/dev/null";
     CliResult run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -50,6 +56,50 @@ TEST(PlayCli, ABotPlayReportsItsOutcomeAndEverySound) {
     EXPECT_FALSE(j["sound_effects"].contains("Missed"));
 }
 
+TEST(PlayCli, ABestScoreStoredByOnePlayIsReadByTheNextProcess) {
+    test::TempFolder home;
+    const std::string course = "play --types AdditionLessThan5 --play-time 5 --seed 8 --answer-delay 0.2";
+    const CliResult first = cli(course, home.Path());
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    const int score = nlohmann::json::parse(first.out)["score"].get<int>();
+    ASSERT_GT(score, 1);
+
+    const CliResult stored = cli("store get P_PLAYER_1_FIRST_GRADE_NORMAL__", home.Path());
+    ASSERT_EQ(stored.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(stored.out).get<int>(), score);
+
+    // A play that scores nothing keeps the best score and still counts as one more clear.
+    const CliResult second = cli(course + " --accuracy 0", home.Path());
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    const nlohmann::json j = nlohmann::json::parse(second.out);
+    EXPECT_EQ(j["score"].get<int>(), 0);
+    EXPECT_FALSE(j["high_score_stored"].get<bool>());
+    EXPECT_EQ(j["course_record"].get<int>(), score + 1);
+}
+
+TEST(StoreCli, DumpsEveryKeyWithItsTypeAndGetsOne) {
+    test::TempFolder home;
+    const CliResult empty = cli("store dump", home.Path());
+    ASSERT_EQ(empty.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(empty.out), nlohmann::json::object());
+    EXPECT_FALSE(std::filesystem::exists(home / "hatchmath"));  // looking creates nothing
+
+    ASSERT_EQ(cli("play --types AdditionLessThan5 --play-time 2 --seed 1", home.Path()).exitCode, 0);
+    const CliResult dump = cli("store dump", home.Path());
+    ASSERT_EQ(dump.exitCode, 0);
+    const nlohmann::json all = nlohmann::json::parse(dump.out);
+    EXPECT_EQ(all["SETTING_INITIALIZED"], "DONE");
+    EXPECT_EQ(all["PLAYER"], "P_PLAYER_1");
+    EXPECT_TRUE(all["P_PLAYER_1_TOTAL_STARS"].is_number_integer());
+    EXPECT_TRUE(all["P_PLAYER_1_FIRST_GRADE_NORMAL__"].is_number_integer());
+
+    EXPECT_EQ(cli("store get SOUND", home.Path()).out, "\"ON\"\n");
+    EXPECT_EQ(cli("store get NO_SUCH_KEY", home.Path()).exitCode, 1);
+    EXPECT_EQ(cli("store", home.Path()).exitCode, 2);
+    EXPECT_EQ(cli("store get", home.Path()).exitCode, 2);
+    EXPECT_EQ(cli("store dump --bogus", home.Path()).exitCode, 2);
+}
+
 TEST(PlayCli, RefusesBadArguments) {
     EXPECT_EQ(cli("play").exitCode, 2);
     EXPECT_EQ(cli("play --types AdditionLessThan5 --accuracy 2").exitCode, 2);
@@ -67,10 +117,9 @@ TEST(PlayCli, APlayWithoutAnswersIsAFailure) {
 }
 
 TEST(RenderMonsterCli, LevelsDrawDifferentLooks) {
-    // Other checkouts run the same tests at the same time: the folder is this process's own.
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("hatchmath_render_monster_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    // A folder of its own: several checkouts may run this test at once.
+    test::TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
     const auto low = dir / "slime1.png", high = dir / "slime99.png", egg = dir / "egg.png";
     ASSERT_EQ(cli("render --monster SLIME --level 1 --size 256 --out '" + low.string() + "'").exitCode, 0);
     ASSERT_EQ(cli("render --monster SLIME --level 99 --size 256 --out '" + high.string() + "'").exitCode, 0);
@@ -83,7 +132,6 @@ TEST(RenderMonsterCli, LevelsDrawDifferentLooks) {
     EXPECT_NE(a, b);
     EXPECT_NE(a, c);
     EXPECT_EQ(cli("render --monster SLIME --level x --out '" + low.string() + "'").exitCode, 2);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "monsters/MonsterManager.h"
 #include "play/MonsterDisplay.h"
+#include "play/PinnedMonsterTable.h"
 #include "play/PlayRecordStore.h"
 #include "progress/ParamTable.h"
 #include "shell/SoundEffectManager.h"
@@ -27,7 +28,7 @@ struct MonsterDisplayFixture : ::testing::Test {
 
     void SetUp() override {
         ParamTable::Instance().ResetOverrides();
-        MonsterManager::Reload();
+        PinSlimeThresholds();
         SoundEffectManager::Instance().ResetCounts();
     }
     void TearDown() override {

@@ -2,6 +2,8 @@
 // (SLIME: steps at 20, 65, 110, 155 and 200), the result's message and the best score stored once.
 #include <gtest/gtest.h>
 
+#include "play/PinnedMonsterTable.h"
+
 #include "core/Log.h"
 #include "monsters/MonsterManager.h"
 #include "play/MonsterProgress.h"
@@ -19,7 +21,7 @@ struct MonsterProgressFixture : ::testing::Test {
 
     void SetUp() override {
         ParamTable::Instance().ResetOverrides();
-        MonsterManager::Reload();
+        PinSlimeThresholds();
     }
     void TearDown() override {
         ParamTable::Instance().ResetOverrides();
@@ -56,7 +58,7 @@ TEST_F(MonsterProgressFixture, TheEggCracksByQuartersAndHatchesAtTheThreshold) {
         SCOPED_TRACE(c.Threshold);
         ParamTable::Instance().OverwriteHatchThreshold = true;
         ParamTable::Instance().HatchThresholdToOverwrite = c.Threshold;
-        MonsterManager::Reload();
+        PinSlimeThresholds();
         setup("SLIME");
         std::vector<int> cracks;
         std::vector<std::string> skins;

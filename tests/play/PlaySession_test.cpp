@@ -2,6 +2,8 @@
 // on screen, and the events the session sends are what the panel would animate.
 #include <gtest/gtest.h>
 
+#include "play/PinnedMonsterTable.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -55,7 +57,7 @@ struct SessionFixture : ::testing::Test {
 
     void SetUp() override {
         ParamTable::Instance().ResetOverrides();
-        MonsterManager::Reload();
+        PinSlimeThresholds();
         session.OnEvent = [this](const PlayEvent& e) { events.push_back(e); };
         course.CourseEntry.Types = {{"AdditionLessThan5"}};
         course.CourseEntry.Monster = "SLIME";  // hatches at 20

@@ -269,8 +269,9 @@ TEST_F(ShippedMenuStrings, EveryKeyTheGameAsksForHasBothTextsOnce) {
     // A hint key that no generator asks for is a misspelling of one that does.
     std::set<std::string> known;
     for (const auto& h : allHints()) known.insert(h.key);
+    // The hint setting's own captions ("HINT_DISPLAY", its values) share the prefix.
     for (const auto& [key, texts] : table())
-        if (key.rfind("HINT_", 0) == 0) {
+        if (key.rfind("HINT_", 0) == 0 && key.rfind("HINT_DISPLAY", 0) != 0) {
             EXPECT_TRUE(known.count(key)) << "unexpected hint key " << key;
         }
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hm {
 
@@ -17,6 +18,8 @@ public:
     virtual void SetInt(const std::string& key, int32_t value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+    // Every stored key, in byte order (tools list the store with it).
+    virtual std::vector<std::string> Keys() = 0;
 };
 
 }  // namespace hm

@@ -33,4 +33,11 @@ void MemoryKeyValueStore::DeleteAll() {
     values.clear();
 }
 
+std::vector<std::string> MemoryKeyValueStore::Keys() {
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& [key, value] : values) keys.push_back(key);
+    return keys;
+}
+
 }  // namespace hm

@@ -17,6 +17,7 @@ public:
     void SetInt(const std::string& key, int32_t value) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    std::vector<std::string> Keys() override;
 
     size_t Size() const { return values.size(); }
 
