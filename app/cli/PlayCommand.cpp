@@ -150,6 +150,8 @@ int play(const Args& args) {
         const auto e = static_cast<SoundEffect>(i);
         if (sounds.PlayCount(e) > 0) effects[SoundEffectName(e)] = sounds.PlayCount(e);
     }
+    for (SoundCue cue : {SoundCue::NewBestScore, SoundCue::Result})
+        if (sounds.CueCount(cue) > 0) effects[SoundCueName(cue)] = sounds.CueCount(cue);
     out["sound_effects"] = effects;
     std::printf("%s\n", out.dump().c_str());
     // A play that ended without the bot getting an answer in tested nothing: it is a failure too.

@@ -10,8 +10,11 @@
 #include "core/Log.h"
 #include "core/Resources.h"
 #include "engine/Engine.h"
+#include "engine/platform/MemoryKeyValueStore.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/HeadlessRenderer.h"
+#include "progress/SettingManager.h"
+#include "shell/Panel.h"
 #include "shell/PanelManager.h"
 #include "shell/RoundedButton.h"
 #include "shell/menu/MainPanel.h"
@@ -74,7 +77,10 @@ int renderScreen(const Args& args) {
         for (long i = 0, n = std::lround(seconds / dt); i < n; ++i) engine.Tick(dt);
     };
     std::shared_ptr<void> keep;
+    // The settings the screens show come from a store in memory: first-run values in that language.
+    MemoryKeyValueStore store;
     try {
+        SettingManager::Instance().Create(store, device.Language);
         Shell& shell = engine.Root().AddChild<Shell>(device, nullptr);
         run(CURTAIN_SECONDS);
         ScreenContext context{engine, shell, device};
@@ -82,9 +88,11 @@ int renderScreen(const Args& args) {
         run(SETTLE_SECONDS);
     } catch (const DataError& e) {
         std::fprintf(stderr, "hatchmath-cli: render: %s\n", e.what());
+        SettingManager::Instance().Detach();
         return EXIT_FAILURE_FOUND;
     }
     renderer->Backend().Draw(engine.GetRenderList());
+    SettingManager::Instance().Detach();
     if (!renderer->SavePng(*out)) return EXIT_FAILURE_FOUND;
     Log::Info("render: screen " + name + " (" + lang + ") -> " + *out);
     return EXIT_OK;
@@ -95,6 +103,26 @@ const RenderTargetRegistration target("screen",
                                       renderScreen);
 
 const ScreenRegistration mainScreen("main", [](ScreenContext&) -> std::shared_ptr<void> { return nullptr; });
+
+const ScreenRegistration settingsScreen("settings", [](ScreenContext&) -> std::shared_ptr<void> {
+    if (Panel* panel = PanelManager::Instance().SettingPanel.Get()) panel->Appear();
+    return nullptr;
+});
+
+const ScreenRegistration settingsListScreen("settings-list", [](ScreenContext& c) -> std::shared_ptr<void> {
+    // The volume row's list, opened by a tap once the panel is up.
+    Panel* panel = PanelManager::Instance().SettingPanel.Get();
+    if (!panel) return nullptr;
+    panel->Appear();
+    for (int i = 0; i < 30; ++i) c.engine.Tick(1.0f / 60.0f);
+    if (View* row = panel->FindDescendant("VOLUME")) {
+        const Vec2 at = row->CanvasBounds().Center();
+        c.engine.PushInput(InputEvent::Down(at));
+        c.engine.Tick(1.0f / 60.0f);
+        c.engine.PushInput(InputEvent::Up(at));
+    }
+    return nullptr;
+});
 
 const ScreenRegistration confirmScreen("confirm", [](ScreenContext&) -> std::shared_ptr<void> {
     // The leave-app question: the back request on the main menu.

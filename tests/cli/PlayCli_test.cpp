@@ -53,6 +53,7 @@ TEST(PlayCli, ABotPlayReportsItsOutcomeAndEverySound) {
     EXPECT_EQ(j["sound_effects"]["Hit"].get<int>(), j["score"].get<int>());
     EXPECT_EQ(j["sound_effects"]["TimesUp"].get<int>(), 1);
     EXPECT_EQ(j["sound_effects"]["CountdownStart"].get<int>(), 1);
+    EXPECT_EQ(j["sound_effects"]["NewBestScore"].get<int>(), 1);
     EXPECT_FALSE(j["sound_effects"].contains("Missed"));
 }
 

@@ -16,6 +16,7 @@
 #include "engine/audio/StepSequencer.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/WavWriter.h"
+#include "platform/TempFolder.h"
 
 namespace hm {
 namespace {
@@ -227,7 +228,8 @@ TEST(AudioSequencer, TailsOfTheLastNotesWrapToTheLoopStart) {
 }
 
 TEST(AudioWav, WritesSixteenBitPcmThatReadsBack) {
-    const auto path = std::filesystem::temp_directory_path() / "hm_audio_wav_test.wav";
+    const test::TempFolder folder;  // of its own: other runs of the suite may be here at once
+    const auto path = folder / "wav_test.wav";
     const float samples[] = {0.0f, 0.5f, -0.5f, 1.5f, -1.0f, 0.25f};  // 3 stereo frames
     ASSERT_TRUE(WavWriter::Write(path, samples, 3, 2, 48000));
     std::ifstream in(path, std::ios::binary);
@@ -255,8 +257,8 @@ TEST(AudioWav, WritesSixteenBitPcmThatReadsBack) {
 }
 
 TEST(AudioRenderCli, RendersAnEffectToWavAndRejectsUnknownNames) {
-    const auto dir = std::filesystem::temp_directory_path();
-    const auto wav = dir / "hm_render_hit.wav";
+    const test::TempFolder folder;
+    const auto wav = folder / "render_hit.wav";
     const std::string cli = HATCHMATH_CLI_PATH;
     ASSERT_EQ(std::system((cli + " render --sound Hit --out " + wav.string() + " > /dev/null").c_str()), 0);
     const size_t expected = 44 + 2 * static_cast<size_t>(effect("Hit").Frames());

@@ -11,6 +11,7 @@
 #include "engine/RenderList.h"
 #include "engine/shapes/ShapeBuilder.h"
 #include "engine/skeleton/Skeleton.h"
+#include "platform/TempFolder.h"
 
 namespace hm {
 namespace {
@@ -277,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
                "animations.Idle.events[0].name: missing"}));
 
 TEST(SkeletonLoad, LoadsByNameOnceAndReportsMissingOrMalformedFiles) {
-    const auto dir = std::filesystem::temp_directory_path() / "hm_skeleton_load_test";
+    const test::TempFolder folder;  // of its own: other runs of the suite may be here at once
+    const std::filesystem::path dir = folder.Path();
     std::filesystem::create_directories(dir / "Monsters");
     std::ofstream(dir / "Monsters" / "Tiny.json") << TWO_BONES;
     std::ofstream(dir / "Monsters" / "Broken.json") << R"({"bones": [ {"name": "root" )";
@@ -308,7 +310,6 @@ TEST(SkeletonLoad, LoadsByNameOnceAndReportsMissingOrMalformedFiles) {
     EXPECT_THROW(SkeletonData::Load("Nobody"), DataError);
     Resources::SetDataDir({});
     SkeletonData::ClearCache();
-    std::filesystem::remove_all(dir);
 }
 
 TEST(SkeletonDraw, DrawsVisibleSlotsWhereTheBonesAre) {

@@ -18,6 +18,7 @@ namespace {
 struct GameRun {
     int status = -1;
     std::vector<std::string> lines;
+    std::filesystem::path dataHome;  // the run's own $XDG_DATA_HOME
 };
 
 GameRun runScript(const std::string& script) {
@@ -34,6 +35,7 @@ GameRun runScript(const std::string& script) {
                                 dir.string() + "' '" HATCHMATH_GAME_PATH "' --script '" + file.string() +
                                 "' 2>/dev/null";
     GameRun run;
+    run.dataHome = dir;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[1024];
@@ -76,6 +78,50 @@ TEST(ShellScriptTest, MenuGradePlayBackQuitAndLeaveTheApp) {
     EXPECT_NE(run.lines.back().find("\"end\":\"quit\""), std::string::npos) << run.lines.back();
     // The quit came with the last tap, not by running out of steps.
     EXPECT_NE(run.lines[run.lines.size() - 2].find("\"step\":18"), std::string::npos);
+}
+
+// What the store of a finished run holds under key, as the store tool prints it.
+std::string storedValue(const GameRun& run, const std::string& key) {
+    const std::string command = "XDG_DATA_HOME='" + run.dataHome.string() +
+                                "' '" HATCHMATH_CLI_PATH "' store get " + key + " 2>/dev/null";
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    ::pclose(pipe);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
+TEST(ShellScriptTest, MenuSettingsChangeLanguageBackAndQuitKeepsTheChoice) {
+    const GameRun run = runScript(R"({"steps": [
+        {"wait": 1.5},
+        {"tap": "SettingButton"},
+        {"wait": 0.6},
+        {"expect": {"panel": "SettingPanel", "dialog": ""}},
+        {"tap": "LANGUAGE"},
+        {"wait": 0.6},
+        {"expect": {"dialog": "SelectionList_LANGUAGE"}},
+        {"tap": "JAPANESE"},
+        {"wait": 0.6},
+        {"expect": {"panel": "SettingPanel", "dialog": ""}},
+        {"tap": "VOLUME"},
+        {"wait": 0.6},
+        {"tap": "SMALL"},
+        {"wait": 0.6},
+        {"back": true},
+        {"wait": 0.6},
+        {"expect": {"panel": "MainPanel", "dialog": ""}},
+        {"back": true},
+        {"wait": 0.5},
+        {"tap": "YesButton"},
+        {"wait": 2.0}
+    ]})");
+    ASSERT_EQ(run.status, 0) << (run.lines.empty() ? "" : run.lines.back());
+    EXPECT_NE(run.lines.back().find("\"end\":\"quit\""), std::string::npos) << run.lines.back();
+    EXPECT_NE(storedValue(run, "LANGUAGE").find("JAPANESE"), std::string::npos)
+        << storedValue(run, "LANGUAGE");
 }
 
 TEST(ShellScriptTest, AFailedExpectationStopsTheRunWithStatus3) {

@@ -4,9 +4,12 @@
 #include "progress/ParamTable.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/PanelManager.h"
+#include "shell/SoundButton.h"
 #include "shell/menu/MainPanel.h"
 #include "shell/menu/OpeningShade.h"
 #include "shell/menu/OtherAppDialog.h"
+#include "shell/menu/SettingPanel.h"
+#include "shell/menu/SoundSettings.h"
 
 namespace hm {
 
@@ -16,6 +19,8 @@ Shell::Shell(Device& d, StartupRecords* records, ShellOptions o) : View("Shell")
     panels.Reset();
     mainPanel = &AddChild<MainPanel>(device, records, options.GradeCount);
     panels.MainPanel = mainPanel;
+    settingPanel = &AddChild<SettingPanel>();
+    panels.SettingPanel = settingPanel;
     otherAppDialog = &AddChild<OtherAppDialog>(device, OtherAppDialog::LoadEntries());
     otherAppDialog->SetRecords(records);
     mainPanel->SetOtherAppDialog(otherAppDialog);
@@ -24,16 +29,19 @@ Shell::Shell(Device& d, StartupRecords* records, ShellOptions o) : View("Shell")
     openingShade->SetActive(options.ShowOpeningShade);
     mainPanel->SetOpeningShade(openingShade);
     openingShade->OnCompletelyClosedHandler = [this] { mainPanel->OnOpeningShadeClosed(); };
+    ConnectSoundToSettings(*this);
 }
 
 Shell::~Shell() {
     PanelManager::Instance().Reset();
+    DisconnectSoundFromSettings();
 }
 
 void Shell::Start() {
     // Layouts read the device class, so the run parameters come before any panel starts.
     ParamTable::Instance().Start(device);
     PanelManager::Instance().Start();
+    SoundButtonManager::Instance().Start();
     if (options.ShowOpeningShade) openingShade->Show();
 }
 

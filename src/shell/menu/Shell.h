@@ -14,6 +14,7 @@ class Device;
 class MainPanel;
 class OpeningShade;
 class OtherAppDialog;
+class SettingPanel;
 class StartupRecords;
 
 struct ShellOptions {
@@ -27,6 +28,7 @@ public:
     ~Shell() override;
 
     MainPanel& GetMainPanel() { return *mainPanel; }
+    SettingPanel& GetSettingPanel() { return *settingPanel; }
     ConfirmDialog& GetConfirmDialog() { return *confirmDialog; }
     OtherAppDialog& GetOtherAppDialog() { return *otherAppDialog; }
     OpeningShade& GetOpeningShade() { return *openingShade; }
@@ -40,6 +42,7 @@ private:
     Device& device;
     ShellOptions options;
     MainPanel* mainPanel = nullptr;
+    SettingPanel* settingPanel = nullptr;
     ConfirmDialog* confirmDialog = nullptr;
     OtherAppDialog* otherAppDialog = nullptr;
     OpeningShade* openingShade = nullptr;

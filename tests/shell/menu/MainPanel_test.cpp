@@ -10,6 +10,7 @@
 #include "shell/RoundedButton.h"
 #include "shell/menu/MainPanel.h"
 #include "shell/menu/OtherAppDialog.h"
+#include "shell/menu/SettingPanel.h"
 #include "shell/menu/Shell.h"
 #include "shell/menu/StartupRecords.h"
 
@@ -112,11 +113,14 @@ TEST_F(MainPanelTest, CompanionsOpenTheirLinkAndTheTickedBoxStopsTheSuggestion) 
     EXPECT_TRUE(dialog.NoMoreCheckBox->IsOn());
 }
 
-TEST_F(MainPanelTest, ControlsOfScreensThatDoNotExistYetAreUnavailable) {
+TEST_F(MainPanelTest, ControlsOpenTheirScreensOrAreUnavailableUntilTheScreenExists) {
     start(0);
-    EXPECT_FALSE(shell->GetMainPanel().SettingButton().IsInteractable());
     EXPECT_FALSE(shell->GetMainPanel().CardViewerButton().IsInteractable());
     EXPECT_TRUE(shell->GetMainPanel().OtherAppButton().IsInteractable());
+    ASSERT_TRUE(shell->GetMainPanel().SettingButton().IsInteractable());
+    tap(shell->GetMainPanel().SettingButton());
+    tick(0.5f);
+    EXPECT_EQ(PanelManager::Instance().ActivePanel(), &shell->GetSettingPanel());
 }
 
 TEST_F(MainPanelTest, GradeButtonsOpenTheirGrade) {
