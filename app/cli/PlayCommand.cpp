@@ -1,7 +1,8 @@
 // `hatchmath-cli play --types T1,T2,… [--monster KEY] [--play-time S] [--seed S] [--accuracy A]
-// [--answer-delay SECONDS] [--screenshot-every SECONDS --out-dir DIR] [--store FILE]`: a bot plays one
-// course headless through the real input path and prints one JSON line with the outcome and every
-// sound effect played. The course record goes to the game's store (or FILE), as a real play's does.
+// [--answer-delay SECONDS] [--screenshot-every SECONDS --out-dir DIR] [--store FILE]`, or `play --grade G
+// --course I …` for a course of the catalogue (its types, monster, play time and category): a bot
+// plays one course headless through the real input path and prints one JSON line with the outcome and
+// every sound effect played. The course record goes to the game's store (or FILE), as a real play's does.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "play/PlayBot.h"
 #include "play/QuestionPanel.h"
 #include "play/SettingPlayRecordStore.h"
+#include "progress/CourseListTable.h"
 #include "progress/ParamTable.h"
 #include "progress/SettingManager.h"
 #include "questions/QuestionGenerator.h"
@@ -41,24 +43,41 @@ bool parseNumber(const std::string& text, double lo, double hi, double& out) {
 int play(const Args& args) {
     ArgParser p(args);
     if (auto unknown = p.Unknown({"types", "monster", "play-time", "seed", "accuracy", "answer-delay",
-                                  "screenshot-every", "out-dir", "store"});
+                                  "screenshot-every", "out-dir", "store", "grade", "course"});
         !unknown.empty())
         return BadArguments("play: unknown option --" + unknown.front());
     if (!p.Positional().empty())
         return BadArguments("play: unexpected argument \"" + p.Positional().front() + "\"");
     CourseParam course;
-    std::stringstream types(p.ValueOr("types", ""));
-    for (std::string t; std::getline(types, t, ',');)
-        if (!t.empty()) course.CourseEntry.Types.push_back({t});
-    if (course.CourseEntry.Types.empty()) return BadArguments("play: --types T1,T2,… is required");
+    int playTime = 60;
+    if (p.Has("grade") || p.Has("course")) {
+        int grade = 0, index = 0;
+        if (!ParsePositiveInt(p.ValueOr("grade", ""), grade) || grade > 7 ||
+            !ParsePositiveInt(p.ValueOr("course", ""), index))
+            return BadArguments("play: --grade G (1 … 7) and --course I (1 …) go together");
+        if (p.Has("types")) return BadArguments("play: --types or --grade/--course, not both");
+        const std::vector<CourseEntry>* courses =
+            CourseListTable::Shared().GetCourseList(ParamTable::IntToGrade(grade));
+        if (!courses || index > static_cast<int>(courses->size()))
+            return BadArguments("play: grade " + std::to_string(grade) + " has " +
+                                std::to_string(courses ? courses->size() : 0) + " courses");
+        const CourseEntry& entry = (*courses)[static_cast<size_t>(index - 1)];
+        course = {ParamTable::IntToGrade(grade), entry.Category, entry};
+        playTime = entry.PlayTime;
+        if (p.Has("monster")) course.CourseEntry.Monster = p.ValueOr("monster", "");
+    } else {
+        std::stringstream types(p.ValueOr("types", ""));
+        for (std::string t; std::getline(types, t, ',');)
+            if (!t.empty()) course.CourseEntry.Types.push_back({t});
+        if (course.CourseEntry.Types.empty()) return BadArguments("play: --types T1,T2,… is required");
+        course.CourseEntry.Monster = p.ValueOr("monster", "SLIME");
+        course.CourseEntry.CourseTitleKey = "";
+    }
     for (const auto& t : course.CourseEntry.Types)
         if (!QuestionGenerator::IsKnownType(t.Type))
             return BadArguments("play: unknown question type \"" + t.Type + "\"");
-    course.CourseEntry.Monster = p.ValueOr("monster", "SLIME");
     if (!IsMonsterKey(course.CourseEntry.Monster))
         return BadArguments("play: unknown monster \"" + course.CourseEntry.Monster + "\"");
-    course.CourseEntry.CourseTitleKey = "";
-    int playTime = 60;
     if (p.Has("play-time") && (!ParsePositiveInt(p.ValueOr("play-time", ""), playTime) || playTime > 3600))
         return BadArguments("play: --play-time takes whole seconds (1 to 3600)");
     course.CourseEntry.PlayTime = playTime;
@@ -169,7 +188,7 @@ int play(const Args& args) {
 
 const CommandRegistration reg(
     "play",
-    "--types T1,T2,... [--monster KEY] [--play-time S] [--seed S] [--accuracy A] "
+    "--types T1,T2,... | --grade G --course I; [--monster KEY] [--play-time S] [--seed S] [--accuracy A] "
     "[--answer-delay SECONDS] [--screenshot-every SECONDS --out-dir DIR] [--store FILE]",
     play);
 

@@ -37,7 +37,8 @@ constexpr double SETTLE_SECONDS = 1.0;
 
 int renderScreen(const Args& args) {
     ArgParser p(args);
-    if (auto unknown = p.Unknown({"screen", "lang", "out", "width", "height"}); !unknown.empty())
+    if (auto unknown = p.Unknown({"screen", "lang", "out", "width", "height", "grade", "course"});
+        !unknown.empty())
         return BadArguments("render: unknown option --" + unknown.front());
     const std::string name = p.ValueOr("screen", "");
     const ScreenSetup* setup = FindScreen(name);
@@ -56,6 +57,11 @@ int renderScreen(const Args& args) {
     if (p.Has("height") && !ParsePositiveInt(p.ValueOr("height", ""), height))
         return BadArguments("render: bad --height");
     if (width > 8192 || height > 8192) return BadArguments("render: at most 8192 pixels a side");
+    int grade = 1, course = 0;
+    if (p.Has("grade") && (!ParsePositiveInt(p.ValueOr("grade", ""), grade) || grade > 7))
+        return BadArguments("render: --grade takes 1 … 7");
+    if (p.Has("course") && !ParsePositiveInt(p.ValueOr("course", ""), course))
+        return BadArguments("render: --course takes 1 …");
 
     auto renderer = HeadlessRenderer::Create(width, height);
     if (!renderer) {
@@ -83,7 +89,7 @@ int renderScreen(const Args& args) {
         SettingManager::Instance().Create(store, device.Language);
         Shell& shell = engine.Root().AddChild<Shell>(device, nullptr);
         run(CURTAIN_SECONDS);
-        ScreenContext context{engine, shell, device};
+        ScreenContext context{engine, shell, device, grade, course};
         keep = (*setup)(context);
         run(SETTLE_SECONDS);
     } catch (const DataError& e) {
@@ -99,7 +105,8 @@ int renderScreen(const Args& args) {
 }
 
 const RenderTargetRegistration target("screen",
-                                      "--screen NAME --out FILE [--lang en|jp] [--width W --height H]",
+                                      "--screen NAME --out FILE [--lang en|jp] [--width W --height H] "
+                                      "[--grade G] [--course I]",
                                       renderScreen);
 
 const ScreenRegistration mainScreen("main", [](ScreenContext&) -> std::shared_ptr<void> { return nullptr; });

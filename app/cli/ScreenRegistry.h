@@ -19,6 +19,8 @@ struct ScreenContext {
     Engine& engine;
     Shell& shell;
     HeadlessDevice& device;
+    int Grade = 1;   // --grade: the screens of one grade
+    int Course = 0;  // --course: 1-based, 0 when not given
 };
 
 using ScreenSetup = std::function<std::shared_ptr<void>(ScreenContext&)>;

@@ -9,8 +9,8 @@ namespace hm {
 
 class PlayPanelSlot final : public Panel {
 public:
-    PlayPanelSlot(Random& random, PlayRecordStore& store) : Panel("PlayPanel") {
-        play = &AddChild<QuestionPanel>(random, store);
+    PlayPanelSlot(Random& random, PlayRecordStore& store, PlayFlowHost* host = nullptr) : Panel("PlayPanel") {
+        play = &AddChild<QuestionPanel>(random, store, host);
         play->SetActive(false);
         play->OnPlayFinished.Connect(*this, [this] { Hide(); });
     }
@@ -23,10 +23,17 @@ public:
         if (IsReadyToGoBack && play->IsShown()) play->GoBack(is_forced);
     }
 
+    // Runs once the slot has gone; course selection starts a replay or the next course from here.
+    std::function<void()> OnHidden;
+
 protected:
     void onPanelShown() override {
         Panel::onPanelShown();
         play->Show();
+    }
+    void onPanelHidden() override {
+        Panel::onPanelHidden();
+        if (OnHidden) OnHidden();
     }
 
 private:

@@ -39,7 +39,10 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 #include "play/SettingPlayRecordStore.h"
+#include "progress/CourseListTable.h"
 #include "progress/SettingManager.h"
+#include "progress/courses/CourseSelectPanel.h"
+#include "progress/courses/SettingCourseSelectStore.h"
 #include "shell/Dialog.h"
 #include "shell/PanelManager.h"
 #include "shell/SoundEffectManager.h"
@@ -328,15 +331,41 @@ int run(const Options& options) {
     Random random(options.Seed ? options.Seed
                                : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
     SettingPlayRecordStore store;
+    SettingCourseSelectStore courseStore;
 
     int status = 0;
     try {
         MonsterManager::Instance();
         Shell& shell = engine.Root().AddChild<Shell>(device, nullptr);
-        PlayPanelSlot& play = shell.AddChild<PlayPanelSlot>(random, store);
+        CourseSelectPanel& courses =
+            shell.AddChild<CourseSelectPanel>(CourseListTable::Shared(), courseStore);
+        PanelManager::Instance().CourseSelectPanel = &courses;
+        PlayPanelSlot& play = shell.AddChild<PlayPanelSlot>(random, store, &courses);
         PanelManager::Instance().QuestionPanel = &play;
-        shell.GetMainPanel().GradeOpener = [&play, &options](Grade grade) {
-            play.StartCourse(courseFor(options, grade));
+        courses.AttachPlayPanel(play.Play());
+        courses.DeferNextCourseUntilPlayPanelGone = true;
+        play.OnHidden = [&courses] { courses.OnPlayPanelGone(); };
+        courses.PlayCourse = [&play](const CourseParam& course) {
+            BgmManager::Instance().StopBgm();
+            play.StartCourse(course);
+        };
+        courses.PlayMenuMusic = [] { BgmManager::Instance().PlayBgm(Bgm::Menu); };
+        courses.IncrementDialogCounter = [] {
+            SettingManager::Instance().IncrementCourseClearedDialogOpenedCounter();
+        };
+        // Clearing the records walks the catalogue's courses.
+        SettingManager::Instance().SetCourseListSource([](Grade grade) {
+            const std::vector<CourseEntry>* list = CourseListTable::Shared().GetCourseList(grade);
+            return list ? *list : std::vector<CourseEntry>{};
+        });
+        // --types, --monster or --play-time play that course from every grade button instead.
+        const bool customCourse = !options.Types.empty() || !options.Monster.empty() || options.PlayTime > 0;
+        shell.GetMainPanel().GradeOpener = [&play, &courses, &options, customCourse](Grade grade) {
+            if (customCourse) {
+                play.StartCourse(courseFor(options, grade));
+                return;
+            }
+            courses.OpenGrade(grade);
         };
         engine.OnBack.Connect([] { PanelManager::Instance().GoBack(false); });
         SettingManager::Instance().Start();

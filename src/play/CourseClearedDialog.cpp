@@ -15,7 +15,7 @@ namespace {
 Button& choiceButton(View& parent, const char* name, const char* captionKey, Color face, Vec2 at) {
     Button& b = parent.AddChild<Button>(name);
     b.RaycastTarget = true;
-    b.Place({0.5f, 0.0f}, {0.5f, 0.5f}, at, {250, 150});
+    b.Place({0.5f, 1.0f}, {0.5f, 0.5f}, at, {250, 150});
     ShapeView& bg = b.AddChild<ShapeView>("Face");
     bg.Stretch();
     bg.FillColor = face;
@@ -44,17 +44,17 @@ CourseClearedDialog::CourseClearedDialog(PlayFlowHost& h) : View("CourseClearedD
     card.ShadowSize = 12;
     MenuStringManager& strings = MenuStringManager::Instance();
     titleText = &card.AddChild<Label>("Title", strings.GetString("CLEARED"));
-    titleText->Place({0.5f, 1.0f}, {0.5f, 0.5f}, {0, -100}, {800, 120});
+    titleText->Place({0.5f, 0.0f}, {0.5f, 0.5f}, {0, 100}, {800, 120});
     titleText->FontSize = 90;
     scoreText = &card.AddChild<Label>("Score");
-    scoreText->Place({0.5f, 1.0f}, {0.5f, 0.5f}, {0, -240}, {800, 100});
+    scoreText->Place({0.5f, 0.0f}, {0.5f, 0.5f}, {0, 240}, {800, 100});
     scoreText->FontSize = 64;
     recordText = &card.AddChild<Label>("Record");
-    recordText->Place({0.5f, 1.0f}, {0.5f, 0.5f}, {0, -350}, {800, 90});
+    recordText->Place({0.5f, 0.0f}, {0.5f, 0.5f}, {0, 350}, {800, 90});
     recordText->FontSize = 52;
-    exitButton = &choiceButton(card, "ExitButton", "COURSE_UI_EXIT", palette::BLANK_FILL, {-290, 130});
-    replayButton = &choiceButton(card, "ReplayButton", "COURSE_UI_REPLAY", palette::BLANK_FILL, {0, 130});
-    nextButton = &choiceButton(card, "NextButton", "COURSE_UI_NEXT", palette::KEY_FACE, {290, 130});
+    exitButton = &choiceButton(card, "ExitButton", "COURSE_UI_EXIT", palette::BLANK_FILL, {-290, -130});
+    replayButton = &choiceButton(card, "ReplayButton", "COURSE_UI_REPLAY", palette::BLANK_FILL, {0, -130});
+    nextButton = &choiceButton(card, "NextButton", "COURSE_UI_NEXT", palette::KEY_FACE, {290, -130});
     exitButton->OnClick.Connect([this] { OnExitSelected(); });
     replayButton->OnClick.Connect([this] { OnReplaySelected(); });
     nextButton->OnClick.Connect([this] { OnNextSelected(); });

@@ -1,6 +1,6 @@
-// The real game, headless, driven by a script: start → main menu → a grade's play → back and quit
-// the play → back on the menu, stay → back, leave the app. Each step's line says which screen and
-// dialog were up after it; an expectation that fails makes the run exit 3.
+// The real game, headless, driven by a script: start → main menu → a grade's courses → a play → back
+// and quit the play → back on the courses → the menu, stay → back, leave the app. Each step's line
+// says which screen and dialog were up after it; an expectation that fails makes the run exit 3.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -54,11 +54,17 @@ TEST(ShellScriptTest, MenuGradePlayBackQuitAndLeaveTheApp) {
         {"wait": 1.5},
         {"expect": {"panel": "MainPanel", "dialog": ""}},
         {"tap": "GradeButton1"},
+        {"wait": 1.0},
+        {"expect": {"panel": "CourseSelectPanel"}},
+        {"tap": "StartButton"},
         {"wait": 8.0},
         {"expect": {"panel": "PlayPanel"}},
         {"back": true},
         {"wait": 0.5},
         {"tap": "Yes"},
+        {"wait": 1.0},
+        {"expect": {"panel": "CourseSelectPanel", "dialog": ""}},
+        {"back": true},
         {"wait": 1.0},
         {"expect": {"panel": "MainPanel", "dialog": ""}},
         {"back": true},
@@ -77,7 +83,7 @@ TEST(ShellScriptTest, MenuGradePlayBackQuitAndLeaveTheApp) {
     ASSERT_FALSE(run.lines.empty());
     EXPECT_NE(run.lines.back().find("\"end\":\"quit\""), std::string::npos) << run.lines.back();
     // The quit came with the last tap, not by running out of steps.
-    EXPECT_NE(run.lines[run.lines.size() - 2].find("\"step\":18"), std::string::npos);
+    EXPECT_NE(run.lines[run.lines.size() - 2].find("\"step\":24"), std::string::npos);
 }
 
 // What the store of a finished run holds under key, as the store tool prints it.

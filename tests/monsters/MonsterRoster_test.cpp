@@ -72,6 +72,19 @@ TEST_F(MonsterRosterTest, ShippedDataHasNoProblems) {
     for (const std::string& p : problems) ADD_FAILURE() << p;
 }
 
+TEST_F(MonsterRosterTest, RigsLoadOnFirstUseAndAreShared) {
+    SkeletonData::ClearCache();
+    MonsterManager& m = MonsterManager::Instance();
+    EXPECT_EQ(SkeletonData::CachedCount(), 0u);
+    auto red = m.GetMonsterTemplate("BOAR_SOLDIER_RED");
+    EXPECT_EQ(SkeletonData::CachedCount(), 1u);
+    // Keys of a group share the one rig they were loaded with.
+    EXPECT_EQ(m.GetMonsterTemplate("BOAR_SOLDIER_GREEN"), red);
+    EXPECT_EQ(SkeletonData::CachedCount(), 1u);
+    m.GetMonsterTemplate("TAP");
+    EXPECT_EQ(SkeletonData::CachedCount(), 2u);
+}
+
 TEST_F(MonsterRosterTest, TheKeysAndTheirSharedTemplates) {
     const Keys& keys = MonsterManager::TemplateKeys();
     std::map<std::string, std::set<std::string>> byRig;

@@ -606,6 +606,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& rigNam
     return c.Rigs.emplace(key, std::move(data)).first->second;
 }
 
+size_t SkeletonData::CachedCount() {
+    std::lock_guard lock(cache().Mutex);
+    return cache().Rigs.size();
+}
+
 void SkeletonData::ClearCache() {
     std::lock_guard lock(cache().Mutex);
     cache().Rigs.clear();

@@ -154,6 +154,8 @@ public:
     // shares one copy. Throws DataError naming the file and the key at fault.
     static std::shared_ptr<const SkeletonData> Load(const std::string& rigName);
     static void ClearCache();
+    // Rigs loaded so far: the monsters load theirs on first use, not all at start-up.
+    static size_t CachedCount();
 
     // Builds a rig from parsed JSON. parts is the parts library (or null); file names the source
     // in error messages.
