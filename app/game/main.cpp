@@ -47,6 +47,7 @@
 #include "shell/PanelManager.h"
 #include "shell/SoundEffectManager.h"
 #include "shell/menu/MainPanel.h"
+#include "shell/menu/SettingStartupRecords.h"
 #include "shell/menu/Shell.h"
 
 namespace hm {
@@ -314,6 +315,7 @@ int run(const Options& options) {
     struct StoreRelease {
         ~StoreRelease() { SettingManager::Instance().Detach(); }
     } storeRelease;
+    SettingStartupRecords startupRecords;
 
     int width = 0, height = 0;
     window->GetDrawableSize(width, height);
@@ -336,7 +338,7 @@ int run(const Options& options) {
     int status = 0;
     try {
         MonsterManager::Instance();
-        Shell& shell = engine.Root().AddChild<Shell>(device, nullptr);
+        Shell& shell = engine.Root().AddChild<Shell>(device, &startupRecords);
         CourseSelectPanel& courses =
             shell.AddChild<CourseSelectPanel>(CourseListTable::Shared(), courseStore);
         PanelManager::Instance().CourseSelectPanel = &courses;

@@ -17,8 +17,9 @@
 #include "play/PlayBot.h"
 #include "play/PlayRecordStore.h"
 #include "play/QuestionPanel.h"
-#include "play/QuitConfirmDialog.h"
 #include "progress/ParamTable.h"
+#include "shell/ConfirmDialog.h"
+#include "shell/RoundedButton.h"
 #include "shell/SoundEffectManager.h"
 #include "text/MenuStringManager.h"
 
@@ -239,10 +240,11 @@ TEST_F(PanelFixture, QuitRecordsNothing) {
     start({"AdditionLessThan5"}, 6);
     ASSERT_TRUE(runUntil([&] { return keypadUp(); }, 5));
     tap(panel->BackButton());
-    QuitConfirmDialog& dialog = panel->GetQuitConfirmDialog();
+    ConfirmDialog& dialog = panel->GetQuitConfirmDialog();
     ASSERT_TRUE(dialog.IsOpen());
-    EXPECT_EQ(dialog.Message().Text, MenuStringManager::Instance().GetString("LEAVE_QUESTION_CONFIRMATION1"));
-    tap(dialog.YesButton());
+    EXPECT_EQ(dialog.DialogMessage->Text,
+              MenuStringManager::Instance().GetString("LEAVE_QUESTION_CONFIRMATION1"));
+    tap(*dialog.YesButton);
     ASSERT_TRUE(runUntil([&] { return finished; }, 3));
     run(10);
     EXPECT_TRUE(store.Records.empty());
@@ -259,9 +261,9 @@ TEST_F(PanelFixture, QuitDuringTheCountdownLeavesAndTheNextPlayIsWhole) {
     ASSERT_TRUE(runUntil([&] { return session().Phase() == PlayPhase::Countdown; }, 2));
     run(0.5);
     panel->GoBack(false);  // Escape
-    QuitConfirmDialog& dialog = panel->GetQuitConfirmDialog();
+    ConfirmDialog& dialog = panel->GetQuitConfirmDialog();
     ASSERT_TRUE(dialog.IsOpen());
-    tap(dialog.YesButton());
+    tap(*dialog.YesButton);
     ASSERT_TRUE(runUntil([&] { return finished; }, 2));
     EXPECT_FALSE(panel->IsActiveSelf());
     run(6);  // the countdown would have ended by now
