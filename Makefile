@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
-.PHONY: setup run test bench fuzz build-dev build-release clean
+.PHONY: setup run test bench fuzz build-dev build-release package clean
 FUZZ_SECONDS ?= 60
 
 setup:
@@ -31,6 +31,13 @@ fuzz: setup
 		-DHATCHMATH_SANITIZE=ON -DHATCHMATH_BUILD_TESTS=OFF -DHATCHMATH_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target hatchmath_fuzz
 	@bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
+
+# The Debian package, build/package/hatchmath_VERSION_ARCH.deb, checked by lintian.
+package: setup
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j $(JOBS)
+	@cd build/package && cpack -G DEB
+	@lintian --fail-on error build/package/hatchmath_*.deb
 
 clean:
 	@rm -rf build

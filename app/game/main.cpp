@@ -71,7 +71,9 @@ struct Options {
 
 constexpr const char* USAGE =
     "usage: hatchmath [--types T1,T2,...] [--monster KEY] [--play-time S] [--seed S] "
-    "[--width W --height H] [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json]\n";
+    "[--width W --height H] [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json]\n"
+    "       hatchmath --version\n\n"
+    "HatchMath, an arithmetic drill game: answer sums to hatch and grow monsters.\n";
 
 // Every option is checked in full before anything starts: a typo is one line on stderr and exit 2,
 // never a silent default. An empty text means the options are good.
@@ -79,6 +81,7 @@ std::string parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") return "help";
+        if (a == "--version") return "version";
         if (a.rfind("--", 0) != 0) return "unexpected argument '" + a + "'";
         if (a != "--types" && a != "--monster" && a != "--play-time" && a != "--seed" && a != "--width" &&
             a != "--height" && a != "--quit-after" && a != "--screenshot" && a != "--script")
@@ -426,6 +429,10 @@ int main(int argc, char** argv) {
     const std::string problem = hm::parseOptions(argc, argv, options);
     if (problem == "help") {
         std::fputs(hm::USAGE, stdout);
+        return 0;
+    }
+    if (problem == "version") {
+        std::printf("hatchmath %s\n", HATCHMATH_VERSION);
         return 0;
     }
     if (!problem.empty()) {
