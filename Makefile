@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
-.PHONY: setup run test bench build-dev build-release clean
+.PHONY: setup run test bench build-dev build-release package clean
 
 setup:
 	@bash scripts/setup-deps
@@ -22,6 +22,13 @@ test: build-dev
 
 bench: build-release
 	@build/release/bench/hatchmath_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# The Debian package, build/package/hatchmath_VERSION_ARCH.deb, checked by lintian.
+package: setup
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j $(JOBS)
+	@cd build/package && cpack -G DEB
+	@lintian --fail-on error build/package/hatchmath_*.deb
 
 clean:
 	@rm -rf build

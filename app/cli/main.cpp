@@ -21,7 +21,9 @@ std::map<std::string, Command>& registry() {
 }
 
 void printUsage(FILE* out) {
-    std::fprintf(out, "usage: hatchmath-cli <command> [options]\n\ncommands:\n");
+    std::fprintf(out,
+                 "usage: hatchmath-cli <command> [options]\n       hatchmath-cli --version\n\n"
+                 "Questions, courses, data checks, renders and bot plays of HatchMath.\n\ncommands:\n");
     for (const auto& [name, cmd] : registry()) std::fprintf(out, "  %s\n", cmd.usage.c_str());
 }
 
@@ -105,6 +107,10 @@ int main(int argc, char** argv) {
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         printUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? EXIT_BAD_ARGUMENTS : EXIT_OK;
+    }
+    if (std::string(argv[1]) == "--version") {
+        std::printf("hatchmath-cli %s\n", HATCHMATH_VERSION);
+        return EXIT_OK;
     }
     auto it = registry().find(argv[1]);
     if (it == registry().end()) {

@@ -27,6 +27,12 @@ fs::path Resources::DataDir() {
     if (!overrideDir().empty()) return overrideDir();
     if (const char* env = std::getenv("HATCHMATH_DATA_DIR"); env && *env) return fs::path(env);
     std::error_code ec;
+    // An installed tree may be moved (a scratch root, another prefix): look beside the binary first.
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path besideExe = exe.parent_path().parent_path() / "share" / "hatchmath" / "data";
+        if (fs::is_directory(besideExe, ec)) return besideExe;
+    }
     if (fs::is_directory(HATCHMATH_INSTALL_DATA_DIR, ec)) return fs::path(HATCHMATH_INSTALL_DATA_DIR);
     return fs::path(HATCHMATH_SOURCE_DATA_DIR);
 }

@@ -16,7 +16,8 @@ public:
 
 class Resources final {
 public:
-    // Where data lives: $HATCHMATH_DATA_DIR, else the installed data folder, else the source tree.
+    // Where data lives: $HATCHMATH_DATA_DIR, else share/hatchmath/data beside the binary's bin/, else
+    // the configured install prefix's, else the source tree.
     static std::filesystem::path DataDir();
     // Overrides discovery (tests point this at fixtures); an empty path restores discovery.
     static void SetDataDir(const std::filesystem::path& dir);

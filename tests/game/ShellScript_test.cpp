@@ -58,10 +58,10 @@ TEST(ShellScriptTest, MenuGradePlayBackQuitAndLeaveTheApp) {
         {"expect": {"panel": "CourseSelectPanel"}},
         {"tap": "StartButton"},
         {"wait": 8.0},
-        {"expect": {"panel": "PlayPanel"}},
+        {"expect": {"panel": "QuestionPanel"}},
         {"back": true},
         {"wait": 0.5},
-        {"tap": "Yes"},
+        {"tap": "YesButton"},
         {"wait": 1.0},
         {"expect": {"panel": "CourseSelectPanel", "dialog": ""}},
         {"back": true},
@@ -100,6 +100,14 @@ std::string storedValue(const GameRun& run, const std::string& key) {
     return out;
 }
 
+TEST(ShellScriptTest, EachStartIsCountedInTheStoreAcrossProcesses) {
+    const char* script = R"({"steps": [{"wait": 0.3}]})";
+    ASSERT_EQ(runScript(script).status, 0);
+    const GameRun second = runScript(script);
+    ASSERT_EQ(second.status, 0);
+    EXPECT_EQ(storedValue(second, "APP_START_COUNTER"), "2");
+}
+
 TEST(ShellScriptTest, MenuSettingsChangeLanguageBackAndQuitKeepsTheChoice) {
     const GameRun run = runScript(R"({"steps": [
         {"wait": 1.5},
@@ -132,7 +140,7 @@ TEST(ShellScriptTest, MenuSettingsChangeLanguageBackAndQuitKeepsTheChoice) {
 
 TEST(ShellScriptTest, AFailedExpectationStopsTheRunWithStatus3) {
     const GameRun run =
-        runScript(R"({"steps": [{"wait": 0.2}, {"expect": {"panel": "PlayPanel"}}, {"wait": 0.2}]})");
+        runScript(R"({"steps": [{"wait": 0.2}, {"expect": {"panel": "QuestionPanel"}}, {"wait": 0.2}]})");
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.lines.size(), 2u);  // the wait and the end line
 }
