@@ -378,9 +378,10 @@ void CardViewerPanel::refreshJumpButtons() {
         GotoGradeButton& b = *gotoGradeButtons[i];
         const bool visible = static_cast<int>(i) < shown;
         b.SetActive(visible);
-        if (!visible) continue;
-        b.Place({0.0f, 0.0f}, {0.5f, 0.5f}, {width * (static_cast<float>(i) + 0.5f), 250}, {width - 24, 110});
-        if (model.IsJumpEnabled(b.TargetGrade))
+        if (visible)
+            b.Place({0.0f, 0.0f}, {0.5f, 0.5f}, {width * (static_cast<float>(i) + 0.5f), 250},
+                    {width - 24, 110});
+        if (visible && model.IsJumpEnabled(b.TargetGrade))
             b.EnableInteraction();
         else
             b.DisableInteraction();
