@@ -5,7 +5,9 @@
 
 #include "CliCommand.h"
 #include "core/Log.h"
+#include "core/ParseNumber.h"
 #include "core/Resources.h"
+#include "monsters/MonsterManager.h"
 
 namespace hm::cli {
 namespace {
@@ -83,14 +85,13 @@ int BadArguments(const std::string& message) {
 }
 
 bool ParseUInt64(const std::string& text, uint64_t& out) {
-    if (text.empty() || text.size() > 19) return false;
-    uint64_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + static_cast<uint64_t>(c - '0');
-    }
-    out = v;
-    return true;
+    return hm::ParseUInt64(std::string_view(text), out);
+}
+
+bool IsMonsterKey(const std::string& key) {
+    for (const auto& [k, rig] : MonsterManager::TemplateKeys())
+        if (k == key) return true;
+    return false;
 }
 
 bool ParsePositiveInt(const std::string& text, int& out) {
