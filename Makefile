@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
-.PHONY: setup run test bench build-dev build-release clean
+.PHONY: setup run test bench fuzz build-dev build-release package clean
+FUZZ_SECONDS ?= 60
 
 setup:
 	@bash scripts/setup-deps
@@ -22,6 +23,21 @@ test: build-dev
 
 bench: build-release
 	@build/release/bench/hatchmath_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# Every loader's fuzz target for FUZZ_SECONDS each, from its corpus and the shipped data; fails on
+# any finding (written to build/fuzz/findings/).
+fuzz: setup
+	@CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHATCHMATH_FUZZ=ON \
+		-DHATCHMATH_SANITIZE=ON -DHATCHMATH_BUILD_TESTS=OFF -DHATCHMATH_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target hatchmath_fuzz
+	@bash scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
+
+# The Debian package, build/package/hatchmath_VERSION_ARCH.deb, checked by lintian.
+package: setup
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j $(JOBS)
+	@cd build/package && cpack -G DEB
+	@lintian --fail-on error build/package/hatchmath_*.deb
 
 clean:
 	@rm -rf build

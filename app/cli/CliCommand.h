@@ -40,6 +40,9 @@ private:
 int BadArguments(const std::string& message);
 // Parses a whole positive number; false on anything else ("3x", "0", "-1", "").
 bool ParsePositiveInt(const std::string& text, int& out);
+// 0 … 18446744073709551615: every seed the game's generator takes.
 bool ParseUInt64(const std::string& text, uint64_t& out);
+// A key of the monster table (SLIME, BAT, …); the check needs no data files.
+bool IsMonsterKey(const std::string& key);
 
 }  // namespace hm::cli

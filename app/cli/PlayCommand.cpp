@@ -26,6 +26,7 @@
 #include "progress/CourseListTable.h"
 #include "progress/ParamTable.h"
 #include "progress/SettingManager.h"
+#include "questions/QuestionGenerator.h"
 #include "shell/SoundEffectManager.h"
 
 namespace hm::cli {
@@ -45,6 +46,8 @@ int play(const Args& args) {
                                   "screenshot-every", "out-dir", "store", "grade", "course"});
         !unknown.empty())
         return BadArguments("play: unknown option --" + unknown.front());
+    if (!p.Positional().empty())
+        return BadArguments("play: unexpected argument \"" + p.Positional().front() + "\"");
     CourseParam course;
     int playTime = 60;
     if (p.Has("grade") || p.Has("course")) {
@@ -70,6 +73,11 @@ int play(const Args& args) {
         course.CourseEntry.Monster = p.ValueOr("monster", "SLIME");
         course.CourseEntry.CourseTitleKey = "";
     }
+    for (const auto& t : course.CourseEntry.Types)
+        if (!QuestionGenerator::IsKnownType(t.Type))
+            return BadArguments("play: unknown question type \"" + t.Type + "\"");
+    if (!IsMonsterKey(course.CourseEntry.Monster))
+        return BadArguments("play: unknown monster \"" + course.CourseEntry.Monster + "\"");
     if (p.Has("play-time") && (!ParsePositiveInt(p.ValueOr("play-time", ""), playTime) || playTime > 3600))
         return BadArguments("play: --play-time takes whole seconds (1 to 3600)");
     course.CourseEntry.PlayTime = playTime;
@@ -117,10 +125,10 @@ int play(const Args& args) {
     panel.SetCourseParam(course);
     bool finished = false;
     panel.OnPlayFinished.Connect([&] { finished = true; });
+    PlayBot bot(engine, panel, random, accuracy, delay);
     try {
         MonsterManager::Instance();
         panel.Show();
-        PlayBot bot(engine, panel, random, accuracy, delay);
         const double dt = 1.0 / 60.0;
         const double limit = playTime + 60.0;
         double t = 0, nextShot = 0;
@@ -154,6 +162,8 @@ int play(const Args& args) {
     out["high_score_stored"] = store.HighScoreWrites > 0;
     out["course_record"] = store.GetHighScore(course);
     out["finished"] = finished;
+    out["bot_answers"] = bot.AnswersGiven();
+    out["bot_answers_abandoned"] = bot.AnswersAbandoned();
     nlohmann::ordered_json effects = nlohmann::ordered_json::object();
     for (int i = 1; i < SOUND_EFFECT_COUNT; ++i) {
         const auto e = static_cast<SoundEffect>(i);
@@ -163,7 +173,17 @@ int play(const Args& args) {
         if (sounds.CueCount(cue) > 0) effects[SoundCueName(cue)] = sounds.CueCount(cue);
     out["sound_effects"] = effects;
     std::printf("%s\n", out.dump().c_str());
-    return finished ? EXIT_OK : EXIT_FAILURE_FOUND;
+    // A play that ended without the bot getting an answer in tested nothing: it is a failure too.
+    std::string failure;
+    if (!finished)
+        failure = "the play did not finish";
+    else if (bot.AnswersGiven() == 0)
+        failure = "the bot gave no answer";
+    else if (bot.AnswersAbandoned() > 0)
+        failure = "the bot could not type " + std::to_string(bot.AnswersAbandoned()) + " answer(s)";
+    if (failure.empty()) return EXIT_OK;
+    std::fprintf(stderr, "hatchmath-cli: play: %s\n", failure.c_str());
+    return EXIT_FAILURE_FOUND;
 }
 
 const CommandRegistration reg(

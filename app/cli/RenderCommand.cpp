@@ -18,6 +18,8 @@ std::map<std::string, Target>& targets() {
 
 int render(const Args& args) {
     ArgParser parser(args);
+    if (!parser.Positional().empty())
+        return BadArguments("render: unexpected argument \"" + parser.Positional().front() + "\"");
     for (const auto& [option, target] : targets())
         if (parser.Has(option)) return target.fn(args);
     std::string usage = "render: say what to render:";

@@ -10,6 +10,7 @@
 #include "RenderTargets.h"
 #include "art/Palette.h"
 #include "core/Log.h"
+#include "core/ParseNumber.h"
 #include "core/Resources.h"
 #include "engine/Engine.h"
 #include "engine/shapes/ShapeView.h"
@@ -63,20 +64,20 @@ int renderMonster(const Args& args) {
     if (keys.empty()) return BadArguments("render: --monster KEY[,KEY…]|all is required");
     const std::string* out = p.Value("out");
     if (!out || out->empty()) return BadArguments("render: --out FILE is required");
+    for (const std::string& key : keys)
+        if (!IsMonsterKey(key)) return BadArguments("render: unknown monster \"" + key + "\"");
     std::vector<int> levels;
     for (const std::string& text :
          splitKeys(p.Has("levels") ? p.ValueOr("levels", "") : p.ValueOr("level", "1"))) {
         int level = 0;
-        if (text != "0" && (!ParsePositiveInt(text, level) || level > MonsterManager::MAX_LEVEL))
-            return BadArguments("render: levels are 0 … 99");
+        if (!ParseIntInRange(text, 0, MonsterManager::MAX_LEVEL, level))
+            return BadArguments("render: levels are 0 … " + std::to_string(MonsterManager::MAX_LEVEL));
         levels.push_back(level);
     }
     if (levels.empty()) return BadArguments("render: --levels takes 0 … 99, comma-separated");
-    char* end = nullptr;
-    const std::string timeText = p.ValueOr("time", "0.3");
-    const double time = std::strtod(timeText.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(time) || time < 0 || time > 600)
-        return BadArguments("render: bad --time");
+    double time = 0.3;
+    if (!ParseDoubleInRange(p.ValueOr("time", "0.3"), 0, 600, time))
+        return BadArguments("render: --time takes seconds (0 to 600)");
 
     // One level: keys side by side (a sheet wraps them in rows); several levels: a row per key.
     std::vector<Cell> cells;
@@ -93,9 +94,15 @@ int renderMonster(const Args& args) {
     if (static_cast<long>(size) * columns > 8192 || static_cast<long>(size) * rows > 8192)
         return BadArguments("render: the picture would be over 8192 pixels; lower --size");
 
+    const std::string eggSkin = p.ValueOr("egg-skin", "V1");
+    const bool showsAnEgg = std::find(levels.begin(), levels.end(), 0) != levels.end();
+    if (p.Has("egg-skin") && !showsAnEgg) return BadArguments("render: --egg-skin is for level 0 (the egg)");
+
     MonsterManager* monsters = nullptr;
     try {
         monsters = &MonsterManager::Instance();
+        if (showsAnEgg && (eggSkin == "default" || !SkeletonData::Load("Egg")->FindSkin(eggSkin)))
+            return BadArguments("render: the egg has no skin \"" + eggSkin + "\"");
     } catch (const DataError& e) {
         std::fprintf(stderr, "hatchmath-cli: %s\n", e.what());
         return EXIT_FAILURE_FOUND;
@@ -135,7 +142,7 @@ int renderMonster(const Args& args) {
         std::unique_ptr<SkeletonView> view;
         if (level == 0) {
             view = std::make_unique<SkeletonView>(SkeletonData::Load("Egg"), "Egg");
-            view->GetSkeleton().SetSkin(p.ValueOr("egg-skin", "V1"));
+            view->GetSkeleton().SetSkin(eggSkin);
             view->GetSkeleton().SetAnimation(0, "Idle", true);
         } else {
             LogCapture log;

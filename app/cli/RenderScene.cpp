@@ -19,6 +19,10 @@ std::map<std::string, SceneBuilder>& scenes() {
     return s;
 }
 
+// Ticks are cheap but not free: an hour at 60 frames a second is as long as any scene runs.
+constexpr int MAX_FPS = 240;
+constexpr double MAX_FRAMES = 3600.0 * 60;
+
 bool parseSeconds(const std::string& text, float& out) {
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
@@ -49,8 +53,10 @@ int renderScene(const Args& args) {
         return BadArguments("render: bad --width");
     if (p.Has("height") && !ParsePositiveInt(p.ValueOr("height", ""), height))
         return BadArguments("render: bad --height");
-    if (p.Has("fps") && !ParsePositiveInt(p.ValueOr("fps", ""), fps))
-        return BadArguments("render: bad --fps");
+    if (p.Has("fps") && (!ParsePositiveInt(p.ValueOr("fps", ""), fps) || fps > MAX_FPS))
+        return BadArguments("render: --fps takes 1 to " + std::to_string(MAX_FPS));
+    if (static_cast<double>(time) * fps > MAX_FRAMES)
+        return BadArguments("render: --time × --fps is more than " + std::to_string(MAX_FRAMES) + " frames");
     if (width > 8192 || height > 8192) return BadArguments("render: at most 8192 pixels a side");
     uint64_t seed = 1;
     if (p.Has("seed") && !ParseUInt64(p.ValueOr("seed", ""), seed)) return BadArguments("render: bad --seed");

@@ -5,7 +5,9 @@
 
 #include "CliCommand.h"
 #include "core/Log.h"
+#include "core/ParseNumber.h"
 #include "core/Resources.h"
+#include "monsters/MonsterManager.h"
 
 namespace hm::cli {
 namespace {
@@ -21,7 +23,9 @@ std::map<std::string, Command>& registry() {
 }
 
 void printUsage(FILE* out) {
-    std::fprintf(out, "usage: hatchmath-cli <command> [options]\n\ncommands:\n");
+    std::fprintf(out,
+                 "usage: hatchmath-cli <command> [options]\n       hatchmath-cli --version\n\n"
+                 "Questions, courses, data checks, renders and bot plays of HatchMath.\n\ncommands:\n");
     for (const auto& [name, cmd] : registry()) std::fprintf(out, "  %s\n", cmd.usage.c_str());
 }
 
@@ -81,14 +85,13 @@ int BadArguments(const std::string& message) {
 }
 
 bool ParseUInt64(const std::string& text, uint64_t& out) {
-    if (text.empty() || text.size() > 19) return false;
-    uint64_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + static_cast<uint64_t>(c - '0');
-    }
-    out = v;
-    return true;
+    return hm::ParseUInt64(std::string_view(text), out);
+}
+
+bool IsMonsterKey(const std::string& key) {
+    for (const auto& [k, rig] : MonsterManager::TemplateKeys())
+        if (k == key) return true;
+    return false;
 }
 
 bool ParsePositiveInt(const std::string& text, int& out) {
@@ -105,6 +108,10 @@ int main(int argc, char** argv) {
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         printUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? EXIT_BAD_ARGUMENTS : EXIT_OK;
+    }
+    if (std::string(argv[1]) == "--version") {
+        std::printf("hatchmath-cli %s\n", HATCHMATH_VERSION);
+        return EXIT_OK;
     }
     auto it = registry().find(argv[1]);
     if (it == registry().end()) {

@@ -51,6 +51,7 @@
 #include "shell/PanelManager.h"
 #include "shell/SoundEffectManager.h"
 #include "shell/menu/MainPanel.h"
+#include "shell/menu/SettingStartupRecords.h"
 #include "shell/menu/Shell.h"
 
 namespace hm {
@@ -76,7 +77,9 @@ struct Options {
 constexpr const char* USAGE =
     "usage: hatchmath [--types T1,T2,...] [--monster KEY] [--play-time S] [--seed S] "
     "[--width W --height H] [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json] "
-    "[--forced-play-time S]\n";
+    "[--forced-play-time S]\n"
+    "       hatchmath --version\n\n"
+    "HatchMath, an arithmetic drill game: answer sums to hatch and grow monsters.\n";
 
 // Every option is checked in full before anything starts: a typo is one line on stderr and exit 2,
 // never a silent default. An empty text means the options are good.
@@ -84,6 +87,7 @@ std::string parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") return "help";
+        if (a == "--version") return "version";
         if (a.rfind("--", 0) != 0) return "unexpected argument '" + a + "'";
         if (a != "--types" && a != "--monster" && a != "--play-time" && a != "--seed" && a != "--width" &&
             a != "--height" && a != "--quit-after" && a != "--screenshot" && a != "--script" &&
@@ -334,6 +338,7 @@ int run(const Options& options) {
     struct StoreRelease {
         ~StoreRelease() { SettingManager::Instance().Detach(); }
     } storeRelease;
+    SettingStartupRecords startupRecords;
 
     int width = 0, height = 0;
     window->GetDrawableSize(width, height);
@@ -356,7 +361,7 @@ int run(const Options& options) {
     int status = 0;
     try {
         MonsterManager::Instance();
-        Shell& shell = engine.Root().AddChild<Shell>(device, nullptr);
+        Shell& shell = engine.Root().AddChild<Shell>(device, &startupRecords);
         CourseSelectPanel& courses =
             shell.AddChild<CourseSelectPanel>(CourseListTable::Shared(), courseStore);
         PanelManager::Instance().CourseSelectPanel = &courses;
@@ -453,6 +458,10 @@ int main(int argc, char** argv) {
     const std::string problem = hm::parseOptions(argc, argv, options);
     if (problem == "help") {
         std::fputs(hm::USAGE, stdout);
+        return 0;
+    }
+    if (problem == "version") {
+        std::printf("hatchmath %s\n", HATCHMATH_VERSION);
         return 0;
     }
     if (!problem.empty()) {

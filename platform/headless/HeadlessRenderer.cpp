@@ -33,6 +33,9 @@ bool startVideoOnce() {
     // A process that already runs SDL video (a window) keeps its driver; otherwise no display is used.
     const bool choseDriver = SDL_WasInit(SDL_INIT_VIDEO) == 0;
     if (choseDriver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SDL would turn Ctrl-C and kill into a quit event that no tool loop reads, leaving the tool
+    // unkillable but by SIGKILL; without a window the signals keep their ordinary meaning.
+    if (choseDriver) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const int init = SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (choseDriver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (init != 0) {

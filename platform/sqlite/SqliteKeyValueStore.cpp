@@ -168,6 +168,11 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::classify(int code, const st
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
             return OpenResult::Damaged;
+        case SQLITE_ERROR:
+            // Reading the file's own contents failed for no outside reason ("unsupported file format"
+            // from a header or schema no SQLite can read): that is damage too.
+            return step == "integrity check" || step == "schema" ? OpenResult::Damaged
+                                                                 : OpenResult::Unavailable;
         case SQLITE_READONLY:
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
@@ -317,6 +322,7 @@ void SqliteKeyValueStore::openMemory(bool copy, std::string& copyError) {
     sqlite3_extended_result_codes(memory, 1);
     bool copied = false;
     auto copyFrom = [&](sqlite3* from) {
+        if (!memory) return false;
         sqlite3_backup* backup = sqlite3_backup_init(memory, "main", from, "main");
         if (!backup) {
             copyError = sqlite3_errmsg(memory);
@@ -327,15 +333,24 @@ void SqliteKeyValueStore::openMemory(bool copy, std::string& copyError) {
         if (code == SQLITE_DONE) {
             int check = SQLITE_OK;
             std::string error;
+            const std::string sound = allRows(memory, "PRAGMA integrity_check", check, error, 1);
             const std::string columns =
-                allRows(memory, "SELECT name FROM pragma_table_info('kv')", check, error);
-            if (columns == "key; value") return true;
-            copyError = "no kv table";
+                check == SQLITE_OK ? allRows(memory, "SELECT name FROM pragma_table_info('kv')", check, error)
+                                   : "";
+            if (sound == "ok" && columns == "key; value") return true;
+            copyError = check != SQLITE_OK ? error
+                        : sound != "ok"    ? "integrity check: " + sound
+                                           : "no kv table";
         } else {
             copyError = sqlite3_errstr(code);
         }
-        // A copy that failed half-way must not leave half a store behind.
-        sqlite3_exec(memory, "DROP TABLE IF EXISTS kv", nullptr, nullptr, nullptr);
+        // A copy that failed, half-way or into a schema nothing can read, must not serve the run: the
+        // run starts from a fresh memory store instead.
+        sqlite3_close_v2(memory);
+        memory = nullptr;
+        if (sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+            SQLITE_OK)
+            sqlite3_extended_result_codes(memory, 1);
         return false;
     };
     if (copy && source) copied = copyFrom(source);
@@ -352,6 +367,10 @@ void SqliteKeyValueStore::openMemory(bool copy, std::string& copyError) {
     }
     if (copied) copyError.clear();
     db = memory;
+    if (!db) {
+        Log::Error("In-memory store failed too: no memory");
+        return;
+    }
     std::string error;
     if (sqlite3_exec(db,
                      "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT "

@@ -1,8 +1,11 @@
 #include "core/Resources.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <vector>
 
 namespace hm {
 namespace fs = std::filesystem;
@@ -27,6 +30,12 @@ fs::path Resources::DataDir() {
     if (!overrideDir().empty()) return overrideDir();
     if (const char* env = std::getenv("HATCHMATH_DATA_DIR"); env && *env) return fs::path(env);
     std::error_code ec;
+    // An installed tree may be moved (a scratch root, another prefix): look beside the binary first.
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path besideExe = exe.parent_path().parent_path() / "share" / "hatchmath" / "data";
+        if (fs::is_directory(besideExe, ec)) return besideExe;
+    }
     if (fs::is_directory(HATCHMATH_INSTALL_DATA_DIR, ec)) return fs::path(HATCHMATH_INSTALL_DATA_DIR);
     return fs::path(HATCHMATH_SOURCE_DATA_DIR);
 }
@@ -41,11 +50,57 @@ fs::path Resources::PathOf(const std::string& resourceName, const std::string& e
 
 nlohmann::json Resources::LoadJson(const std::string& resourceName) {
     const fs::path path = PathOf(resourceName);
-    const std::string text = readFile(path, resourceName);
+    return ParseJson(readFile(path, resourceName), resourceName, path);
+}
+
+nlohmann::json Resources::ParseJson(const std::string& text, const std::string& resourceName,
+                                    const fs::path& path) {
+    // The parser says where in bytes; the key path is what a person fixing the table looks for.
+    // Each open object or list keeps its last key or its element count as the parser walks it.
+    struct Level {
+        bool list;
+        size_t index;
+        std::string key;
+    };
+    std::vector<Level> levels;
+    using Event = nlohmann::json::parse_event_t;
+    auto track = [&levels](int, Event event, nlohmann::json& parsed) {
+        auto elementDone = [&levels] {
+            if (!levels.empty() && levels.back().list) ++levels.back().index;
+        };
+        switch (event) {
+            case Event::object_start:
+                levels.push_back({false, 0, ""});
+                break;
+            case Event::array_start:
+                levels.push_back({true, 0, ""});
+                break;
+            case Event::key:
+                if (!levels.empty() && parsed.is_string()) levels.back().key = parsed.get<std::string>();
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                if (!levels.empty()) levels.pop_back();
+                elementDone();
+                break;
+            case Event::value:
+                elementDone();
+                break;
+        }
+        return true;
+    };
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(resourceName + ": malformed JSON in " + path.string() + ": " + e.what());
+        return nlohmann::json::parse(text, track);
+    } catch (const nlohmann::json::exception& e) {
+        std::string where;
+        for (const Level& level : levels) {
+            if (level.list)
+                where += "[" + std::to_string(level.index) + "]";
+            else if (!level.key.empty())
+                where += (where.empty() ? "" : ".") + level.key;
+        }
+        throw DataError(resourceName + ": malformed JSON in " + path.string() +
+                        (where.empty() ? "" : " at " + where) + ": " + e.what());
     }
 }
 
@@ -105,7 +160,21 @@ int JsonField::Int(const nlohmann::json& object, const std::string& key, const s
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return fallback;
     if (!it->is_number_integer()) throw DataError(context + "." + key + ": expected a whole number");
+    const bool fits = it->is_number_unsigned()
+                          ? it->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                          : it->get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                it->get<int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw DataError(context + "." + key + ": " + it->dump() + " is out of range");
     return it->get<int>();
+}
+
+int JsonField::IntInRange(const nlohmann::json& object, const std::string& key, const std::string& context,
+                          int fallback, int min, int max) {
+    const int v = Int(object, key, context, fallback);
+    if (v < min || v > max)
+        throw DataError(context + "." + key + ": " + std::to_string(v) + " is outside " +
+                        std::to_string(min) + " … " + std::to_string(max));
+    return v;
 }
 
 float JsonField::Float(const nlohmann::json& object, const std::string& key, const std::string& context,
@@ -114,7 +183,21 @@ float JsonField::Float(const nlohmann::json& object, const std::string& key, con
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return fallback;
     if (!it->is_number()) throw DataError(context + "." + key + ": expected a number");
-    return it->get<float>();
+    const double v = it->get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        throw DataError(context + "." + key + ": " + it->dump() + " is out of range");
+    return static_cast<float>(v);
+}
+
+float JsonField::FloatInRange(const nlohmann::json& object, const std::string& key,
+                              const std::string& context, float fallback, float min, float max) {
+    const float v = Float(object, key, context, fallback);
+    if (!(v >= min && v <= max)) {
+        std::ostringstream range;
+        range << context << "." << key << ": " << v << " is outside " << min << " … " << max;
+        throw DataError(range.str());
+    }
+    return v;
 }
 
 bool JsonField::Bool(const nlohmann::json& object, const std::string& key, const std::string& context,

@@ -23,6 +23,7 @@ AnswerInputButton* PlayBot::keyFor(const std::string& label) const {
     AnswerInputGroup* group =
         panel.CurrentAnswerInputPlate() ? panel.CurrentAnswerInputPlate()->Group() : nullptr;
     if (!group) return nullptr;
+    if (label == ENTER) return usable(group->EnterButton) ? group->EnterButton : nullptr;
     if (label == "." && usable(group->DotInputButton)) return group->DotInputButton;
     for (AnswerInputButton* b : group->NumberInputButtons)
         if (usable(b) && b->AnswerLabel() == label) return b;
@@ -59,22 +60,43 @@ void PlayBot::planAnswer() {
             answer = others[static_cast<size_t>(random.Range(0, static_cast<int>(others.size()) - 1))];
         }
     }
-    std::vector<std::string> presses;
+    presses.clear();
     if (group.Keypad().Kind() == KeypadKind::MultiDigit) {
         for (char c : answer) presses.emplace_back(1, c);
+        if (static_cast<int>(answer.size()) < group.Keypad().AllowedLength() && group.EnterButton)
+            presses.emplace_back(ENTER);
     } else {
         presses.push_back(answer);
     }
-    for (const std::string& label : presses) {
-        AnswerInputButton* key = keyFor(label);
-        if (!key) return;  // a key the pad does not offer: think again next frame
-        taps.push_back(key->CanvasPosition());
+    plannedWrong = answer != correct;
+    keyWait = 0;
+}
+
+// Taps the next planned key once the pad offers it; true when a press went in.
+bool PlayBot::tapNext(double dt) {
+    if (panel.hasPlayEnded()) {
+        presses.clear();
+        return false;
     }
-    if (group.Keypad().Kind() == KeypadKind::MultiDigit &&
-        static_cast<int>(answer.size()) < group.Keypad().AllowedLength() && usable(group.EnterButton))
-        taps.push_back(group.EnterButton->CanvasPosition());
-    ++answersGiven;
-    if (answer != correct) ++wrongGiven;
+    AnswerInputButton* key = keyFor(presses.front());
+    if (!key) {
+        keyWait += dt;
+        if (keyWait > MAX_KEY_WAIT) {
+            presses.clear();
+            ++abandoned;
+        }
+        return false;
+    }
+    keyWait = 0;
+    releaseAt = key->CanvasPosition();
+    engine.PushInput(InputEvent::Down(releaseAt));
+    releasePending = true;
+    presses.pop_front();
+    if (presses.empty()) {
+        ++answersGiven;
+        if (plannedWrong) ++wrongGiven;
+    }
+    return true;
 }
 
 void PlayBot::Step(double dt) {
@@ -84,11 +106,8 @@ void PlayBot::Step(double dt) {
         releasePending = false;
         return;
     }
-    if (!taps.empty()) {
-        releaseAt = taps.front();
-        taps.pop_front();
-        engine.PushInput(InputEvent::Down(releaseAt));
-        releasePending = true;
+    if (!presses.empty()) {
+        tapNext(dt);
         return;
     }
     if (!keypadReady()) {

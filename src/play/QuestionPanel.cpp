@@ -20,7 +20,7 @@
 #include "play/MonsterDisplay.h"
 #include "play/PlayFlowHost.h"
 #include "play/PlayRecordStore.h"
-#include "play/QuitConfirmDialog.h"
+#include "shell/ConfirmDialog.h"
 #include "shell/SoundEffectManager.h"
 #include "text/MenuStringManager.h"
 
@@ -67,7 +67,7 @@ ParticleConfig confettiConfig(float direction) {
 }  // namespace
 
 QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlowHost* flowHost)
-    : View("QuestionPanel"), random(rng), session(rng, recordStore, flowHost) {
+    : Panel("QuestionPanel"), random(rng), session(rng, recordStore, flowHost) {
     session.OnEvent = [this](const PlayEvent& event) { apply(event); };
     Stretch();
     RaycastTarget = true;  // a play panel takes the touches that miss its buttons
@@ -155,20 +155,21 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
     confettiParticleRight->Place({1, 1}, {0.5f, 0.5f}, {-40, -40}, {10, 10});
     confettiParticleRight->SetDrawLayer("Dialogs", 20);
 
-    quitDialog = &AddChild<QuitConfirmDialog>();
+    // Tools and tests run a play without the shell; the panel then brings the one dialog itself.
+    if (!ConfirmDialogManager::Instance().GetConfirmDialog()) ownConfirmDialog = &AddChild<ConfirmDialog>();
     countDownController->OnPlayStartedHandler = [this] { session.OnPlayStarted(); };
     countDownController->OnPlayFinishedHandler = [this] { session.OnPlayEnded(); };
     countDownController->OnTimeUpDisplayedHandler = [this] { session.OnTimeUpDisplayed(); };
 
+    // A play fades in and out in place: the plate's own motions carry the movement.
     Animator& animator = GetAnimator();
     animator.AddState(Clips::FadeIn("Appear", 0.25f));
     animator.AddState(Clips::FadeOut("Disappear", 0.25f));
-    animator.OnStateEnded.Connect([this](const std::string& state) {
-        if (state == "Appear")
-            onPanelShown();
-        else if (state == "Disappear")
-            onPanelHidden();
-    });
+}
+
+ConfirmDialog& QuestionPanel::GetQuitConfirmDialog() {
+    ConfirmDialog* shared = ConfirmDialogManager::Instance().GetConfirmDialog();
+    return shared ? *shared : *ownConfirmDialog;
 }
 
 QuestionPanel::~QuestionPanel() = default;
@@ -300,15 +301,15 @@ void QuestionPanel::apply(const PlayEvent& event) {
             BgmManager::Instance().StopBgm();
             break;
         case PlayEventType::CloseDialogs:
-            // Closed without an answer: nothing of the asker's follows.
-            quitDialog->OnClosed = nullptr;
-            quitDialog->Close();
+            // Closed without an answer: nothing of the asker's follows (each close only starts
+            // the next).
+            CloseAllDialogs();
             break;
         case PlayEventType::OpenQuitConfirm:
             openQuitConfirmDialog(event.Text);
             break;
         case PlayEventType::CloseTopDialog:
-            quitDialog->Close();
+            if (Dialog* top = TopDialog(); top && !top->IsClosing) top->Close();
             break;
         case PlayEventType::ShowResult:
             if (monsterDisplay) monsterDisplay->MoveToCenterForDisplay();
@@ -340,13 +341,23 @@ void QuestionPanel::SetCourseParam(const CourseParam& param) {
 }
 
 void QuestionPanel::Show() {
-    SetActive(true);
     shown = false;
-    onPanelShowing();
+    if (!IsShowingOrShown()) {
+        Appear();
+        return;
+    }
+    // Started again while up: whatever the last play had open goes without its answer.
+    while (Dialog* top = TopDialog()) {
+        RemoveActiveDialog(*top);
+        top->OnDialogClosedHandler = nullptr;
+        top->Close();
+        top->OnDialogClosed();  // gone at once, not after its transition
+    }
     GetAnimator().Play("Appear", true);
 }
 
 void QuestionPanel::onPanelShowing() {
+    Panel::onPanelShowing();
     eraseButton->SetActive(false);
     eraseButtonShown = false;
     confettiParticleLeft->Stop(true);
@@ -367,6 +378,7 @@ void QuestionPanel::onPanelShowing() {
 }
 
 void QuestionPanel::onPanelShown() {
+    Panel::onPanelShown();
     shown = true;
     session.OnPanelShown();
 }
@@ -377,20 +389,27 @@ void QuestionPanel::startCountdown(int playTime) {
 }
 
 void QuestionPanel::onPanelHidden() {
+    Panel::onPanelHidden();
     shown = false;
-    SetActive(false);
     session.OnPanelHidden();
 }
 
 void QuestionPanel::hide() {
-    GetAnimator().Play("Disappear", true);
+    Hide();
 }
 
 void QuestionPanel::openQuitConfirmDialog(const std::string& messageKey) {
-    quitDialog->OnNo = nullptr;
-    quitDialog->OnYes = [this] { session.OnQuitConfirmed(); };
-    quitDialog->OnClosed = [this] { session.OnQuitDialogClosed(); };
-    quitDialog->Open(MenuStringManager::Instance().GetString(messageKey));
+    ConfirmDialog& dialog = GetQuitConfirmDialog();
+    dialog.ClearHandlers();
+    dialog.OnYesSelectedHandler = [this] { session.OnQuitConfirmed(); };
+    // Whichever way it closes: the session leaves only after a yes.
+    dialog.OnDialogClosedHandler = [this] { session.OnQuitDialogClosed(); };
+    dialog.SetDialogType(ConfirmDialog::Type::Yes_No);
+    dialog.SetMessageText(MenuStringManager::Instance().GetString(messageKey));
+    if (ownConfirmDialog)
+        dialog.Open();
+    else
+        ConfirmDialogManager::Instance().OpenConfirmDialog();
 }
 
 // [SECTION] Questions

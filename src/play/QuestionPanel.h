@@ -10,8 +10,8 @@
 //   [SECTION] Energy balls and combos     volleys to the collection point and to the monster
 //   [SECTION] End of the play             time up, waiting for balls and hatching, the result
 //
-// Until the shell's panel base exists the panel runs its own show/hide animations and keeps its
-// one dialog (the quit confirmation) itself.
+// A screen of the shell: its "Appear" and "Disappear" transitions drive the showing / shown /
+// hidden hooks, and the quit question is the game's one confirmation dialog, on this panel's stack.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +26,7 @@
 #include "play/EnergyBall.h"
 #include "play/PlaySession.h"
 #include "progress/CourseParam.h"
+#include "shell/Panel.h"
 
 namespace hm {
 
@@ -39,10 +40,10 @@ class ParticleSystem;
 class PlayFlowHost;
 class PlayRecordStore;
 class QuestionPlate;
-class QuitConfirmDialog;
+class ConfirmDialog;
 class ShapeView;
 
-class QuestionPanel final : public View {
+class QuestionPanel final : public Panel {
 public:
     static constexpr float BALL_TO_COG_DURATION_ONE_BLANK = 0.01f;
     static constexpr float BALL_TO_COG_DURATION = 0.2f;
@@ -60,12 +61,13 @@ public:
     // [SECTION] Course and panel hooks
     void SetCourseParam(const CourseParam& param);
     const CourseParam& GetCourseParam() const { return session.GetCourseParam(); }
-    // Shows the panel and starts a play of the course set last (appear → showing → shown).
+    // Shows the panel and starts a play of the course set last (appear → showing → shown); on a
+    // panel already up it starts the play afresh, closing what was open over the last one.
     void Show();
-    void onPanelShowing();
-    void onPanelShown();
-    void onPanelHidden();
-    void GoBack(bool forced) { session.GoBack(forced); }
+    void onPanelShowing() override;
+    void onPanelShown() override;
+    void onPanelHidden() override;
+    void GoBack(bool forced) override { session.GoBack(forced); }
     void HidePanel() { session.HidePanel(); }
     bool IsShown() const { return shown; }
 
@@ -106,7 +108,8 @@ public:
     // [SECTION] End of the play
     MonsterDisplay* GetMonsterDisplay() const { return monsterDisplay; }
     CountDownController& GetCountDownController() { return *countDownController; }
-    QuitConfirmDialog& GetQuitConfirmDialog() { return *quitDialog; }
+    // The game's one confirmation dialog: the shell's, or the panel's own where no shell made one.
+    ConfirmDialog& GetQuitConfirmDialog();
     bool hasPlayEnded() const { return session.HasPlayEnded(); }
     // The play is over: the result has closed and no course-cleared dialog follows, or the panel
     // has gone (quit or dialog choice).
@@ -149,7 +152,7 @@ private:
     MonsterDisplay* monsterDisplay = nullptr;
     CountDownController* countDownController = nullptr;
     CorrectCircle* correctCircle = nullptr;
-    QuitConfirmDialog* quitDialog = nullptr;
+    ConfirmDialog* ownConfirmDialog = nullptr;
     Button* backButton = nullptr;
     Button* hintButton = nullptr;
     Button* eraseButton = nullptr;

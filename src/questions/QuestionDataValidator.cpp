@@ -189,6 +189,9 @@ void QuestionDataValidator::checkTypeTable(const QuestionTypeToFormat& types, co
                     QuestionFormatTables::FORMAT_TABLE);
         if (e.AnswerInputType.empty()) out.Add(at + "no AnswerInputType");
         if (e.CalcLoad < 1) out.Add(at + "CalcLoad " + std::to_string(e.CalcLoad) + " sends no energy ball");
+        if (e.CalcLoad > QuestionFormatTables::MAX_CALC_LOAD)
+            out.Add(at + "CalcLoad " + std::to_string(e.CalcLoad) + " is more than " +
+                    std::to_string(QuestionFormatTables::MAX_CALC_LOAD) + " energy balls");
     }
     for (const std::string& type : QuestionGenerator::AllTypes())
         if (!listed.count(type)) out.Add(table + type + ": question type of the generator has no entry");

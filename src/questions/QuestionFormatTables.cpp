@@ -1,6 +1,7 @@
 #include "questions/QuestionFormatTables.h"
 
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include "core/Resources.h"
@@ -20,14 +21,24 @@ const json& requireList(const json& object, const std::string& key, const std::s
     return v;
 }
 
+using Limits = QuestionFormatTables;
+
+const json& gridList(const json& entry, const char* key, const std::string& context) {
+    const json& list = JsonField::Array(entry, key, context);
+    if (list.size() > static_cast<size_t>(Limits::MAX_GRID_CELLS))
+        throw DataError(context + "." + key + ": " + std::to_string(list.size()) + " entries, more than " +
+                        std::to_string(Limits::MAX_GRID_CELLS));
+    return list;
+}
+
 std::vector<Spacing> readSpacings(const json& entry, const char* key, const std::string& context) {
     std::vector<Spacing> out;
-    const json& list = JsonField::Array(entry, key, context);
+    const json& list = gridList(entry, key, context);
     out.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string where = indexed(context, key, i);
         JsonField::Require(list[i], "s", where);
-        out.push_back({JsonField::Float(list[i], "s", where, 0.0f)});
+        out.push_back({JsonField::FloatInRange(list[i], "s", where, 0.0f, 0.0f, Limits::MAX_SPACING)});
     }
     return out;
 }
@@ -44,15 +55,19 @@ std::vector<KeyLink> readKeyLinks(const json& entry, const char* key, const std:
     return out;
 }
 
-float requireFloat(const json& object, const char* key, const std::string& context) {
+float requireFloat(const json& object, const char* key, const std::string& context, float min, float max) {
     JsonField::Require(object, key, context);
-    return JsonField::Float(object, key, context, 0.0f);
+    return JsonField::FloatInRange(object, key, context, 0.0f, min, max);
 }
 
-int requireInt(const json& object, const char* key, const std::string& context) {
+int requireInt(const json& object, const char* key, const std::string& context, int min, int max) {
     JsonField::Require(object, key, context);
-    return JsonField::Int(object, key, context, 0);
+    return JsonField::IntInRange(object, key, context, 0, min, max);
 }
+
+// Shapes may reach a little past the plate's edge cells, no further.
+constexpr float MIN_SHAPE_POINT = -1.0f;
+constexpr float MAX_SHAPE_POINT = Limits::MAX_GRID_CELLS + 1.0f;
 
 QuestionEntry readEntry(const json& e, const std::string& at) {
     QuestionEntry q;
@@ -61,7 +76,7 @@ QuestionEntry readEntry(const json& e, const std::string& at) {
     q.X_Spacings = readSpacings(e, "X_Spacings", ctx);
     q.Y_Spacings = readSpacings(e, "Y_Spacings", ctx);
 
-    const json& rows = JsonField::Array(e, "TextFormats", ctx);
+    const json& rows = gridList(e, "TextFormats", ctx);
     for (size_t i = 0; i < rows.size(); ++i)
         q.TextFormats.push_back(
             {JsonField::RequireString(rows[i], "Format", indexed(ctx, "TextFormats", i))});
@@ -96,11 +111,13 @@ QuestionEntry readEntry(const json& e, const std::string& at) {
         cf.Name = JsonField::RequireString(c, "Name", where);
         cf.Replace = JsonField::String(c, "Replace", where, "");
         cf.Next = JsonField::String(c, "Next", where, "");
-        cf.X_Index = requireInt(c, "X_Index", where);
-        cf.Y_Index = requireInt(c, "Y_Index", where);
-        cf.X_Offset = JsonField::Float(c, "X_Offset", where, 0.0f);
-        cf.Y_Offset = JsonField::Float(c, "Y_Offset", where, 0.0f);
-        cf.RelSize = JsonField::Float(c, "RelSize", where, 1.0f);
+        cf.X_Index = requireInt(c, "X_Index", where, 0, Limits::MAX_GRID_CELLS - 1);
+        cf.Y_Index = requireInt(c, "Y_Index", where, 0, Limits::MAX_GRID_CELLS - 1);
+        cf.X_Offset = JsonField::FloatInRange(c, "X_Offset", where, 0.0f, -Limits::MAX_CARRY_OFFSET,
+                                              Limits::MAX_CARRY_OFFSET);
+        cf.Y_Offset = JsonField::FloatInRange(c, "Y_Offset", where, 0.0f, -Limits::MAX_CARRY_OFFSET,
+                                              Limits::MAX_CARRY_OFFSET);
+        cf.RelSize = JsonField::FloatInRange(c, "RelSize", where, 1.0f, 0.0f, Limits::MAX_REL_SIZE);
         q.CarryFormats.push_back(std::move(cf));
     }
 
@@ -111,17 +128,18 @@ QuestionEntry readEntry(const json& e, const std::string& at) {
         ShapeFormat sf;
         sf.Key = JsonField::RequireString(s, "Key", where);
         sf.Shape = JsonField::RequireString(s, "Shape", where);
-        sf.X1 = requireFloat(s, "X1", where);
-        sf.Y1 = requireFloat(s, "Y1", where);
-        sf.X2 = requireFloat(s, "X2", where);
-        sf.Y2 = requireFloat(s, "Y2", where);
-        sf.Width = requireFloat(s, "Width", where);
+        sf.X1 = requireFloat(s, "X1", where, MIN_SHAPE_POINT, MAX_SHAPE_POINT);
+        sf.Y1 = requireFloat(s, "Y1", where, MIN_SHAPE_POINT, MAX_SHAPE_POINT);
+        sf.X2 = requireFloat(s, "X2", where, MIN_SHAPE_POINT, MAX_SHAPE_POINT);
+        sf.Y2 = requireFloat(s, "Y2", where, MIN_SHAPE_POINT, MAX_SHAPE_POINT);
+        sf.Width = requireFloat(s, "Width", where, 0.0f, Limits::MAX_LINE_WIDTH);
         q.ShapeFormats.push_back(std::move(sf));
     }
 
     q.AnswerInputType = JsonField::String(e, "AnswerInputType", ctx, "");
-    q.PlayTime = JsonField::Float(e, "PlayTime", ctx, 0.0f);
-    q.CalcLoad = JsonField::Int(e, "CalcLoad", ctx, 0);
+    q.PlayTime = JsonField::FloatInRange(e, "PlayTime", ctx, 0.0f, 0.0f, Limits::MAX_PLAY_TIME);
+    // Ignored in this table (the type table's value counts), but still never more than a play can do.
+    q.CalcLoad = JsonField::IntInRange(e, "CalcLoad", ctx, 0, 0, Limits::MAX_CALC_LOAD);
     return q;
 }
 
@@ -131,12 +149,8 @@ struct ParseCache {
     std::map<std::string, std::pair<std::string, std::shared_ptr<const Table>>> byPath;
 };
 
-json parseText(const std::string& text, const std::string& resourceName) {
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw DataError(resourceName + ": malformed JSON: " + e.what());
-    }
+json parseText(const std::string& text, const std::string& resourceName, const std::string& path) {
+    return Resources::ParseJson(text, resourceName, path);
 }
 
 // One read of the whole file; a stream copy costs more than the rest of a list build's table work.
@@ -160,7 +174,7 @@ std::shared_ptr<const Table> loadCached(ParseCache<Table>& cache, const std::str
     std::string text = readWholeFile(path, resourceName);
     auto it = cache.byPath.find(path);
     if (it != cache.byPath.end() && it->second.first == text) return it->second.second;
-    auto table = std::make_shared<const Table>(parse(parseText(text, resourceName), resourceName));
+    auto table = std::make_shared<const Table>(parse(parseText(text, resourceName, path), resourceName));
     cache.byPath[path] = {std::move(text), table};
     return table;
 }
@@ -181,7 +195,10 @@ QuestionTypeToFormat QuestionFormatTables::ParseTypeTable(const json& root, cons
         const std::string named = at + "(\"" + entry.QuestionType + "\")";
         entry.QuestionFormat = JsonField::RequireString(e, "QuestionFormat", named);
         entry.AnswerInputType = JsonField::RequireString(e, "AnswerInputType", named);
-        entry.CalcLoad = requireInt(e, "CalcLoad", named);
+        // Below 1 is the validator's finding (a question that sends nothing); above the limit no
+        // play could carry it out.
+        entry.CalcLoad =
+            requireInt(e, "CalcLoad", named, std::numeric_limits<int>::min(), Limits::MAX_CALC_LOAD);
         table.Entries.push_back(std::move(entry));
     }
     return table;

@@ -19,6 +19,16 @@ public:
     static constexpr const char* TYPE_TABLE = "Questions/question_type_to_format";
     static constexpr const char* FORMAT_TABLE = "Questions/question_formats";
 
+    // What a play can carry out. A number outside these is refused where the table is read, so that
+    // no table can ask for a billion energy balls or a plate of a million cells.
+    static constexpr int MAX_CALC_LOAD = 100;        // energy balls of one solved question
+    static constexpr int MAX_GRID_CELLS = 64;        // columns or rows of a plate
+    static constexpr float MAX_SPACING = 100.0f;     // one column's or row's relative size
+    static constexpr float MAX_CARRY_OFFSET = 8.0f;  // cells a carry mark may be moved
+    static constexpr float MAX_REL_SIZE = 8.0f;      // a carry mark against its cell
+    static constexpr float MAX_LINE_WIDTH = 4.0f;    // in cells
+    static constexpr float MAX_PLAY_TIME = 3600.0f;  // seconds
+
     // `resourceName` only names the source in error messages.
     static QuestionTypeToFormat ParseTypeTable(const nlohmann::json& root, const std::string& resourceName);
     static QuestionFormat ParseFormatTable(const nlohmann::json& root, const std::string& resourceName);

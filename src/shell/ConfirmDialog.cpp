@@ -149,7 +149,8 @@ void ConfirmDialog::layoutRows() {
     const float total = width * static_cast<float>(shown.size()) + gap * static_cast<float>(shown.size() - 1);
     float x = (CARD_WIDTH - total) * 0.5f;
     for (RoundedButton* b : shown) {
-        b->Place({0, 0}, {0, 0}, {x, y + (BUTTON_ROW_HEIGHT - BUTTON_HEIGHT) * 0.5f}, {width, BUTTON_HEIGHT});
+        b->Place({0, 0}, {0.5f, 0.5f}, {x + width * 0.5f, y + BUTTON_ROW_HEIGHT * 0.5f},
+                 {width, BUTTON_HEIGHT});
         x += width + gap;
     }
 }

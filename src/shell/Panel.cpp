@@ -59,7 +59,9 @@ void Panel::Appear() {
 void Panel::onPanelShowing() {
     showing = true;
     PanelManager& manager = PanelManager::Instance();
-    previous = manager.ActivePanel();
+    // Shown again while it is the active one (a play started afresh): it still returns to the
+    // panel it came from.
+    if (manager.ActivePanel() != this) previous = manager.ActivePanel();
     manager.SetActivePanel(this);
 }
 

@@ -49,14 +49,15 @@ public:
 
     void Start() override;
 
-protected:
-    // The base start step for a panel without its own: a fresh dialog stack, then init.
-    virtual void panelStart();
-    virtual void init() {}
     // Overrides run the base step too.
     virtual void onPanelShowing();
     virtual void onPanelShown();
     virtual void onPanelHidden();
+
+protected:
+    // The base start step for a panel without its own: a fresh dialog stack, then init.
+    virtual void panelStart();
+    virtual void init() {}
 
 private:
     void pruneDeadDialogs() const;

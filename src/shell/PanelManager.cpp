@@ -9,6 +9,14 @@ PanelManager& PanelManager::Instance() {
     return manager;
 }
 
+Panel* PanelManager::ActivePanel() const {
+    return activePanel.Get();
+}
+
+void PanelManager::SetActivePanel(Panel* panel) {
+    activePanel = panel;
+}
+
 std::vector<Panel*> PanelManager::Panels() const {
     std::vector<Panel*> out;
     for (const Handle<Panel>* panel :

@@ -23,10 +23,10 @@ public:
     Handle<Panel> CardViewerPanel;
     Handle<Panel> QuestionPanel;
 
-    Panel* ActivePanel() const { return activePanel.Get(); }
+    Panel* ActivePanel() const;
     // The registered screens that are alive.
     std::vector<Panel*> Panels() const;
-    void SetActivePanel(Panel* panel) { activePanel = panel; }
+    void SetActivePanel(Panel* panel);
 
     bool IsGogingBackToMainPanel = false;
     std::function<void()> OnWentBackToMainPanelHandler;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -104,7 +105,16 @@ TEST(PlayCli, RefusesBadArguments) {
     EXPECT_EQ(cli("play").exitCode, 2);
     EXPECT_EQ(cli("play --types AdditionLessThan5 --accuracy 2").exitCode, 2);
     EXPECT_EQ(cli("play --types AdditionLessThan5 --screenshot-every 1").exitCode, 2);
-    EXPECT_EQ(cli("play --types NoSuchType --play-time 2").exitCode, 1);
+    EXPECT_EQ(cli("play --types NoSuchType --play-time 2").exitCode, 2);
+}
+
+// A play in which the bot never answered tested nothing, however cleanly it finished.
+TEST(PlayCli, APlayWithoutAnswersIsAFailure) {
+    const CliResult run = cli("play --types AdditionLessThan5 --play-time 2 --answer-delay 60");
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    const nlohmann::json j = nlohmann::json::parse(run.out);
+    EXPECT_TRUE(j["finished"].get<bool>());
+    EXPECT_EQ(j["bot_answers"].get<int>(), 0);
 }
 
 TEST(RenderMonsterCli, LevelsDrawDifferentLooks) {

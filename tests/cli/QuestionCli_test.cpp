@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -121,6 +124,27 @@ TEST(QuestionCliCommands, ValidateDataFailsOnBrokenData) {
     for (const std::string& line : run.lines)
         namesTheLayout = namesTheLayout || line.find("Sub_Broken") != std::string::npos;
     EXPECT_TRUE(namesTheLayout);
+}
+
+TEST(QuestionCliCommands, ValidateDataNamesTheFileAndKeyOfANumberBeyondRange) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("hm_validate_huge_" + std::to_string(::getpid()));
+    const std::filesystem::path shipped = std::filesystem::path(HATCHMATH_TEST_DIR) / ".." / "data";
+    std::filesystem::create_directories(dir / "Questions");
+    std::filesystem::create_directories(dir / "UiMenu");
+    for (const char* name : {"Questions/question_formats.json", "UiMenu/menu_strings.json"})
+        std::filesystem::copy_file(shipped / name, dir / name);
+    std::ofstream(dir / "Questions/question_type_to_format.json")
+        << R"({"Entries": [{"QuestionType": "AddUpTo10", "QuestionFormat": "F", "AnswerInputType": "K",
+                            "CalcLoad": 1e400}]})";
+    const CliRun run = runCli("validate-data", "HATCHMATH_DATA_DIR='" + dir.string() + "'");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(run.exitCode, 1);
+    bool named = false;
+    for (const std::string& line : run.lines)
+        named = named || (line.find("question_type_to_format") != std::string::npos &&
+                          line.find("Entries[0].CalcLoad") != std::string::npos);
+    EXPECT_TRUE(named) << (run.lines.empty() ? "no output" : run.lines.front());
 }
 
 }  // namespace

@@ -86,6 +86,28 @@ TEST_F(ResourcesTest, LoadsByNameAndNamesTheFileOnErrors) {
     }
 }
 
+TEST_F(ResourcesTest, NumbersBeyondWhatTheGameHoldsAreRefusedNotWrapped) {
+    write("T/huge.json", R"({"a": {"b": [1, {"c": 1e400}]}})");
+    try {
+        Resources::LoadJson("T/huge");
+        FAIL() << "1e400 accepted";
+    } catch (const DataError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind("T/huge: malformed JSON in ", 0), 0u) << message;
+        EXPECT_NE(message.find("huge.json at a.b[1].c: "), std::string::npos) << message;
+    }
+    const auto j = nlohmann::json::parse(
+        R"({"big": 2147483648, "small": -2147483649, "huge": 18446744073709551615, "max": 2147483647,
+            "wide": 1e39, "ok": 2.5})");
+    for (const char* key : {"big", "small", "huge"})
+        EXPECT_THROW(JsonField::Int(j, key, "ctx", 0), DataError) << key;
+    EXPECT_EQ(JsonField::Int(j, "max", "ctx", 0), 2147483647);
+    EXPECT_THROW(JsonField::Float(j, "wide", "ctx", 0), DataError);
+    EXPECT_THROW(JsonField::FloatInRange(j, "ok", "ctx", 0, 0, 2), DataError);
+    EXPECT_EQ(JsonField::FloatInRange(j, "ok", "ctx", 0, 0, 3), 2.5f);
+    EXPECT_THROW(JsonField::IntInRange(j, "max", "ctx", 0, 0, 100), DataError);
+}
+
 TEST(Log, CaptureCollectsErrorsAndRestores) {
     {
         LogCapture capture;

@@ -65,10 +65,10 @@ TEST(ShellScriptTest, MenuGradePlayBackQuitAndLeaveTheApp) {
         {"expect": {"panel": "CourseSelectPanel"}},
         {"tap": "StartButton"},
         {"wait": 8.0},
-        {"expect": {"panel": "PlayPanel"}},
+        {"expect": {"panel": "QuestionPanel"}},
         {"back": true},
         {"wait": 0.5},
-        {"tap": "Yes"},
+        {"tap": "YesButton"},
         {"wait": 1.0},
         {"expect": {"panel": "CourseSelectPanel", "dialog": ""}},
         {"back": true},
@@ -105,6 +105,14 @@ std::string storedValue(const GameRun& run, const std::string& key) {
     ::pclose(pipe);
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
     return out;
+}
+
+TEST(ShellScriptTest, EachStartIsCountedInTheStoreAcrossProcesses) {
+    const char* script = R"({"steps": [{"wait": 0.3}]})";
+    ASSERT_EQ(runScript(script).status, 0);
+    const GameRun second = runScript(script);
+    ASSERT_EQ(second.status, 0);
+    EXPECT_EQ(storedValue(second, "APP_START_COUNTER"), "2");
 }
 
 TEST(ShellScriptTest, MenuSettingsChangeLanguageBackAndQuitKeepsTheChoice) {
@@ -219,7 +227,7 @@ TEST(ShellScriptTest, ClearNextQuitRestartOpensTheCourseAfterTheLastCleared) {
 
 TEST(ShellScriptTest, AFailedExpectationStopsTheRunWithStatus3) {
     const GameRun run =
-        runScript(R"({"steps": [{"wait": 0.2}, {"expect": {"panel": "PlayPanel"}}, {"wait": 0.2}]})");
+        runScript(R"({"steps": [{"wait": 0.2}, {"expect": {"panel": "QuestionPanel"}}, {"wait": 0.2}]})");
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.lines.size(), 2u);  // the wait and the end line
 }

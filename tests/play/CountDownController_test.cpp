@@ -125,18 +125,18 @@ TEST_F(CountDownFixture, StopPlayingEndsTheCountdownAndTheTimeUpDisplayToo) {
         log.clear();
         controller->Setup(1);
         controller->PlayCountDownBeforeStart();
-        for (float t = 0; t < 20 && log != c.ReportsBeforeTheStop; t += DT) engine.Tick(DT);
-        if (c.ReportsBeforeTheStop.empty()) engine.Tick(0.7f);  // the play-time item is up
+        for (float t = 0; t < 20 && log != c.ReportsBeforeTheStop; t += DT) engine.Update(DT);
+        if (c.ReportsBeforeTheStop.empty()) engine.Update(0.7f);  // the play-time item is up
         ASSERT_EQ(log, c.ReportsBeforeTheStop);
         controller->StopPlaying();
-        for (int i = 0; i < 330; ++i) engine.Tick(DT);  // past the end of a whole countdown
+        for (int i = 0; i < 330; ++i) engine.Update(DT);  // past the end of a whole countdown
         EXPECT_EQ(log, c.ReportsBeforeTheStop);
 
         ParamTable::Instance().SkipCountDown = true;
         log.clear();
         controller->Setup(1);
         controller->PlayCountDownBeforeStart();
-        for (int i = 0; i < 240; ++i) engine.Tick(DT);
+        for (int i = 0; i < 240; ++i) engine.Update(DT);
         EXPECT_EQ(log, (std::vector<std::string>{"CountdownStart", "started", "finished", "TimesUp",
                                                  "time-up displayed"}));
         ParamTable::Instance().SkipCountDown = false;

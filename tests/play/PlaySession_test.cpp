@@ -127,10 +127,13 @@ struct SessionFixture : ::testing::Test {
                                               [type](const PlayEvent& e) { return e.Type == type; }));
     }
     bool has(T type) const { return count(type) > 0; }
-    const PlayEvent* last(T type) const {
+    // The latest event of the type; a missing one fails the test.
+    const PlayEvent& last(T type) const {
         for (auto it = events.rbegin(); it != events.rend(); ++it)
-            if (it->Type == type) return &*it;
-        return nullptr;
+            if (it->Type == type) return *it;
+        ADD_FAILURE() << "no event of type " << static_cast<int>(type);
+        static const PlayEvent none;
+        return none;
     }
     std::vector<T> types() const {
         std::vector<T> out;
@@ -240,8 +243,7 @@ TEST_F(SessionFixture, TheKeypadFollowsTheBlanksAndOnlyTheLastPlaysTheFullCircle
         SCOPED_TRACE(question.CurrentBlankKey());
         events.clear();
         right();
-        ASSERT_NE(last(T::PlayCircle), nullptr);
-        EXPECT_EQ(last(T::PlayCircle)->Flag, s.FullCircle);
+        EXPECT_EQ(last(T::PlayCircle).Flag, s.FullCircle);
         EXPECT_TRUE(has(T::RevealBlank));
         EXPECT_TRUE(has(T::HintButtonHide));
         EXPECT_FALSE(session.KeysEnabled());
@@ -252,7 +254,7 @@ TEST_F(SessionFixture, TheKeypadFollowsTheBlanksAndOnlyTheLastPlaysTheFullCircle
         if (s.NextOut.empty()) {
             EXPECT_EQ(types(), (std::vector<T>{T::ShootBallsToCog, T::Drawing, T::LeaveQuestion,
                                                T::EraseButtonUsable, T::HintButtonHide}));
-            EXPECT_EQ(last(T::ShootBallsToCog)->Count, session.CurrentQuestion().CalcLoad);
+            EXPECT_EQ(last(T::ShootBallsToCog).Count, session.CurrentQuestion().CalcLoad);
             EXPECT_EQ(session.Phase(), PlayPhase::LeavingQuestion);
             continue;
         }
@@ -261,7 +263,7 @@ TEST_F(SessionFixture, TheKeypadFollowsTheBlanksAndOnlyTheLastPlaysTheFullCircle
         if (s.HintOffered) expected.push_back(T::HintButtonShow);
         expected.push_back(T::SetCurrentOut);
         EXPECT_EQ(types(), expected);
-        EXPECT_EQ(last(T::SetCurrentOut)->Text, s.NextOut);
+        EXPECT_EQ(last(T::SetCurrentOut).Text, s.NextOut);
         EXPECT_TRUE(session.KeysEnabled());
         EXPECT_TRUE(session.BackButtonInteractable());
         EXPECT_EQ(session.Phase(), PlayPhase::Answering);
@@ -279,8 +281,8 @@ TEST_F(SessionFixture, AMissLocksTheKeypadUntilTheShakeIsOverAndThenClearsIt) {
     solveQuestion();  // a streak of 2
     wrong();
     EXPECT_EQ(types(), (std::vector<T>{T::BackButton, T::KeysEnabled, T::ShakePlate, T::PlaySound}));
-    EXPECT_FLOAT_EQ(last(T::ShakePlate)->Seconds, 1.0f);
-    EXPECT_EQ(last(T::PlaySound)->Text, "Missed");
+    EXPECT_FLOAT_EQ(last(T::ShakePlate).Seconds, 1.0f);
+    EXPECT_EQ(last(T::PlaySound).Text, "Missed");
     EXPECT_EQ(session.NumContinuousCorrect(), 1);
     EXPECT_EQ(session.Phase(), PlayPhase::Shaking);
     events.clear();
@@ -307,14 +309,14 @@ TEST_F(SessionFixture, StreaksRaiseTheCircleAndBringCombosOnlyOnFinishedQuestion
         }
         events.clear();
         solveBlank();  // OUT1: the quiet circle at the current streak, which does not move
-        EXPECT_EQ(last(T::PlayCircle)->Count, s.Level);
+        EXPECT_EQ(last(T::PlayCircle).Count, s.Level);
         EXPECT_FALSE(has(T::ShowCombo));
         events.clear();
         right();
-        EXPECT_EQ(last(T::PlayCircle)->Count, s.Level);
+        EXPECT_EQ(last(T::PlayCircle).Count, s.Level);
         EXPECT_EQ(has(T::ShowCombo), s.Combo > 0);
         if (s.Combo > 0) {
-            EXPECT_EQ(last(T::ShowCombo)->Count, s.Combo);
+            EXPECT_EQ(last(T::ShowCombo).Count, s.Combo);
             // The combo comes before the circle.
             EXPECT_EQ(types().front(), T::BackButton);
             EXPECT_EQ(events[2].Type, T::ShowCombo);
@@ -336,14 +338,14 @@ TEST_F(SessionFixture, AllBallsArrivedWaitsForAPendingComboMessage) {
     toAnswering();
     for (int i = 0; i < 3; ++i) solveQuestion();  // streak 4: the next one brings "Amazing"
     right();
-    ASSERT_EQ(last(T::ShowCombo)->Count, 4);
+    ASSERT_EQ(last(T::ShowCombo).Count, 4);
     session.OnCorrectCircleShown();
     session.OnCogVolleyArrived();
     landAll();
     EXPECT_TRUE(session.IsShootingAnyEnergyball());  // the message still holds three balls
     events.clear();
     session.OnComboReleased(3);
-    EXPECT_EQ(last(T::ShootBallsToMonster)->Count, 3);
+    EXPECT_EQ(last(T::ShootBallsToMonster).Count, 3);
     landAll();
     EXPECT_FALSE(session.IsShootingAnyEnergyball());
 }
@@ -607,7 +609,7 @@ TEST_F(SessionFixture, AConfirmedQuitLeavesAndRecordsNothing) {
         for (int i = 0; i < 25; ++i) session.Monster.Hit();  // a best score to lose
         session.GoBack(false);
         ASSERT_TRUE(session.IsQuitDialogOpen());
-        EXPECT_EQ(last(T::OpenQuitConfirm)->Text, "LEAVE_QUESTION_CONFIRMATION1");
+        EXPECT_EQ(last(T::OpenQuitConfirm).Text, "LEAVE_QUESTION_CONFIRMATION1");
         events.clear();
         session.OnQuitConfirmed();
         session.OnQuitDialogClosed();
@@ -627,7 +629,7 @@ TEST_F(SessionFixture, AConfirmedQuitLeavesAndRecordsNothing) {
         EXPECT_FALSE(has(T::ShowResult));
         EXPECT_FALSE(has(T::BackButton));
         session.OnPanelHidden();
-        EXPECT_EQ(last(T::PlayFinished)->Flag, false);
+        EXPECT_EQ(last(T::PlayFinished).Flag, false);
         EXPECT_TRUE(store.Records.empty());
         // The next play is whole.
         events.clear();
@@ -641,12 +643,12 @@ TEST_F(SessionFixture, TheQuitMessageTellsWhetherTheEggHatched) {
     toAnswering();
     for (int i = 0; i < 20; ++i) session.Monster.Hit();
     session.GoBack(false);
-    EXPECT_EQ(last(T::OpenQuitConfirm)->Text, "LEAVE_QUESTION_CONFIRMATION1");  // still hatching
+    EXPECT_EQ(last(T::OpenQuitConfirm).Text, "LEAVE_QUESTION_CONFIRMATION1");  // still hatching
     session.GoBack(false);
     session.OnQuitDialogClosed();
     session.Monster.OnHatched();
     session.GoBack(false);
-    EXPECT_EQ(last(T::OpenQuitConfirm)->Text, "LEAVE_QUESTION_CONFIRMATION2");
+    EXPECT_EQ(last(T::OpenQuitConfirm).Text, "LEAVE_QUESTION_CONFIRMATION2");
     EXPECT_FALSE(session.IsDrawingEnabled());
 }
 
@@ -728,7 +730,7 @@ TEST_F(SessionFixture, PlayTimeComesFromTheCourseUnlessForced) {
     ParamTable::Instance().IsForceChangePlayTime = true;
     ParamTable::Instance().ForcedPlayTime = 15;
     toCountdown();
-    EXPECT_EQ(last(T::StartCountdown)->Count, 15);
+    EXPECT_EQ(last(T::StartCountdown).Count, 15);
 }
 
 }  // namespace

@@ -10,14 +10,16 @@
 #include "engine/text/Label.h"
 #include "monsters/MonsterManager.h"
 #include "plate/AnswerInputPlate.h"
+#include "plate/HintMessage.h"
 #include "plate/QuestionPlate.h"
 #include "play/CountDownController.h"
 #include "play/MonsterDisplay.h"
 #include "play/PlayBot.h"
 #include "play/PlayRecordStore.h"
 #include "play/QuestionPanel.h"
-#include "play/QuitConfirmDialog.h"
 #include "progress/ParamTable.h"
+#include "shell/ConfirmDialog.h"
+#include "shell/RoundedButton.h"
 #include "shell/SoundEffectManager.h"
 #include "text/MenuStringManager.h"
 
@@ -139,6 +141,51 @@ TEST_F(PanelFixture, StreakRaisesTheCircleSoundAndAddsComboBalls) {
     EXPECT_TRUE(panel->ActiveComboMessages.empty());
 }
 
+// Two misses on the first blank of a column subtraction: the plate shakes, the keypad comes back
+// cleared, the second miss opens the hint; then every blank is answered in turn on its keypad.
+TEST_F(PanelFixture, MissesShakeAndOpenTheHintAndTheBlanksStillFollowInTurn) {
+    start({"Column3DigitMinus3DigitWCarryDown"}, 120);
+    ASSERT_TRUE(runUntil([&] { return keypadUp(); }, 5));
+    const QuestionPlate* plate = panel->CurrentQuestionPlate();
+    ASSERT_TRUE(plate->IsHintAvailable());
+    const std::string firstBlank = plate->GetCurrentBlankKey();
+    auto hintBalloons = [&] {
+        int n = 0;
+        for (const auto& child : panel->CurrentQuestionPlate()->Children())
+            n += dynamic_cast<const HintMessage*>(child.get()) ? 1 : 0;
+        return n;
+    };
+    useBot(0.0, 0.1);
+    ASSERT_TRUE(runUntil([&] { return session().WrongAnswers() == 1; }, 5));
+    EXPECT_EQ(hintBalloons(), 0);
+    ASSERT_TRUE(runUntil([&] { return session().WrongAnswers() == 2; }, 5));
+    EXPECT_EQ(hintBalloons(), 1);
+    EXPECT_EQ(sound(SoundEffect::Missed), 2);
+    EXPECT_EQ(plate->GetCurrentBlankKey(), firstBlank);
+    useBot(1.0, 0.1);
+    ASSERT_TRUE(runUntil([&] { return session().QuestionsAnswered() == 1; }, 30));
+    EXPECT_EQ(session().WrongAnswers(), 2);
+    EXPECT_GT(sound(SoundEffect::Correct1), 1);  // the misses restarted the streak
+    EXPECT_EQ(session().NumContinuousCorrect(), 2);
+}
+
+// A metre-and-centimetre question asks for a one-digit blank and then a three-digit one: the keypad
+// must take the next blank's length, or the second answer would be cut short and judged wrong.
+TEST_F(PanelFixture, EachBlankIsTypedOnTheKeypadOfItsOwnLength) {
+    start({"LengthCalculationMKmWoCarry"}, 120);
+    useBot(1.0, 0.1);
+    bool sawTwoBlanks = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (const QuestionPlate* plate = panel->CurrentQuestionPlate())
+                sawTwoBlanks = sawTwoBlanks || plate->QuestionBlanks.size() > 1;
+            return session().QuestionsAnswered() == 6;
+        },
+        40));
+    EXPECT_TRUE(sawTwoBlanks);
+    EXPECT_EQ(session().WrongAnswers(), 0);
+}
+
 // [SECTION] End of the play
 
 TEST_F(PanelFixture, ABotPlayWithNoMistakesHatchesTheMonsterAndKeepsItsBest) {
@@ -193,10 +240,11 @@ TEST_F(PanelFixture, QuitRecordsNothing) {
     start({"AdditionLessThan5"}, 6);
     ASSERT_TRUE(runUntil([&] { return keypadUp(); }, 5));
     tap(panel->BackButton());
-    QuitConfirmDialog& dialog = panel->GetQuitConfirmDialog();
+    ConfirmDialog& dialog = panel->GetQuitConfirmDialog();
     ASSERT_TRUE(dialog.IsOpen());
-    EXPECT_EQ(dialog.Message().Text, MenuStringManager::Instance().GetString("LEAVE_QUESTION_CONFIRMATION1"));
-    tap(dialog.YesButton());
+    EXPECT_EQ(dialog.DialogMessage->Text,
+              MenuStringManager::Instance().GetString("LEAVE_QUESTION_CONFIRMATION1"));
+    tap(*dialog.YesButton);
     ASSERT_TRUE(runUntil([&] { return finished; }, 3));
     run(10);
     EXPECT_TRUE(store.Records.empty());
@@ -213,9 +261,9 @@ TEST_F(PanelFixture, QuitDuringTheCountdownLeavesAndTheNextPlayIsWhole) {
     ASSERT_TRUE(runUntil([&] { return session().Phase() == PlayPhase::Countdown; }, 2));
     run(0.5);
     panel->GoBack(false);  // Escape
-    QuitConfirmDialog& dialog = panel->GetQuitConfirmDialog();
+    ConfirmDialog& dialog = panel->GetQuitConfirmDialog();
     ASSERT_TRUE(dialog.IsOpen());
-    tap(dialog.YesButton());
+    tap(*dialog.YesButton);
     ASSERT_TRUE(runUntil([&] { return finished; }, 2));
     EXPECT_FALSE(panel->IsActiveSelf());
     run(6);  // the countdown would have ended by now

@@ -35,6 +35,12 @@ TEST_P(MalformedTable, IsADataErrorNamingFileAndKey) {
     }
 }
 
+const std::string SIXTY_FIVE_COLUMNS = [] {
+    std::string text = R"({"Entries": [{"FormatName": "A", "X_Spacings": [{"s": 1})";
+    for (int i = 1; i < 65; ++i) text += R"(, {"s": 1})";
+    return text + "]}]}";
+}();
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedTable,
     ::testing::Values(
@@ -69,7 +75,34 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"Entries": [{"QuestionType": "T", "QuestionFormat": "F", "AnswerInputType": "K", "CalcLoad": "3"}]})",
             "Entries[0](\"T\").CalcLoad: expected a whole number"},
         MalformedCase{"TypeWithoutFormat", true, R"({"Entries": [{"QuestionType": "T"}]})",
-                      "Entries[0](\"T\").QuestionFormat: missing"}),
+                      "Entries[0](\"T\").QuestionFormat: missing"},
+        // Numbers the parser cannot hold, and numbers no play can carry out.
+        MalformedCase{
+            "NumberBeyondDouble", true,
+            R"({"Entries": [{"QuestionType": "T", "QuestionFormat": "F", "AnswerInputType": "K", "CalcLoad": 1e400}]})",
+            "question_type_to_format.json at Entries[0].CalcLoad: "},
+        MalformedCase{"NegativeBeyondDouble", false,
+                      R"({"Entries": [{"FormatName": "A", "X_Spacings": [{"s": 1}, {"s": -1e400}]}]})",
+                      "question_formats.json at Entries[0].X_Spacings[1].s: "},
+        MalformedCase{
+            "CalcLoadBeyondInt", true,
+            R"({"Entries": [{"QuestionType": "T", "QuestionFormat": "F", "AnswerInputType": "K", "CalcLoad": 4294967297}]})",
+            "Entries[0](\"T\").CalcLoad: 4294967297 is out of range"},
+        MalformedCase{
+            "CalcLoadOfABillion", true,
+            R"({"Entries": [{"QuestionType": "T", "QuestionFormat": "F", "AnswerInputType": "K", "CalcLoad": 1000000000}]})",
+            "Entries[0](\"T\").CalcLoad: 1000000000 is outside"},
+        MalformedCase{"SpacingBeyondFloat", false,
+                      R"({"Entries": [{"FormatName": "A", "Y_Spacings": [{"s": 1e39}]}]})",
+                      "Entries[0](\"A\").Y_Spacings[0].s: 1e+39 is out of range"},
+        MalformedCase{"NegativeSpacing", false,
+                      R"({"Entries": [{"FormatName": "A", "X_Spacings": [{"s": -2}]}]})",
+                      "Entries[0](\"A\").X_Spacings[0].s: -2 is outside"},
+        MalformedCase{"PlateOfAMillionColumns", false, SIXTY_FIVE_COLUMNS.c_str(), "X_Spacings: 65 entries"},
+        MalformedCase{
+            "CarryFarOffThePlate", false,
+            R"({"Entries": [{"FormatName": "A", "CarryFormats": [{"Name": "CARRY1", "X_Index": 1000000, "Y_Index": 0}]}]})",
+            "Entries[0](\"A\").CarryFormats[0].X_Index: 1000000 is outside"}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 TEST(QuestionFormatTables, AbsentFieldsTakeTheirDefaults) {

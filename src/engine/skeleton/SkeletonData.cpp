@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 #include "core/Resources.h"
@@ -32,18 +33,23 @@ public:
         return *it;
     }
 
+    // A number too large for a float would become infinity and poison every transform it touches.
+    float asFloat(const json& v, const std::string& at) const {
+        if (!v.is_number()) fail(at, "expected a number");
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) fail(at, "out of range");
+        return static_cast<float>(d);
+    }
+
     float number(const json& obj, const std::string& key, const std::string& at, float fallback) const {
         if (!obj.is_object()) fail(at, "expected an object");
         auto it = obj.find(key);
         if (it == obj.end() || it->is_null()) return fallback;
-        if (!it->is_number()) fail(at + "." + key, "expected a number");
-        return it->get<float>();
+        return asFloat(*it, at + "." + key);
     }
 
     float requireNumber(const json& obj, const std::string& key, const std::string& at) const {
-        const json& v = require(obj, key, at);
-        if (!v.is_number()) fail(at + "." + key, "expected a number");
-        return v.get<float>();
+        return asFloat(require(obj, key, at), at + "." + key);
     }
 
     std::string string(const json& obj, const std::string& key, const std::string& at,
@@ -260,9 +266,8 @@ AttachmentShape parseShape(const json& j, const Reader& r, const std::string& at
         if (!pts.is_array() || pts.size() < 6 || pts.size() % 2 != 0)
             r.fail(at + ".points", "expected an array of at least three x, y pairs");
         for (size_t k = 0; k < pts.size(); k += 2) {
-            if (!pts[k].is_number() || !pts[k + 1].is_number())
-                r.fail(at + ".points[" + std::to_string(k) + "]", "expected a number");
-            s.Points.push_back({pts[k].get<float>(), pts[k + 1].get<float>()});
+            s.Points.push_back({r.asFloat(pts[k], at + ".points[" + std::to_string(k) + "]"),
+                                r.asFloat(pts[k + 1], at + ".points[" + std::to_string(k + 1) + "]")});
         }
         s.Outline.MoveTo(s.Points[0]);
         for (size_t k = 1; k < s.Points.size(); ++k) s.Outline.LineTo(s.Points[k]);
