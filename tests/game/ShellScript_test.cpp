@@ -172,14 +172,14 @@ TEST(ShellScriptTest, ClearNextQuitRestartOpensTheCourseAfterTheLastCleared) {
         {"bot": {"accuracy": 1.0, "delay": 0.2}},
         {"tap": "StartButton"},
         {"wait": 20.0},
-        {"expect": {"panel": "PlayPanel"}},
+        {"expect": {"panel": "QuestionPanel"}},
         {"tap": "NextButton"},
         {"wait": 6.0},
-        {"expect": {"panel": "PlayPanel"}},
+        {"expect": {"panel": "QuestionPanel"}},
         {"bot": false},
         {"back": true},
         {"wait": 0.5},
-        {"tap": "Yes"},
+        {"tap": "YesButton"},
         {"wait": 1.5},
         {"expect": {"panel": "CourseSelectPanel", "dialog": ""}},
         {"back": true},
@@ -194,8 +194,13 @@ TEST(ShellScriptTest, ClearNextQuitRestartOpensTheCourseAfterTheLastCleared) {
     EXPECT_NE(first.lines.back().find("\"end\":\"quit\""), std::string::npos) << first.lines.back();
     const std::string afterFirst = storeDump(first);
 
+    // The second start suggests our other apps first; back closes the suggestion.
     const GameRun second = runScript(R"({"steps": [
         {"wait": 1.5},
+        {"expect": {"panel": "MainPanel", "dialog": "OtherAppDialog"}},
+        {"back": true},
+        {"wait": 0.6},
+        {"expect": {"panel": "MainPanel", "dialog": ""}},
         {"tap": "GradeButton1"},
         {"wait": 1.0},
         {"bot": {"accuracy": 1.0, "delay": 0.2}},
