@@ -35,6 +35,8 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundBank.h"
 #include "monsters/MonsterManager.h"
+#include "monsters/cards/CardRecordStores.h"
+#include "monsters/cards/CardViewerPanel.h"
 #include "platform/headless/PngFile.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlDevice.h"
@@ -357,6 +359,7 @@ int run(const Options& options) {
                                : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
     SettingPlayRecordStore store;
     SettingCourseSelectStore courseStore;
+    SettingCardRecordStore cardStore;
 
     int status = 0;
     try {
@@ -365,6 +368,8 @@ int run(const Options& options) {
         CourseSelectPanel& courses =
             shell.AddChild<CourseSelectPanel>(CourseListTable::Shared(), courseStore);
         PanelManager::Instance().CourseSelectPanel = &courses;
+        CardViewerPanel& cards = shell.AddChild<CardViewerPanel>(CourseListTable::Shared(), cardStore);
+        PanelManager::Instance().CardViewerPanel = &cards;
         PlayPanelSlot& play = shell.AddChild<PlayPanelSlot>(random, store, &courses);
         PanelManager::Instance().QuestionPanel = &play;
         courses.AttachPlayPanel(play.Play());

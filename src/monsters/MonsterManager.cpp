@@ -240,7 +240,12 @@ std::shared_ptr<const SkeletonData> MonsterManager::GetMonsterTemplate(const std
 }
 
 std::unique_ptr<SkeletonView> MonsterManager::CreateMonsterView(const std::string& key) const {
-    auto view = std::make_unique<SkeletonView>(GetMonsterTemplate(key), "Monster_" + key);
+    return CreateMonsterView(GetMonsterTemplate(key), key);
+}
+
+std::unique_ptr<SkeletonView> MonsterManager::CreateMonsterView(std::shared_ptr<const SkeletonData> rig,
+                                                                const std::string& key) {
+    auto view = std::make_unique<SkeletonView>(std::move(rig), "Monster_" + key);
     if (view->GetSkeleton().Data().FindAnimation("Idle")) view->GetSkeleton().SetAnimation(0, "Idle", true);
     return view;
 }

@@ -44,6 +44,10 @@ public:
     std::shared_ptr<const SkeletonData> GetMonsterTemplate(const std::string& key) const;
     // A live monster of the key's template, already in its looping "Idle" (templates start there).
     std::unique_ptr<SkeletonView> CreateMonsterView(const std::string& key) const;
+    // The same from a rig fetched earlier with GetMonsterTemplate, so a caller that loaded it ahead
+    // of time makes the view without touching the disk or the cache.
+    static std::unique_ptr<SkeletonView> CreateMonsterView(std::shared_ptr<const SkeletonData> rig,
+                                                           const std::string& key);
     int GetHatchThreshold(const std::string& key) const;
     bool IsMonsterHatched(const CourseParam& course, int score) const;
     int GetMonsterLevel(const CourseParam& course, int score) const;

@@ -213,6 +213,7 @@ void MonsterDisplay::ShowSetup() {
     GetAnimator().Play("Idle", true);
 
     const std::string& key = progress.MonsterName();
+    monsterRig = MonsterManager::Instance().GetMonsterTemplate(key);
     egg->SetActive(true);
     egg->GetSkeleton().SetSkin("V1");
     egg->GetSkeleton().SetSlotsToSetupPose();
@@ -269,6 +270,7 @@ void MonsterDisplay::IncrementScore() {
     if (hit.Step) MonsterManager::ApplyTransformEntry(*hit.Step, TheMonster->GetSkeleton());
     if (hit.LevelUp) {
         levelUpParticle->Play();
+        playHappy();
         sounds.PlaySoundEffect(SoundEffect::PowerUp);
         showMessage(ComboMessage::MessageType::LevelUp);
     }
@@ -284,17 +286,31 @@ void MonsterDisplay::onHatched() {
 }
 
 void MonsterDisplay::createMonster(const MonsterHatch& hatch) {
-    std::unique_ptr<SkeletonView> view = MonsterManager::Instance().CreateMonsterView(progress.MonsterName());
+    if (!monsterRig) monsterRig = MonsterManager::Instance().GetMonsterTemplate(progress.MonsterName());
+    std::unique_ptr<SkeletonView> view =
+        MonsterManager::CreateMonsterView(monsterRig, progress.MonsterName());
     const float scale = MONSTER_SCALE_ON_QUESTION_PLATE * hatch.BaseScale * RIG_SCALE_PER_UNIT;
     view->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10});
     view->LocalScale = {scale, scale};
     view->SetSorting(SORTING_LAYER_NAME, SORTING_ORDER);
-    view->GetSkeleton().OnEvent = [](const std::string& event, int) { Log::Info("monster event:" + event); };
+    Skeleton& skeleton = view->GetSkeleton();
+    skeleton.OnEvent = [](const std::string& event, int) { Log::Info("monster event:" + event); };
+    // An ended hop would hold its last frame over the idle; clearing the track lets the idle show.
+    skeleton.OnComplete = [&skeleton](const std::string& animation, int track) {
+        if (track == HAPPY_TRACK && animation == HAPPY_ANIMATION) skeleton.ClearTrack(HAPPY_TRACK);
+    };
     if (hatch.Step) MonsterManager::ApplyTransformEntry(*hatch.Step, view->GetSkeleton());
     TheMonster = &monsterShadow->Adopt(std::move(view));
     // The particles stay in front of the monster.
     for (ParticleSystem* p : {poofParticle, sparkleParticle, scoredParticle, levelUpParticle})
         p->SetAsLastSibling();
+}
+
+void MonsterDisplay::playHappy() {
+    Skeleton& skeleton = TheMonster->GetSkeleton();
+    // A rig drawn before the hop existed just keeps idling.
+    if (!skeleton.Data().FindAnimation(HAPPY_ANIMATION)) return;
+    skeleton.SetAnimation(HAPPY_TRACK, HAPPY_ANIMATION, false);
 }
 
 void MonsterDisplay::showMessage(ComboMessage::MessageType type) {

@@ -13,6 +13,7 @@
 
 #include "core/Random.h"
 #include "engine/Button.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "monsters/MonsterTransformTable.h"
 #include "play/ComboMessage.h"
 #include "play/MonsterProgress.h"
@@ -36,6 +37,9 @@ public:
     // 210 canvas units tall above the plate.
     static constexpr float RIG_SCALE_PER_UNIT = 0.0175f;
     static constexpr float EGG_SCALE = 0.72f;
+    // The level-up hop plays once over the looping idle on track 0.
+    static constexpr int HAPPY_TRACK = 1;
+    static constexpr const char* HAPPY_ANIMATION = "Happy";
 
     MonsterDisplay(MonsterProgress& progress, Random& random);
 
@@ -70,6 +74,7 @@ public:
     const std::optional<TransformEntry>& CurrentTransformEntry() const;
     const std::string& LastAppliedEggSkin() const;
     SkeletonView& Egg() { return *egg; }
+    const std::shared_ptr<const SkeletonData>& MonsterRig() const { return monsterRig; }
     SkeletonView* TheMonster = nullptr;
     ShapeView& MonsterShadow() { return *monsterShadow; }
     View& ComboMessageBase() { return *comboMessageBase; }
@@ -94,9 +99,12 @@ private:
     void createMonster(const MonsterHatch& hatch);
     void showMessage(ComboMessage::MessageType type);
     void scaleMonster(float seconds, bool eased);
+    void playHappy();
 
     MonsterProgress& progress;
     Random& random;
+    // The course's rig, loaded at setup so the hatch frame only builds the view.
+    std::shared_ptr<const SkeletonData> monsterRig;
     SkeletonView* egg = nullptr;
     ShapeView* monsterShadow = nullptr;
     View* comboMessageBase = nullptr;

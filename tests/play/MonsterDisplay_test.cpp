@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/skeleton/SkeletonView.h"
@@ -112,6 +114,56 @@ TEST_F(MonsterDisplayFixture, HitsDuringTheHatchCountAndTheFirstHitAfterItIsSile
     EXPECT_EQ(sound(SoundEffect::PowerUp), 1);
     EXPECT_EQ(display->LevelUpMessagesShown(), 1);
     EXPECT_EQ(display->TheMonster->GetSkeleton().AttachmentName("hat"), "flower");
+}
+
+TEST_F(MonsterDisplayFixture, ALevelUpHopsOnceOverTheIdleAndOtherHitsDoNot) {
+    make("SLIME");  // steps at 20, 65, …
+    run(1.0f);
+    for (int i = 0; i < 20; ++i) display->IncrementScore();
+    run(1.0f);
+    ASSERT_TRUE(display->hasEggHatched());
+    Skeleton& monster = display->TheMonster->GetSkeleton();
+    const int happy = MonsterDisplay::HAPPY_TRACK;
+    while (display->Score() < 64) {
+        display->IncrementScore();  // the silent first step, then hits within the level
+        ASSERT_EQ(monster.CurrentAnimation(happy), "") << "at score " << display->Score();
+    }
+    display->IncrementScore();  // 65: a level up
+    ASSERT_EQ(display->LevelUpMessagesShown(), 1);
+    EXPECT_EQ(monster.CurrentAnimation(happy), "Happy");
+    EXPECT_FALSE(monster.IsLooping(happy));
+    EXPECT_EQ(monster.CurrentAnimation(0), "Idle");
+
+    // Mid-hop the monster is off its idle pose; a skeleton idling alone shows the difference.
+    run(0.28f);
+    Skeleton idleOnly(display->MonsterRig());
+    idleOnly.SetAnimation(0, "Idle", true);
+    idleOnly.Update(monster.TrackTime(0));
+    EXPECT_GT(std::abs(monster.BoneWorldPosition("happy").Y - idleOnly.BoneWorldPosition("happy").Y), 20);
+
+    run(1.2f);
+    EXPECT_EQ(monster.CurrentAnimation(happy), "");
+    EXPECT_EQ(monster.CurrentAnimation(0), "Idle");
+    EXPECT_TRUE(monster.IsLooping(0));
+    display->IncrementScore();  // 66: same level, no hop
+    EXPECT_EQ(monster.CurrentAnimation(happy), "");
+}
+
+TEST_F(MonsterDisplayFixture, SetupLoadsTheRigSoTheHatchLoadsNothing) {
+    SkeletonData::ClearCache();
+    course.CourseEntry.Monster = "SLIME";
+    display = &engine.Root().AddChild<MonsterDisplay>(progress, random);  // loads the egg
+    const size_t beforeSetup = SkeletonData::CachedCount();
+    display->Setup("SLIME", course);
+    ASSERT_NE(display->MonsterRig(), nullptr);
+    EXPECT_EQ(display->MonsterRig()->Name, "Slime");
+    EXPECT_EQ(SkeletonData::CachedCount(), beforeSetup + 1);
+    run(1.0f);
+    for (int i = 0; i < 20; ++i) display->IncrementScore();
+    run(1.0f);
+    ASSERT_TRUE(display->hasEggHatched());
+    EXPECT_EQ(&display->TheMonster->GetSkeleton().Data(), display->MonsterRig().get());
+    EXPECT_EQ(SkeletonData::CachedCount(), beforeSetup + 1);
 }
 
 TEST_F(MonsterDisplayFixture, EggResultWithNoScoreStoresNothingAndClosesAfterThreeSeconds) {
