@@ -59,6 +59,20 @@ bool ShellScript::Parse(const std::string& text, ShellScript& out, std::string& 
                 }
                 (key == "panel" ? step.Panel : step.Dialog) = value.get<std::string>();
             }
+        } else if (action == "bot" && (v.is_object() || (v.is_boolean() && !v.get<bool>()))) {
+            step.Type = ScriptStep::Kind::Bot;
+            step.BotOn = v.is_object();
+            if (step.BotOn) {
+                const nlohmann::json accuracy = v.value("accuracy", nlohmann::json(1.0));
+                const nlohmann::json delay = v.value("delay", nlohmann::json(0.3));
+                if (!accuracy.is_number() || !delay.is_number() || accuracy.get<double>() < 0 ||
+                    accuracy.get<double>() > 1 || delay.get<double>() < 0 || delay.get<double>() > 60) {
+                    error = where + "a bot takes an accuracy of 0 to 1 and a delay of 0 to 60 seconds";
+                    return false;
+                }
+                step.Accuracy = accuracy.get<double>();
+                step.Seconds = delay.get<double>();
+            }
         } else {
             error = where + "unknown or malformed action \"" + action + "\"";
             return false;

@@ -10,6 +10,8 @@
 //     {"back": true},                                  Escape / the window's back
 //     {"screenshot": "menu.png"},
 //     {"expect": {"panel": "MainPanel", "dialog": "ConfirmDialog"}}   "" for none; a mismatch fails the run
+//     {"bot": {"accuracy": 1.0, "delay": 0.3}}         from now on the play bot answers every play
+//                                                      (taps on the drawn keys); {"bot": false} stops it
 //   ]}
 //
 // Each step prints one JSON line (step, time, the active panel and topmost dialog after it). A run
@@ -23,13 +25,15 @@
 namespace hm {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Drag, Back, Screenshot, Expect };
+    enum class Kind { Wait, Tap, Drag, Back, Screenshot, Expect, Bot };
     Kind Type = Kind::Wait;
     double Seconds = 0;
     std::string Target;  // tap: a view name (empty: Point)
     Vec2 Point, To;
     std::string File;
     std::optional<std::string> Panel, Dialog;
+    bool BotOn = false;
+    double Accuracy = 1.0;  // bot: chance of a right answer; Seconds is its delay per blank
 };
 
 struct ShellScript {

@@ -5,9 +5,10 @@
 // (clamped to 0.1 s), draw, repeat until asked to quit.
 //
 //   hatchmath [--types T1,T2,…] [--monster KEY] [--play-time S] [--seed S] [--width W --height H]
-//             [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json]
+//             [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json] [--forced-play-time S]
 //
-// --types, --monster and --play-time replace the course every grade button plays. --script runs
+// --types, --monster and --play-time replace the course every grade button plays;
+// --forced-play-time keeps the catalogue's courses but cuts every play to S seconds. --script runs
 // the game headless (the offscreen video driver) at a fixed 60 frames a second, driven by the
 // steps of the file (see ShellScript.h).
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -40,8 +42,10 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
+#include "play/PlayBot.h"
 #include "play/SettingPlayRecordStore.h"
 #include "progress/CourseListTable.h"
+#include "progress/ParamTable.h"
 #include "progress/SettingManager.h"
 #include "progress/courses/CourseSelectPanel.h"
 #include "progress/courses/SettingCourseSelectStore.h"
@@ -69,11 +73,13 @@ struct Options {
     double QuitAfter = 0;    // seconds; 0 runs until the window closes
     std::string Screenshot;  // PNG of the last frame, written at quit
     std::string Script;
+    int ForcedPlayTime = 0;  // seconds every play lasts (a developer override); 0: the course's
 };
 
 constexpr const char* USAGE =
     "usage: hatchmath [--types T1,T2,...] [--monster KEY] [--play-time S] [--seed S] "
-    "[--width W --height H] [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json]\n"
+    "[--width W --height H] [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json] "
+    "[--forced-play-time S]\n"
     "       hatchmath --version\n\n"
     "HatchMath, an arithmetic drill game: answer sums to hatch and grow monsters.\n";
 
@@ -86,7 +92,8 @@ std::string parseOptions(int argc, char** argv, Options& o) {
         if (a == "--version") return "version";
         if (a.rfind("--", 0) != 0) return "unexpected argument '" + a + "'";
         if (a != "--types" && a != "--monster" && a != "--play-time" && a != "--seed" && a != "--width" &&
-            a != "--height" && a != "--quit-after" && a != "--screenshot" && a != "--script")
+            a != "--height" && a != "--quit-after" && a != "--screenshot" && a != "--script" &&
+            a != "--forced-play-time")
             return "unknown option " + a;
         if (i + 1 >= argc) return a + " needs a value";
         const std::string v = argv[++i];
@@ -112,6 +119,8 @@ std::string parseOptions(int argc, char** argv, Options& o) {
         } else if (a == "--screenshot") {
             o.Screenshot = v;
             if (v.empty()) return bad("a file name");
+        } else if (a == "--forced-play-time") {
+            if (!ParseIntInRange(v, 1, 3600, o.ForcedPlayTime)) return bad("whole seconds from 1 to 3600");
         } else if (a == "--script") {
             o.Script = v;
             if (v.empty()) return bad("a script file name");
@@ -162,6 +171,8 @@ public:
 
     explicit ScriptPlayer(ShellScript s) : script(std::move(s)) {}
     bool Done() const { return next >= script.Steps.size() && !inStep; }
+    // The bot asked for by the last bot step; the run owns it, the script only says when.
+    std::function<void(const ScriptStep&)> OnBot;
     int Status() const { return status; }
 
     // Before each frame at run time `now`.
@@ -213,6 +224,9 @@ private:
             case ScriptStep::Kind::Screenshot:
                 if (!saveScreenshot(window, engine, step.File)) status = 1;
                 break;
+            case ScriptStep::Kind::Bot:
+                if (OnBot) OnBot(step);
+                break;
             case ScriptStep::Kind::Expect:
                 if (step.Panel && *step.Panel != activePanelName())
                     fail("expected panel \"" + *step.Panel + "\", found \"" + activePanelName() + "\"");
@@ -246,7 +260,7 @@ private:
     }
 
     void report(double now) {
-        static const char* NAMES[] = {"wait", "tap", "drag", "back", "screenshot", "expect"};
+        static const char* NAMES[] = {"wait", "tap", "drag", "back", "screenshot", "expect", "bot"};
         const ScriptStep& step = script.Steps[next - 1];
         std::printf("{\"step\":%zu,\"action\":\"%s\",\"time\":%.3f,\"panel\":\"%s\",\"dialog\":\"%s\"}\n",
                     next - 1, NAMES[static_cast<int>(step.Type)], now, activePanelName().c_str(),
@@ -298,6 +312,12 @@ int run(const Options& options) {
         script.emplace(std::move(parsed));
         // A script run needs no screen; an explicit driver in the environment still wins.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+
+    if (options.ForcedPlayTime > 0) {
+        // The run parameters' own override: a release build switches it off at start-up.
+        ParamTable::Instance().IsForceChangePlayTime = true;
+        ParamTable::Instance().ForcedPlayTime = options.ForcedPlayTime;
     }
 
     auto window = SdlWindow::Create("HatchMath", options.Width, options.Height);
@@ -384,11 +404,20 @@ int run(const Options& options) {
         Clock::time_point last = start;
         auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
         double scriptTime = 0;
+        // Its own sequence, so a script's taps and waits do not shift the questions' seed.
+        Random botRandom(options.Seed + 1);
+        std::optional<PlayBot> bot;
+        if (script)
+            script->OnBot = [&](const ScriptStep& step) {
+                bot.reset();
+                if (step.BotOn) bot.emplace(engine, play.Play(), botRandom, step.Accuracy, step.Seconds);
+            };
         while (window->PollEvents(engine)) {
             if (script) {
                 // Fixed steps: the same script gives the same run, however fast the machine.
                 script->BeforeFrame(engine, *window, scriptTime);
                 if (script->Done()) break;
+                if (bot) bot->Step(ScriptPlayer::DT);
                 engine.Tick(static_cast<float>(ScriptPlayer::DT));
                 scriptTime += ScriptPlayer::DT;
                 continue;

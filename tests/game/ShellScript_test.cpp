@@ -3,6 +3,8 @@
 // says which screen and dialog were up after it; an expectation that fails makes the run exit 3.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,19 +23,24 @@ struct GameRun {
     std::filesystem::path dataHome;  // the run's own $XDG_DATA_HOME
 };
 
-GameRun runScript(const std::string& script) {
-    // One folder per test and process: ctest runs these side by side.
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("hatchmath-script-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "-" + std::to_string(::getpid()));
+// One folder per test and process: ctest runs these side by side.
+std::filesystem::path testFolder() {
+    return std::filesystem::temp_directory_path() /
+           ("hatchmath-script-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
+}
+
+// dir holds the run's store: a second run in the same folder is a restart of the game.
+GameRun runScript(const std::string& script, const std::filesystem::path& dir = testFolder(),
+                  const std::string& options = "") {
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "script.json";
     std::ofstream(file) << script;
     // A private data folder: the run must not touch the player's store.
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
-                                dir.string() + "' '" HATCHMATH_GAME_PATH "' --script '" + file.string() +
-                                "' 2>/dev/null";
+                                dir.string() + "' '" HATCHMATH_GAME_PATH "' " + options + " --script '" +
+                                file.string() + "' 2>/dev/null";
     GameRun run;
     run.dataHome = dir;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -136,6 +143,91 @@ TEST(ShellScriptTest, MenuSettingsChangeLanguageBackAndQuitKeepsTheChoice) {
     EXPECT_NE(run.lines.back().find("\"end\":\"quit\""), std::string::npos) << run.lines.back();
     EXPECT_NE(storedValue(run, "LANGUAGE").find("JAPANESE"), std::string::npos)
         << storedValue(run, "LANGUAGE");
+}
+
+// Every stored key and value of a finished run, as the store tool dumps them.
+std::string storeDump(const GameRun& run) {
+    const std::string command =
+        "XDG_DATA_HOME='" + run.dataHome.string() + "' '" HATCHMATH_CLI_PATH "' store dump 2>/dev/null";
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    ::pclose(pipe);
+    return out;
+}
+
+// The loop from one course to the next across a restart: the bot clears grade one's first course,
+// "next" starts the second, which is quit; the game is left and started again, and the grade opens
+// on the second course (the one after the last cleared), which the bot then clears too.
+TEST(ShellScriptTest, ClearNextQuitRestartOpensTheCourseAfterTheLastCleared) {
+    const std::filesystem::path dir = testFolder();
+    std::filesystem::remove_all(dir);
+    const GameRun first = runScript(R"({"steps": [
+        {"wait": 1.5},
+        {"tap": "GradeButton1"},
+        {"wait": 1.0},
+        {"expect": {"panel": "CourseSelectPanel", "dialog": ""}},
+        {"bot": {"accuracy": 1.0, "delay": 0.2}},
+        {"tap": "StartButton"},
+        {"wait": 20.0},
+        {"expect": {"panel": "QuestionPanel"}},
+        {"tap": "NextButton"},
+        {"wait": 6.0},
+        {"expect": {"panel": "QuestionPanel"}},
+        {"bot": false},
+        {"back": true},
+        {"wait": 0.5},
+        {"tap": "YesButton"},
+        {"wait": 1.5},
+        {"expect": {"panel": "CourseSelectPanel", "dialog": ""}},
+        {"back": true},
+        {"wait": 1.0},
+        {"back": true},
+        {"wait": 0.5},
+        {"tap": "YesButton"},
+        {"wait": 2.0}
+    ]})",
+                                    dir, "--forced-play-time 6");
+    ASSERT_EQ(first.status, 0) << (first.lines.empty() ? "" : first.lines.back());
+    EXPECT_NE(first.lines.back().find("\"end\":\"quit\""), std::string::npos) << first.lines.back();
+    const std::string afterFirst = storeDump(first);
+
+    // The second start suggests our other apps first; back closes the suggestion.
+    const GameRun second = runScript(R"({"steps": [
+        {"wait": 1.5},
+        {"expect": {"panel": "MainPanel", "dialog": "OtherAppDialog"}},
+        {"back": true},
+        {"wait": 0.6},
+        {"expect": {"panel": "MainPanel", "dialog": ""}},
+        {"tap": "GradeButton1"},
+        {"wait": 1.0},
+        {"bot": {"accuracy": 1.0, "delay": 0.2}},
+        {"tap": "StartButton"},
+        {"wait": 20.0},
+        {"tap": "ExitButton"},
+        {"wait": 2.0},
+        {"expect": {"panel": "CourseSelectPanel", "dialog": ""}}
+    ]})",
+                                     dir, "--forced-play-time 6");
+    ASSERT_EQ(second.status, 0) << (second.lines.empty() ? "" : second.lines.back());
+    const std::string afterSecond = storeDump(second);
+    const nlohmann::json before = nlohmann::json::parse(afterFirst, nullptr, false);
+    const nlohmann::json after = nlohmann::json::parse(afterSecond, nullptr, false);
+    ASSERT_TRUE(before.is_object()) << afterFirst;
+    ASSERT_TRUE(after.is_object()) << afterSecond;
+    const std::string grade = "P_PLAYER_1_FIRST_GRADE";
+    const std::string course1 = grade + "_NORMAL_COURSE_G1_01_TITLE_COURSE_G1_01_SUBTITLE";
+    const std::string course2 = grade + "_NORMAL_COURSE_G1_02_TITLE_COURSE_G1_02_SUBTITLE";
+    // The first course cleared and the grade's course is the second, though the second was quit.
+    EXPECT_GT(before.value(course1, 0), 0) << afterFirst;
+    EXPECT_FALSE(before.contains(course2)) << afterFirst;
+    EXPECT_EQ(before.value(grade, -1), 1) << afterFirst;
+    // The restart's start played the second course, and the grade moved on to the third.
+    EXPECT_EQ(after.value(course1, 0), before.value(course1, 0));
+    EXPECT_GT(after.value(course2, 0), 0) << afterSecond;
+    EXPECT_EQ(after.value(grade, -1), 2) << afterSecond;
 }
 
 TEST(ShellScriptTest, AFailedExpectationStopsTheRunWithStatus3) {

@@ -8,6 +8,8 @@
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
 #include "progress/ParamTable.h"
+#include "progress/courses/Grade1to3Swicher.h"
+#include "progress/courses/GradeSelectButton.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/PanelManager.h"
 #include "shell/RoundedButton.h"
@@ -28,12 +30,11 @@ constexpr Color GRADE_FACES[] = {CORAL, SKY, LEAF, GRAPE, Color::Hex(0xFFB23F), 
 
 }  // namespace
 
-MainPanel::MainPanel(Device& d, StartupRecords* r, int gradeCount)
-    : Panel("MainPanel"), device(d), records(r) {
+MainPanel::MainPanel(Device& d, StartupRecords* r) : Panel("MainPanel"), device(d), records(r) {
     SetDrawLayer("MainPanel");
     RaycastTarget = true;
     buildBackground();
-    buildControls(gradeCount);
+    buildControls();
     Relabel();
 }
 
@@ -78,7 +79,7 @@ void MainPanel::buildBackground() {
     };
 }
 
-void MainPanel::buildControls(int gradeCount) {
+void MainPanel::buildControls() {
     View& egg = MenuArt::AddEgg(*this, "TitleEgg", CORAL);
     egg.Place({0.5f, 0.15f}, {0.5f, 0.5f}, {}, {230, 290});
 
@@ -93,30 +94,22 @@ void MainPanel::buildControls(int gradeCount) {
     subtitle->MaxSize = 50;
     subtitle->TextColor = BROWN.WithAlpha(0.75f);
 
-    gradeCount = std::clamp(gradeCount, 1, 6);
-    const bool twoColumns = gradeCount > 3;
-    const int rows = twoColumns ? (gradeCount + 1) / 2 : gradeCount;
-    for (int i = 0; i < gradeCount; ++i) {
-        const Grade grade = static_cast<Grade>(i);
+    for (int i = 0; i < 6; ++i) {
         const Color faceColor = GRADE_FACES[i];
-        RoundedButton& b = AddChild<RoundedButton>("GradeButton" + std::to_string(i + 1), "", faceColor);
-        const int row = twoColumns ? i / 2 : i;
-        const float rowStep = std::min(0.115f, 0.33f / static_cast<float>(rows));
-        const float cy = 0.455f + rowStep * static_cast<float>(row);
-        if (twoColumns)
-            b.Place({i % 2 == 0 ? 0.27f : 0.73f, cy}, {0.5f, 0.5f}, {}, {470, 190});
-        else
-            b.Place({0.5f, cy}, {0.5f, 0.5f}, {}, {820, 190});
+        GradeSelectButton& b = AddChild<GradeSelectButton>(static_cast<Grade>(i));
+        b.FaceTop = faceColor;
         b.Roundness = 0.5f;
         b.onClickedSound = SoundEffect::Selected;
         b.Caption->TextColor = Color::White();
         b.Caption->MaxSize = 84;
         b.Caption->OutlineWidth = 5;
-        b.Caption->OutlineColor = Color{faceColor.R * 0.72f, faceColor.G * 0.72f, faceColor.B * 0.72f, 1};
         b.SetCaptionAnchors({0.26f, 0.06f}, {0.92f, 0.86f});
-        // A little egg of the grade's colour on a white badge leads each button.
+        // A little egg of the grade's colour on a white badge leads each button; the colour is read
+        // at drawing time because the grade switch may hand the button another grade.
+        GradeSelectButton* button = &b;
         View& badge = b.SetIcon(
-            [faceColor](ShapeBuilder& sb, const Rect& r, const Color& tint) {
+            [button](ShapeBuilder& sb, const Rect& r, const Color& tint) {
+                const Color faceColor = GRADE_FACES[static_cast<int>(button->SelectedGrade)];
                 const Vec2 c = r.Center();
                 const float radius = std::min(r.W, r.H) * 0.5f;
                 sb.FillCircle(c, radius, Color::White() * tint);
@@ -132,9 +125,11 @@ void MainPanel::buildControls(int gradeCount) {
             {0.05f, 0.12f}, {0.05f, 0.8f});
         badge.OffsetMin = {0, 0};
         badge.OffsetMax = {118, 0};
-        b.OnClickedHandler = [this, grade] { OpenGrade(grade); };
-        gradeButtons.push_back(&b);
+        b.OpenGrade = [this](Grade grade) { OpenGrade(grade); };
+        allGradeButtons[static_cast<size_t>(i)] = &b;
     }
+    // Until the run parameters start, the build's grade mode.
+    ApplyGradeMode(ParamTable::Instance().Is1to3GradeMode);
 
     struct Control {
         const char* name;
@@ -185,10 +180,52 @@ void MainPanel::Relabel() {
     MenuStringManager& strings = MenuStringManager::Instance();
     title->SetText(strings.GetString("APP_TITLE"));
     subtitle->SetText(strings.GetString("CHOOSE_GRADE"));
-    for (size_t i = 0; i < gradeButtons.size(); ++i)
-        gradeButtons[i]->Caption->SetText(strings.GetString(ParamTable::GradeToKey(static_cast<Grade>(i))));
+    for (GradeSelectButton* b : allGradeButtons)
+        b->Caption->SetText(strings.GetString(ParamTable::GradeToKey(b->SelectedGrade)));
     const char* keys[] = {"SETTINGS", "CARDS", "OTHER_APPS"};
     for (size_t i = 0; i < controlLabels.size(); ++i) controlLabels[i]->SetText(strings.GetString(keys[i]));
+}
+
+void MainPanel::ApplyGradeMode(bool is1to3GradeMode) {
+    for (size_t i = 0; i < allGradeButtons.size(); ++i) {
+        allGradeButtons[i]->SetActive(true);
+        allGradeButtons[i]->SetGrade(static_cast<Grade>(i));
+    }
+    Grade1to3Swicher& swicher = Grade1to3Swicher::Instance();
+    swicher.Is1to3GradeMode = is1to3GradeMode;
+    swicher.GradeSelectButtons = allGradeButtons;
+    swicher.Start();
+    // The switch outlives this menu; it must not keep the buttons.
+    swicher.GradeSelectButtons = {};
+    layOutGradeButtons();
+}
+
+void MainPanel::layOutGradeButtons() {
+    gradeButtons.clear();
+    for (GradeSelectButton* b : allGradeButtons)
+        if (b->IsActiveSelf()) gradeButtons.push_back(b);
+    const int count = static_cast<int>(gradeButtons.size());
+    const bool twoColumns = count > 3;
+    const int rows = twoColumns ? (count + 1) / 2 : count;
+    for (int i = 0; i < count; ++i) {
+        auto& b = static_cast<GradeSelectButton&>(*gradeButtons[static_cast<size_t>(i)]);
+        const int grade = static_cast<int>(b.SelectedGrade);
+        // Scripts and tests find a grade's button by its grade, wherever the mode put it.
+        b.SetName("GradeButton" + std::to_string(grade + 1));
+        const Color faceColor = GRADE_FACES[grade];
+        b.FaceTop = faceColor;
+        b.Edge = Color{faceColor.R * 0.86f, faceColor.G * 0.86f, faceColor.B * 0.86f, faceColor.A};
+        b.Caption->OutlineColor = Color{faceColor.R * 0.72f, faceColor.G * 0.72f, faceColor.B * 0.72f, 1};
+        const int row = twoColumns ? i / 2 : i;
+        const float rowStep = std::min(0.115f, 0.33f / static_cast<float>(rows));
+        const float cy = 0.455f + rowStep * static_cast<float>(row);
+        if (twoColumns)
+            b.Place({i % 2 == 0 ? 0.27f : 0.73f, cy}, {0.5f, 0.5f}, {}, {470, 190});
+        else
+            b.Place({0.5f, cy}, {0.5f, 0.5f}, {}, {820, 190});
+    }
+    for (GradeSelectButton* b : allGradeButtons)
+        if (!b->IsActiveSelf()) b->SetName("GradeButtonUnused");
 }
 
 void MainPanel::OpenGrade(Grade grade) {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include <array>
+
 #include "progress/Grade.h"
 #include "shell/Panel.h"
 
@@ -20,6 +22,7 @@ class Label;
 class OpeningShade;
 class OtherAppDialog;
 class RoundedButton;
+class GradeSelectButton;
 class StartupRecords;
 
 class MainPanel final : public Panel {
@@ -27,7 +30,7 @@ public:
     static constexpr int OEHTER_APP_SUGGEST_INTERVAL_ON_BOOT = 8;
 
     // `records` may be null (tools that draw the menu without a store): nothing is counted then.
-    MainPanel(Device& device, StartupRecords* records, int gradeCount);
+    MainPanel(Device& device, StartupRecords* records);
 
     // [SECTION] Start-up
     OtherAppDialog* GetOtherAppDialog() const { return otherAppDialog; }
@@ -43,7 +46,11 @@ public:
     // or a sample course while there is none).
     void OpenGrade(Grade grade);
     std::function<void(Grade)> GradeOpener;
+    // The shown grade buttons, top to bottom (left to right in two columns).
     const std::vector<RoundedButton*>& GradeButtons() const { return gradeButtons; }
+    // Shows grades one to three or one to six on the grade buttons (the run parameter, once the
+    // run parameters have started).
+    void ApplyGradeMode(bool is1to3GradeMode);
     RoundedButton& SettingButton() { return *settingButton; }
     RoundedButton& CardViewerButton() { return *cardViewerButton; }
     RoundedButton& OtherAppButton() { return *otherAppButton; }
@@ -59,13 +66,15 @@ protected:
 
 private:
     void buildBackground();
-    void buildControls(int gradeCount);
+    void buildControls();
+    void layOutGradeButtons();
     void openPanel(Panel* panel);
 
     Device& device;
     StartupRecords* records;
     OtherAppDialog* otherAppDialog = nullptr;
     OpeningShade* openingShade = nullptr;
+    std::array<GradeSelectButton*, 6> allGradeButtons{};
     std::vector<RoundedButton*> gradeButtons;
     std::vector<Label*> controlLabels;
     RoundedButton* settingButton = nullptr;

@@ -17,7 +17,7 @@ Shell::Shell(Device& d, StartupRecords* records, ShellOptions o) : View("Shell")
     Stretch();
     PanelManager& panels = PanelManager::Instance();
     panels.Reset();
-    mainPanel = &AddChild<MainPanel>(device, records, options.GradeCount);
+    mainPanel = &AddChild<MainPanel>(device, records);
     panels.MainPanel = mainPanel;
     settingPanel = &AddChild<SettingPanel>();
     panels.SettingPanel = settingPanel;
@@ -40,6 +40,7 @@ Shell::~Shell() {
 void Shell::Start() {
     // Layouts read the device class, so the run parameters come before any panel starts.
     ParamTable::Instance().Start(device);
+    mainPanel->ApplyGradeMode(ParamTable::Instance().Is1to3GradeMode);
     PanelManager::Instance().Start();
     SoundButtonManager::Instance().Start();
     if (options.ShowOpeningShade) openingShade->Show();

@@ -18,7 +18,6 @@ class SettingPanel;
 class StartupRecords;
 
 struct ShellOptions {
-    int GradeCount = 3;
     bool ShowOpeningShade = true;
 };
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/text/Label.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "progress/ParamTable.h"
+#include "progress/courses/GradeSelectButton.h"
 #include "shell/CheckBox.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/PanelManager.h"
@@ -13,6 +16,7 @@
 #include "shell/menu/SettingPanel.h"
 #include "shell/menu/Shell.h"
 #include "shell/menu/StartupRecords.h"
+#include "text/MenuStringManager.h"
 
 namespace hm {
 namespace {
@@ -32,12 +36,12 @@ struct Records final : StartupRecords {
     void SetNoMoreOtherAppSuggestFlag() override { noMore = true; }
 };
 
-class MainPanelTest : public ::testing::Test {
-protected:
+// The whole shell on a headless engine, started as the game starts it.
+struct MenuRun {
     void start(int previousStarts) {
         records.counter = previousStarts;
         device.FixedNow = LocalDateTime{2026, 4, 8, 9, 0, 0};
-        shell = &engine.Root().AddChild<Shell>(device, &records, ShellOptions{3, false});
+        shell = &engine.Root().AddChild<Shell>(device, &records, ShellOptions{false});
         tick(0.5f);
     }
     void tick(float seconds) {
@@ -57,6 +61,8 @@ protected:
     Records records;
     Shell* shell = nullptr;
 };
+
+class MainPanelTest : public ::testing::Test, protected MenuRun {};
 
 TEST_F(MainPanelTest, BackClosesTheSuggestionThenAsksToLeaveAndNoStays) {
     start(1);  // this is the 2nd start: the companions are suggested
@@ -129,6 +135,43 @@ TEST_F(MainPanelTest, GradeButtonsOpenTheirGrade) {
     shell->GetMainPanel().GradeOpener = [&](Grade g) { opened.push_back(g); };
     for (RoundedButton* b : shell->GetMainPanel().GradeButtons()) tap(*b);
     EXPECT_EQ(opened, (std::vector<Grade>{Grade::First, Grade::Second, Grade::Third}));
+}
+
+// The grade mode is the run parameter read at start-up: grades one to three by default, all six
+// when it is off, each shown button opening the grade it is labelled with, and no hidden button
+// left where a tap could reach it.
+TEST(MainPanelGradeModeTest, TheGradeModeShowsGradesOneToThreeOrOneToSix) {
+    struct Case {
+        bool is1to3;
+        std::vector<Grade> grades;
+    };
+    const Case cases[] = {
+        {true, {Grade::First, Grade::Second, Grade::Third}},
+        {false, {Grade::First, Grade::Second, Grade::Third, Grade::Fourth, Grade::Fifth, Grade::Sixth}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.is1to3 ? "grades one to three" : "grades one to six");
+        ParamTable::Instance().ResetOverrides();
+        ParamTable::Instance().Is1to3GradeMode = c.is1to3;
+        MenuRun run;  // a fresh engine and shell for each mode
+        run.start(0);
+        MainPanel& menu = run.shell->GetMainPanel();
+        std::vector<Grade> opened;
+        menu.GradeOpener = [&](Grade g) { opened.push_back(g); };
+        for (RoundedButton* b : menu.GradeButtons()) {
+            EXPECT_TRUE(b->IsActiveInHierarchy());
+            EXPECT_EQ(b->Caption->Text, MenuStringManager::Instance().GetString(ParamTable::GradeToKey(
+                                            static_cast<GradeSelectButton*>(b)->SelectedGrade)));
+            run.tap(*b);
+        }
+        EXPECT_EQ(opened, c.grades);
+        // Every grade button the menu holds is either shown or out of reach.
+        int shown = 0;
+        for (const auto& child : menu.Children())
+            if (dynamic_cast<GradeSelectButton*>(child.get()) && child->IsActiveSelf()) ++shown;
+        EXPECT_EQ(shown, static_cast<int>(c.grades.size()));
+    }
+    ParamTable::Instance().ResetOverrides();
 }
 
 }  // namespace
