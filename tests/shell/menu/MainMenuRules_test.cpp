@@ -1,26 +1,13 @@
 // The main menu's start-up bookkeeping over a plain store.
 #include <gtest/gtest.h>
 
+#include "shell/menu/FakeStartupRecords.h"
 #include "shell/menu/MainMenuRules.h"
-#include "shell/menu/StartupRecords.h"
 
 namespace hm {
 namespace {
 
-struct Records final : StartupRecords {
-    int counter = 0, year = 0, month = 0, day = 0;
-    bool noMore = false;
-    int GetAppStartCounter() override { return counter; }
-    void IncrementAppStartCounter() override { ++counter; }
-    int GetFirstPlayedYear() override { return year; }
-    int GetFirstPlayedMonth() override { return month; }
-    int GetFirstPlayedDay() override { return day; }
-    void SetFirstPlayedYear(int v) override { year = v; }
-    void SetFirstPlayedMonth(int v) override { month = v; }
-    void SetFirstPlayedDay(int v) override { day = v; }
-    bool GetNoMoreOtherAppSuggestFlag() override { return noMore; }
-    void SetNoMoreOtherAppSuggestFlag() override { noMore = true; }
-};
+using Records = test::FakeStartupRecords;
 
 const LocalDateTime TODAY{2026, 4, 8, 15, 30, 0};
 

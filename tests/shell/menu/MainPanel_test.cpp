@@ -11,30 +11,17 @@
 #include "shell/ConfirmDialog.h"
 #include "shell/PanelManager.h"
 #include "shell/RoundedButton.h"
+#include "shell/menu/FakeStartupRecords.h"
 #include "shell/menu/MainPanel.h"
 #include "shell/menu/OtherAppDialog.h"
 #include "shell/menu/SettingPanel.h"
 #include "shell/menu/Shell.h"
-#include "shell/menu/StartupRecords.h"
 #include "text/MenuStringManager.h"
 
 namespace hm {
 namespace {
 
-struct Records final : StartupRecords {
-    int counter = 0, year = 0, month = 0, day = 0;
-    bool noMore = false;
-    int GetAppStartCounter() override { return counter; }
-    void IncrementAppStartCounter() override { ++counter; }
-    int GetFirstPlayedYear() override { return year; }
-    int GetFirstPlayedMonth() override { return month; }
-    int GetFirstPlayedDay() override { return day; }
-    void SetFirstPlayedYear(int v) override { year = v; }
-    void SetFirstPlayedMonth(int v) override { month = v; }
-    void SetFirstPlayedDay(int v) override { day = v; }
-    bool GetNoMoreOtherAppSuggestFlag() override { return noMore; }
-    void SetNoMoreOtherAppSuggestFlag() override { noMore = true; }
-};
+using Records = test::FakeStartupRecords;
 
 // The whole shell on a headless engine, started as the game starts it.
 struct MenuRun {
