@@ -11,7 +11,7 @@ namespace {
 
 using namespace palette;
 
-// A disabled face: the colour drained most of the way to a warm paper grey, so the spec's 0.7
+// A disabled face: the colour drained most of the way to a warm paper grey, so the disabled 0.7
 // multiply lands on a quiet beige instead of an olive or a muddy red.
 Color calmed(Color c) {
     const Color paperGrey = Color::Hex(0xF3EADB);
