@@ -96,6 +96,11 @@ TEST(GameStart, StartsWhenTheStoreFolderCannotBeSearched) {
         chown((folder / "data").c_str(), 65534, 65534);
         chown(store.c_str(), 65534, 65534);
         asNobody = "setpriv --reuid 65534 --regid 65534 --clear-groups ";
+        // A checkout inside a private folder (a mktemp clone) keeps nobody from the game's own data.
+        const std::string reach = asNobody + "sh -c \"test -x '" HATCHMATH_GAME_PATH "' && test -r '" +
+                                  std::string(HATCHMATH_TEST_DIR) + "/../data/Questions/kanji_grade.json'\"";
+        if (std::system(reach.c_str()) != 0)
+            GTEST_SKIP() << "nobody cannot reach this checkout's game and data";
     }
     chmod(store.c_str(), 0);
     const std::string command =
