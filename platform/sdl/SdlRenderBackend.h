@@ -32,10 +32,12 @@ public:
     // The GPU lost its textures (SDL_RENDER_DEVICE_RESET) or the frame target (SDL_RENDER_TARGETS_RESET):
     // everything is uploaded again on the next Draw.
     void ForgetTextures();
-    void ForgetFrame() { frameDrawn = false; }
+    void ForgetFrame();
 
     size_t UploadedTextureCount() const { return textures.size(); }
     uint64_t TextureUploads() const { return uploads; }
+    // Kept drawings (textures drawn from a list) drawn into their texture so far.
+    uint64_t KeptDrawingRenders() const { return keptRenders; }
 
 private:
     struct Uploaded {
@@ -43,8 +45,14 @@ private:
         uint32_t Version = 0;
         int Width = 0, Height = 0;
         uint64_t LastUsed = 0;
+        bool Target = false;  // drawn from the texture's Source list
     };
     SDL_Texture* textureFor(const Texture& tex);
+    // Draws the lists of the kept drawings this frame shows into their textures, where changed.
+    void drawKeptTextures(const RenderList& list);
+    SDL_Texture* keptTextureFor(const Texture& tex);
+    // The batches of `list`, moved by (dx, dy) pixels, onto the current target.
+    void drawBatches(const RenderList& list, float dx, float dy);
     bool ensureFrame(int width, int height);
     void releaseIdleTextures();
 
@@ -54,6 +62,11 @@ private:
     bool frameDrawn = false;
     std::unordered_map<uint32_t, Uploaded> textures;
     std::vector<uint32_t> rebased;  // scratch: a batch's indices relative to its first vertex
+    std::vector<Vertex> moved;      // scratch: a batch's vertices drawn away from where they were made
+    // The renderer has no premultiplied blending (SDL's software renderer): kept drawings are then
+    // drawn into the frame directly.
+    bool keptUnsupported = false;
+    uint64_t keptRenders = 0;
     uint64_t frameNumber = 0;
     uint64_t uploads = 0;
 };

@@ -225,10 +225,53 @@ void Engine::BuildRenderList() {
     renderList.Clear();
     renderList.SetTargetSize(targetWidth, targetHeight);
     auto items = CollectDrawOrder();
-    for (auto& item : items) {
+    for (KeptDrawing& k : keptDrawings) k.Used = false;
+    for (size_t i = 0; i < items.size();) {
+        const DrawItem& item = items[i];
+        // A faded-out view (and so its whole subtree, since alpha multiplies down) would only hand
+        // the backend triangles that cover pixels without changing them: whole-screen backdrops
+        // waiting at alpha 0 for their turn cost more fill than the visible frame.
+        if (item.Tint.A <= 0.0f) {
+            ++i;
+            continue;
+        }
+        if (drawingCacheEnabled && item.Target->CacheDrawing) {
+            i = drawCached(items, i);
+            continue;
+        }
         DrawContext ctx(renderList, item.LocalToPixels, item.Tint, item.Clip);
         item.Target->Draw(ctx);
+        ++i;
     }
+    // A view gone or hidden gives its texture back.
+    std::erase_if(keptDrawings, [](const KeptDrawing& k) { return !k.Used; });
+}
+
+size_t Engine::drawCached(const std::vector<DrawItem>& items, size_t i) {
+    View& owner = *items[i].Target;
+    auto it = std::find_if(keptDrawings.begin(), keptDrawings.end(),
+                           [&](const KeptDrawing& k) { return k.Owner == owner.GetHandleId(); });
+    if (it == keptDrawings.end()) {
+        keptDrawings.push_back({owner.GetHandleId(), std::make_unique<CachedDrawing>()});
+        it = keptDrawings.end() - 1;
+    }
+    it->Used = true;
+    RenderList& list = it->Drawing->Begin(targetWidth, targetHeight);
+    size_t j = i;
+    for (; j < items.size() && (j == i || owner.IsAncestorOf(*items[j].Target)); ++j) {
+        const DrawItem& item = items[j];
+        if (item.Tint.A <= 0.0f) continue;
+        DrawContext ctx(list, item.LocalToPixels, item.Tint, item.Clip);
+        item.Target->Draw(ctx);
+    }
+    it->Drawing->End(renderList, items[i].Clip);
+    return j;
+}
+
+const CachedDrawing* Engine::FindCachedDrawing(const View& view) const {
+    for (const KeptDrawing& k : keptDrawings)
+        if (k.Owner == view.GetHandleId()) return k.Drawing.get();
+    return nullptr;
 }
 
 // [SECTION] Input

@@ -17,12 +17,14 @@
 // uniform scale, origin top-left.
 #include <array>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Affine.h"
 #include "core/Rect.h"
 #include "core/Vec2.h"
+#include "engine/CachedDrawing.h"
 #include "engine/Camera.h"
 #include "engine/Handle.h"
 #include "engine/InputEvent.h"
@@ -76,6 +78,11 @@ public:
     void BuildRenderList();
     // The list of the last BuildRenderList.
     const RenderList& GetRenderList() const { return renderList; }
+    // Off: views with CacheDrawing draw straight into the frame like any other (a backend that
+    // cannot draw a list into a texture).
+    void SetDrawingCacheEnabled(bool enabled) { drawingCacheEnabled = enabled; }
+    // The kept drawing of a view with CacheDrawing, as of the last BuildRenderList (nullptr: none).
+    const CachedDrawing* FindCachedDrawing(const View& view) const;
     // Time and frames since the engine started (sum of clamped dts).
     double Time() const { return time; }
     uint64_t FrameCount() const { return frameCount; }
@@ -119,6 +126,15 @@ private:
     void cancelCapture();
     void runUpdates(float dt);
     void startNewViews();
+    // Draws items[i] and the descendants that follow it into its kept drawing; returns the index
+    // of the first item after them.
+    size_t drawCached(const std::vector<DrawItem>& items, size_t i);
+
+    struct KeptDrawing {
+        HandleId Owner;
+        std::unique_ptr<CachedDrawing> Drawing;
+        bool Used = false;
+    };
 
     int targetWidth = 0, targetHeight = 0;
     float canvasScale = 1;
@@ -126,6 +142,8 @@ private:
     Camera camera;
     std::unique_ptr<View> root;
     RenderList renderList;
+    std::vector<KeptDrawing> keptDrawings;
+    bool drawingCacheEnabled = true;
     std::deque<InputEvent> inputQueue;
     PointerState pointer;
     Handle<View> captured;

@@ -176,6 +176,10 @@ public:
     int DrawOrder() const;                 // effective
     // Clips every descendant (not the view itself) to this view's canvas bounds.
     bool ClipChildren = false;
+    // Keeps what this view and its subtree draw as a texture, redrawn only when the drawing
+    // changes (see CachedDrawing): for large parts that stay still while small ones move over
+    // them. Descendants on another layer, drawn apart from it, are drawn as usual.
+    bool CacheDrawing = false;
 
     // [SECTION] Input
     // Only raycast targets are hit; the topmost in draw order wins.

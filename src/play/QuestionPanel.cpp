@@ -115,6 +115,10 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
     };
 
     answerInputPlateBase = &AddChild<View>("AnswerInputPlateBase");
+    // The keys stay still under the balls for most of a question and stack several layers each: kept
+    // as a texture they cost the frame one quad. (The paper and the card cover more of the screen in
+    // fewer layers; sampling a texture that large costs more than drawing them.)
+    answerInputPlateBase->CacheDrawing = true;
     answerInputPlateBase->AnchorMin = play_screen::KEYPAD_MIN;
     answerInputPlateBase->AnchorMax = play_screen::KEYPAD_MAX;
 
