@@ -189,10 +189,12 @@ std::vector<uint32_t> TriangulatePolygon(const std::vector<Vec2>& pts) {
 
 // [SECTION] filled shapes
 
-int ShapeBuilder::SegmentsForRadius(float radiusPx) {
-    // Chord error of a quarter pixel at most.
+int ShapeBuilder::SegmentsForRadius(float radiusPx, float alpha) {
+    // Chord error of a quarter pixel at most, at full strength: a faint shape changes its edge
+    // pixels in proportion to its alpha, so it can take a coarser outline for the same error in
+    // colour (up to a pixel, at a quarter of full strength or less).
     const float r = std::max(radiusPx, 0.5f);
-    const float tol = 0.25f;
+    const float tol = 0.25f / std::clamp(alpha, 0.25f, 1.0f);
     if (r <= tol) return 8;
     const float step = 2.0f * std::acos(std::max(1.0f - tol / r, -1.0f));
     return std::clamp(static_cast<int>(std::ceil(TWO_PI / step)), 8, 512);
@@ -371,7 +373,7 @@ void ShapeBuilder::StrokeRoundedRect(float x, float y, float w, float h, const C
 
 void ShapeBuilder::FillEllipse(Vec2 centre, float rx, float ry, const Color& c) {
     if (rx <= 0 || ry <= 0) return;
-    const int n = SegmentsForRadius(std::max(rx, ry) * xf.Scale());
+    const int n = SegmentsForRadius(std::max(rx, ry) * xf.Scale(), c.A);
     const float f = chordCompensation(TWO_PI / static_cast<float>(n));
     rx *= f;
     ry *= f;
@@ -386,7 +388,7 @@ void ShapeBuilder::FillEllipse(Vec2 centre, float rx, float ry, const Color& c) 
 
 void ShapeBuilder::FillRadialGradient(Vec2 centre, float radius, const Color& inner, const Color& outer) {
     if (radius <= 0) return;
-    const int n = SegmentsForRadius(radius * xf.Scale());
+    const int n = SegmentsForRadius(radius * xf.Scale(), std::max(inner.A, outer.A));
     radius *= chordCompensation(TWO_PI / static_cast<float>(n));
     const Vec2 cpx = xf.Apply(centre);
     const uint32_t mid = vertex(cpx, inner, 1.0f);

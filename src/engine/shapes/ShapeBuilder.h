@@ -94,8 +94,8 @@ public:
     void FillStar(Vec2 centre, float outerRadius, float innerRadius, int points, float rotation,
                   const Color& c);
 
-    // Number of segments used for a full circle of `radiusPx` target pixels.
-    static int SegmentsForRadius(float radiusPx);
+    // Number of segments used for a full circle of `radiusPx` target pixels drawn at `alpha`.
+    static int SegmentsForRadius(float radiusPx, float alpha = 1);
 
 private:
     // Polygon already in target pixels, its triangulation (indices into `px`), colour per point.
