@@ -43,6 +43,8 @@ bool SystemdReminderScheduler::Schedule(const std::string& id, int seconds) {
 }
 
 void SystemdReminderScheduler::CancelAll() {
+    // Nothing can have been arranged, and the start-up need not wait on a systemctl that fails.
+    if (!Available()) return;
     // Patterns match the loaded units only, which are exactly the ones still to fire or showing.
     ChildProcess::Run({"systemctl", "--user", "stop", std::string(UNIT_PREFIX) + "*.timer",
                        std::string(UNIT_PREFIX) + "*.service"});
