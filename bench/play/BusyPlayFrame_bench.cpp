@@ -5,6 +5,7 @@
 // topped up so every frame draws 20 of them.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/Log.h"
@@ -72,6 +73,19 @@ public:
     int launched = 0;
 };
 
+// The pixels the frame's triangles cover, in screens: what a software rasteriser shades, besides
+// setting up each triangle. Overlaps count each time; the kept keypad counts as its one quad.
+double coveredScreens(const RenderList& list) {
+    double area = 0;
+    const auto& v = list.Vertices();
+    const auto& ix = list.Indices();
+    for (size_t i = 0; i + 2 < ix.size(); i += 3) {
+        const Vertex &a = v[ix[i]], &b = v[ix[i + 1]], &c = v[ix[i + 2]];
+        area += std::fabs((b.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (b.Y - a.Y)) * 0.5;
+    }
+    return area / (WIDTH * HEIGHT);
+}
+
 void BM_BusyPlayFrameDraw(benchmark::State& state) {
     Log::SetQuiet(true);
     auto renderer = HeadlessRenderer::Create(WIDTH, HEIGHT);
@@ -82,7 +96,7 @@ void BM_BusyPlayFrameDraw(benchmark::State& state) {
     BusyPlay play;
     std::vector<uint8_t> rgb;
     int w = 0, h = 0;
-    double triangles = 0, batches = 0;
+    double triangles = 0, batches = 0, fill = 0;
     const uint64_t keptBefore = renderer->Backend().KeptDrawingRenders();
     for (auto _ : state) {
         state.PauseTiming();
@@ -92,14 +106,19 @@ void BM_BusyPlayFrameDraw(benchmark::State& state) {
         renderer->Backend().Draw(play.engine.GetRenderList());
         renderer->Backend().ReadPixelsRGB(rgb, w, h);
         benchmark::DoNotOptimize(rgb.data());
-        triangles += play.engine.GetRenderList().TriangleCount();
-        batches += static_cast<double>(play.engine.GetRenderList().Batches().size());
+        state.PauseTiming();
+        const RenderList& list = play.engine.GetRenderList();
+        triangles += list.TriangleCount();
+        batches += static_cast<double>(list.Batches().size());
+        fill += coveredScreens(list);
+        state.ResumeTiming();
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["kept_redraws"] =
         static_cast<double>(renderer->Backend().KeptDrawingRenders() - keptBefore) / frames;
     state.counters["triangles"] = triangles / frames;
     state.counters["batches"] = batches / frames;
+    state.counters["fill_screens"] = fill / frames;
     state.counters["balls"] = static_cast<double>(play.panel.ActiveEnergyBalls.size());
     state.SetLabel(renderer->RendererName());
 }
