@@ -19,16 +19,8 @@ namespace hm {
 namespace {
 
 constexpr float JUMP_SECONDS = 0.5f;
-// The rig stands on its origin and is about 300 units tall.
-constexpr float RIG_HEIGHT = 300.0f;
-
 ShapeView& shape(View& parent, const char* name, Vec2 anchorMin, Vec2 anchorMax) {
-    ShapeView& v = parent.AddChild<ShapeView>(name);
-    v.AnchorMin = anchorMin;
-    v.AnchorMax = anchorMax;
-    v.OffsetMin = v.OffsetMax = {};
-    v.Fill = false;
-    return v;
+    return ShapeView::AddPainterLayer(parent, name, anchorMin, anchorMax);
 }
 
 void paintMedal(ShapeBuilder& sb, const Rect& r, const Color& tint) {
@@ -58,7 +50,7 @@ void paintShadow(ShapeBuilder& sb, const Rect& r, const Color& tint) {
 std::unique_ptr<SkeletonView> makeMonster(const std::string& key, int score, float height) {
     const MonsterManager& monsters = MonsterManager::Instance();
     std::unique_ptr<SkeletonView> view = monsters.CreateMonsterView(key);
-    const float s = monsters.GetBaseScale(key) * height / RIG_HEIGHT;
+    const float s = monsters.ScaleForHeight(key, height);
     monsters.ApplyTransformToMonsterAnimaton(key, view->GetSkeleton(), score);
     view->GetSkeleton().SetAnimation(0, "Idle", true);
     view->AnchorMin = view->AnchorMax = {0.5f, 0.5f};
