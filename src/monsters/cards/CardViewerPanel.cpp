@@ -341,7 +341,7 @@ CardViewerPanel::CardViewerPanel(const CourseListTable& table, CardRecordStore& 
     list->OffsetMax = {0, 0};
     ZoomInShade = &AddChild<ShapeView>("ZoomInShade");
     ZoomInShade->Stretch();
-    ZoomInShade->FillColor = Color::Hex(0x68331C, 0.38f);
+    ZoomInShade->FillColor = palette::SHADE;
     ZoomInShade->RaycastTarget = true;
     ZoomInShade->SetDrawLayer("Dialogs", 0);
     ZoomInShade->GetAnimator().AddState(Clips::FadeIn("Appear", CollectedCard::zoomInTime));
