@@ -112,6 +112,26 @@ TEST(CourseSelectModel, OpensTheStoredCourseOfTheGrade) {
     EXPECT_EQ(store.lastIndex[Grade::First], 2);
 }
 
+// The panel readies the first grade at every start; that is no choice of the player's, and the grade
+// they played last (which reminders suggest from) must survive it.
+TEST(CourseSelectModel, AGradeReadiedAtStartUpIsNotRememberedAsPlayed) {
+    const CourseListTable t = catalogue(3, 12);
+    MemoryStore store;
+    store.lastGrade = Grade::Second;
+    store.lastIndex[Grade::Second] = 5;
+    CourseSelectModel m(t, store, 3);
+    int viewChanges = 0;
+    m.OnViewChanged = [&] { ++viewChanges; };
+    m.Load(Grade::First, CourseSelectModel::Remember::No);
+    EXPECT_EQ(store.saves, 0);
+    EXPECT_EQ(store.lastGrade, Grade::Second);
+    EXPECT_EQ(viewChanges, 1);
+    // The first move on it is a choice, and is remembered.
+    m.ShowNextCourse();
+    EXPECT_EQ(store.lastGrade, Grade::First);
+    EXPECT_EQ(store.lastIndex[Grade::First], 1);
+}
+
 TEST(CourseSelectModel, AGradeWithoutCoursesOffersNothingToStart) {
     const CourseListTable t = catalogue(2, 0);
     MemoryStore store;
