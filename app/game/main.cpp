@@ -41,6 +41,8 @@
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/DesktopShare.h"
+#include "platform/services/ProjectPageReview.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 #include "play/PlayBot.h"
 #include "play/SettingPlayRecordStore.h"
@@ -49,6 +51,10 @@
 #include "progress/SettingManager.h"
 #include "progress/courses/CourseSelectPanel.h"
 #include "progress/courses/SettingCourseSelectStore.h"
+#include "services/GameCardSource.h"
+#include "services/GameServices.h"
+#include "services/HouseAdService.h"
+#include "services/UsageEventSink.h"
 #include "shell/Dialog.h"
 #include "shell/PanelManager.h"
 #include "shell/SoundEffectManager.h"
@@ -358,8 +364,19 @@ int run(const Options& options) {
     Random random(options.Seed ? options.Seed
                                : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
     SettingPlayRecordStore store;
+    store.Today = [&device] { return device.Now(); };
     SettingCourseSelectStore courseStore;
     SettingCardRecordStore cardStore;
+
+    // Until the usage log exists the events go to the game's log lines.
+    struct LogUsageEvents final : UsageEventSink {
+        void SendCustomEvent(const std::string& name, const EventParams& params) override {
+            std::string line = "event " + name;
+            for (const auto& [k, v] : params) line += " " + k + "=" + v;
+            Log::Info(line);
+        }
+        void SendSocialShare(const std::string& img) override { Log::Info("event share img=" + img); }
+    } usageEvents;
 
     int status = 0;
     try {
@@ -374,9 +391,20 @@ int run(const Options& options) {
         PanelManager::Instance().QuestionPanel = &play;
         courses.AttachPlayPanel(play.Play());
         courses.DeferNextCourseUntilPlayPanelGone = true;
-        play.OnHidden = [&courses] { courses.OnPlayPanelGone(); };
-        courses.PlayCourse = [&play](const CourseParam& course) {
+        ProjectPageReview review(device, build::REVIEW_PAGE_URL);
+        DesktopShare share(&window->Backend());
+        GameServices services(
+            shell, device, usageEvents, review, &share,
+            std::make_unique<HouseAdService>(GameCardSource(CourseListTable::Shared())),
+            {.AdsEnabled = build::IS_AD_BANNERS_ENABLED, .StoreUrl = ParamTable::APP_STORE_LINK});
+        services.AttachCourses(courses, *courses.ClearedDialog());
+        play.OnHidden = [&courses, &services] {
+            services.OnPlayGone();
+            courses.OnPlayPanelGone();
+        };
+        courses.PlayCourse = [&play, &services](const CourseParam& course) {
             BgmManager::Instance().StopBgm();
+            services.OnPlayStarted();
             play.StartCourse(course);
         };
         courses.PlayMenuMusic = [] { BgmManager::Instance().PlayBgm(Bgm::Menu); };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "progress/CourseParam.h"
+#include "progress/PlayStats.h"
 
 namespace hm {
 
@@ -17,6 +18,8 @@ public:
     virtual void IncrementCourseClearedCount(const CourseParam& course) = 0;
     virtual void SetCardRecordRelatedDataUpdated() = 0;
     virtual bool IsHintDisplayOn() = 0;
+    // A play has ended: its per-type tally and the seconds it ran, added to the player's progress.
+    virtual void AddPlayStats(const std::vector<TypeStats>& /*stats*/, int /*seconds*/) {}
 };
 
 class MemoryPlayRecordStore final : public PlayRecordStore {

@@ -1,0 +1,69 @@
+#include "services/GameServices.h"
+
+#include "play/CourseClearedDialog.h"
+#include "progress/ParamTable.h"
+#include "progress/SettingManager.h"
+#include "progress/courses/CourseSelectPanel.h"
+#include "services/AdService.h"
+#include "services/AdvertisingUnit.h"
+#include "services/DummyRateDialog.h"
+#include "services/ReviewRecords.h"
+#include "services/ReviewRequestManager.h"
+#include "shell/menu/MainPanel.h"
+#include "shell/menu/OpeningShade.h"
+#include "shell/menu/Shell.h"
+
+namespace hm {
+
+GameServices::GameServices(Shell& s, Device& device, UsageEventSink& e, StoreReviewService& review,
+                           ShareService* sh, std::unique_ptr<AdService> ads, GameServicesConfig config)
+    : shell(s), adService(std::move(ads)), share(sh), events(e) {
+    rateDialog = &shell.AddChild<DummyRateDialog>();
+    adUnit = &shell.AddChild<AdvertisingUnit>(*adService, device, config.AdsEnabled);
+    reviewRecords = std::make_unique<SettingReviewRecords>();
+    reviewManager = std::make_unique<ReviewRequestManager>(*reviewRecords, events, review, device,
+                                                           *rateDialog, *adUnit, config.StoreUrl);
+
+    MainPanel& main = shell.GetMainPanel();
+    main.AppOpenAdCheck = [this, &main] {
+        SettingManager& store = SettingManager::Instance();
+        const AdFrequency frequency = store.GetAppOpenAdFrequency();
+        const bool due = AdvertisingUnit::IsAppOpenAdDue(
+            ParamTable::Instance().IsAppOpenAdEnabled, main.getElapsedDaysFromFirstPlay(),
+            store.GetAppStartCounter(), frequency.InitialDateDelay, frequency.DateInterval);
+        if (due)
+            adUnit->TryShowAppOpenAd([&main] {
+                const OpeningShade* shade = main.GetOpeningShade();
+                return shade && shade->isShowing;
+            });
+        return due;
+    };
+    main.OnOpeningShadeClosedHandler = [this](bool due) { adUnit->OnOpeningShadeClosed(due); };
+    adUnit->StartService();
+}
+
+GameServices::~GameServices() = default;
+
+void GameServices::AttachCourses(CourseSelectPanel& courses, CourseClearedDialog& dialog) {
+    courses.ReviewRequest = [this](std::function<void()> then) {
+        return reviewManager->CheckAndOpenAskSatisfactionLevelOnCourseCleared(std::move(then));
+    };
+    adUnit->CenterBannerBase = &dialog.CenterBannerBase();
+    dialog.OnOpened = [this] {
+        adUnit->CheckAdBlocker();
+        adUnit->HideBottomBanner();
+        adUnit->ShowCenterBanner();
+    };
+    dialog.OnLeaving = [this] { adUnit->HideCenterBanner(); };
+}
+
+void GameServices::OnPlayStarted() {
+    adUnit->HideBottomBanner();
+}
+
+void GameServices::OnPlayGone() {
+    adUnit->HideCenterBanner();
+    adUnit->ShowBottomBanner();
+}
+
+}  // namespace hm
