@@ -394,10 +394,10 @@ int run(const Options& options) {
         ProjectPageReview review(device, build::REVIEW_PAGE_URL);
         DesktopShare share(&window->Backend());
         GameServices services(
-            shell, device, usageEvents, review, &share,
+            shell, device, usageEvents, review, &share, random,
             std::make_unique<HouseAdService>(GameCardSource(CourseListTable::Shared())),
             {.AdsEnabled = build::IS_AD_BANNERS_ENABLED, .StoreUrl = ParamTable::APP_STORE_LINK});
-        services.AttachCourses(courses, *courses.ClearedDialog());
+        services.AttachCourses(courses, *courses.ClearedDialog(), play.Play());
         play.OnHidden = [&courses, &services] {
             services.OnPlayGone();
             courses.OnPlayPanelGone();

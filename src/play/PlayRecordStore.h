@@ -4,6 +4,7 @@
 // SettingPlayRecordStore keeps it in the settings store; MemoryPlayRecordStore serves tests and benchmarks.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "progress/CourseParam.h"
 #include "progress/PlayStats.h"
@@ -29,6 +30,10 @@ public:
     void IncrementCourseClearedCount(const CourseParam& course) override;
     void SetCardRecordRelatedDataUpdated() override { CardRecordRelatedDataUpdated = true; }
     bool IsHintDisplayOn() override { return HintDisplayOn; }
+    void AddPlayStats(const std::vector<TypeStats>& stats, int seconds) override {
+        Tallies.push_back(stats);
+        TallySeconds.push_back(seconds);
+    }
 
     static std::string KeyOf(const CourseParam& course);
     std::map<std::string, int> Records;
@@ -36,6 +41,8 @@ public:
     int ClearedCountWrites = 0;
     bool CardRecordRelatedDataUpdated = false;
     bool HintDisplayOn = true;
+    std::vector<std::vector<TypeStats>> Tallies;
+    std::vector<int> TallySeconds;
 };
 
 }  // namespace hm

@@ -1,6 +1,7 @@
 #include "services/GameServices.h"
 
 #include "play/CourseClearedDialog.h"
+#include "play/QuestionPanel.h"
 #include "progress/ParamTable.h"
 #include "progress/SettingManager.h"
 #include "progress/courses/CourseSelectPanel.h"
@@ -9,6 +10,7 @@
 #include "services/DummyRateDialog.h"
 #include "services/ReviewRecords.h"
 #include "services/ReviewRequestManager.h"
+#include "services/ShareImageLoader.h"
 #include "shell/menu/MainPanel.h"
 #include "shell/menu/OpeningShade.h"
 #include "shell/menu/Shell.h"
@@ -16,9 +18,11 @@
 namespace hm {
 
 GameServices::GameServices(Shell& s, Device& device, UsageEventSink& e, StoreReviewService& review,
-                           ShareService* sh, std::unique_ptr<AdService> ads, GameServicesConfig config)
+                           ShareService* sh, Random& random, std::unique_ptr<AdService> ads,
+                           GameServicesConfig config)
     : shell(s), adService(std::move(ads)), share(sh), events(e) {
     rateDialog = &shell.AddChild<DummyRateDialog>();
+    if (share) shareDialog = &shell.AddChild<ShareImageLoader>(share, events, random);
     adUnit = &shell.AddChild<AdvertisingUnit>(*adService, device, config.AdsEnabled);
     reviewRecords = std::make_unique<SettingReviewRecords>();
     reviewManager = std::make_unique<ReviewRequestManager>(*reviewRecords, events, review, device,
@@ -44,15 +48,25 @@ GameServices::GameServices(Shell& s, Device& device, UsageEventSink& e, StoreRev
 
 GameServices::~GameServices() = default;
 
-void GameServices::AttachCourses(CourseSelectPanel& courses, CourseClearedDialog& dialog) {
+void GameServices::AttachCourses(CourseSelectPanel& courses, CourseClearedDialog& dialog,
+                                 QuestionPanel& play) {
     courses.ReviewRequest = [this](std::function<void()> then) {
         return reviewManager->CheckAndOpenAskSatisfactionLevelOnCourseCleared(std::move(then));
     };
     adUnit->CenterBannerBase = &dialog.CenterBannerBase();
-    dialog.OnOpened = [this] {
+    if (shareDialog)
+        dialog.OnShareSelected = [this, &play] {
+            const std::optional<QuestionEntry>& last = play.Session().LastSolvedQuestion();
+            if (!last || shareDialog->IsOpen()) return;
+            shareDialog->SetQuestion(*last);
+            shareDialog->Open();
+        };
+    dialog.OnOpened = [this, &dialog, &play] {
         adUnit->CheckAdBlocker();
         adUnit->HideBottomBanner();
         adUnit->ShowCenterBanner();
+        // A play without a solved question has nothing to share.
+        dialog.ShareButton().SetActive(shareDialog && play.Session().LastSolvedQuestion().has_value());
     };
     dialog.OnLeaving = [this] { adUnit->HideCenterBanner(); };
 }

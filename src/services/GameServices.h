@@ -16,6 +16,8 @@ class CourseSelectPanel;
 class Device;
 class DummyRateDialog;
 class MainPanel;
+class QuestionPanel;
+class Random;
 class ReviewRecords;
 class ReviewRequestManager;
 class ShareImageLoader;
@@ -32,11 +34,12 @@ struct GameServicesConfig {
 class GameServices final {
 public:
     GameServices(Shell& shell, Device& device, UsageEventSink& events, StoreReviewService& review,
-                 ShareService* share, std::unique_ptr<AdService> ads, GameServicesConfig config);
+                 ShareService* share, Random& random, std::unique_ptr<AdService> ads,
+                 GameServicesConfig config);
     ~GameServices();
 
-    // Hooks the course selection screen and its course-cleared dialog (made by the game).
-    void AttachCourses(CourseSelectPanel& courses, CourseClearedDialog& dialog);
+    // Hooks the course selection screen and the course-cleared dialog over `play` (made by the game).
+    void AttachCourses(CourseSelectPanel& courses, CourseClearedDialog& dialog, QuestionPanel& play);
     // A play starts or ends: the bottom banner gives the play its whole screen.
     void OnPlayStarted();
     void OnPlayGone();
