@@ -397,7 +397,7 @@ int run(const Options& options) {
             shell, device, usageEvents, review, &share, random,
             std::make_unique<HouseAdService>(GameCardSource(CourseListTable::Shared())),
             {.AdsEnabled = build::IS_AD_BANNERS_ENABLED, .StoreUrl = ParamTable::APP_STORE_LINK});
-        services.AttachCourses(courses, *courses.ClearedDialog(), play.Play());
+        services.AttachCourses(courses, *courses.ClearedDialog(), &play.Play());
         play.OnHidden = [&courses, &services] {
             services.OnPlayGone();
             courses.OnPlayPanelGone();

@@ -60,9 +60,9 @@ CourseClearedDialog::CourseClearedDialog(PlayFlowHost& h) : View("CourseClearedD
     nextButton->OnClick.Connect([this] { OnNextSelected(); });
     // The middle banner's place: the band between the top of the screen and the card.
     centerBannerBase = &AddChild<View>("CenterBannerBase");
-    centerBannerBase->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -655}, {700, 560});
+    centerBannerBase->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -605}, {600, 470});
     shareButton = &choiceButton(card, "ShareButton", "SHARE_QUESTION", palette::SKY, {0, -300});
-    shareButton->Place({1.0f, 0.0f}, {1.0f, 0.0f}, {-30, 30}, {210, 90});
+    shareButton->Place({1.0f, 0.0f}, {1.0f, 0.5f}, {-40, 440}, {230, 90});
     shareButton->OnClick.Connect([this] {
         if (open && OnShareSelected) OnShareSelected();
     });

@@ -160,11 +160,18 @@ void AdvertisingUnit::ShowCenterBanner() {
     if (!enabled) return;
     if (!centerBannerView) LoadCenterBanner();
     if (!centerBannerView) return;
-    if (CenterBannerBase) {
-        // Over the dialog's own area, wherever the dialog has put it.
-        centerBannerView->SetCanvasPosition(CenterBannerBase->CanvasBounds().Center());
-    }
+    followCenterBannerBase();
     centerBannerView->SetActive(!hasCenterAdLoadFailed);
+}
+
+void AdvertisingUnit::followCenterBannerBase() {
+    // Over the dialog's own area, wherever the dialog has put it (it may still be moving in).
+    if (centerBannerView && CenterBannerBase)
+        centerBannerView->SetCanvasPosition(CenterBannerBase->CanvasBounds().Center());
+}
+
+void AdvertisingUnit::Update(float) {
+    if (centerBannerView && centerBannerView->IsActiveSelf()) followCenterBannerBase();
 }
 
 void AdvertisingUnit::HideCenterBanner() {

@@ -85,7 +85,10 @@ public:
     View* FullScreen() const { return fullScreen; }
     int AppOpenAdsShown() const { return appOpenShown; }
 
+    void Update(float dt) override;
+
 private:
+    void followCenterBannerBase();
     double nowSeconds() const;
     void showFullScreen(const HouseCard& card, bool appOpen);
     void onFullScreenClosed();

@@ -49,24 +49,25 @@ GameServices::GameServices(Shell& s, Device& device, UsageEventSink& e, StoreRev
 GameServices::~GameServices() = default;
 
 void GameServices::AttachCourses(CourseSelectPanel& courses, CourseClearedDialog& dialog,
-                                 QuestionPanel& play) {
+                                 QuestionPanel* play) {
     courses.ReviewRequest = [this](std::function<void()> then) {
         return reviewManager->CheckAndOpenAskSatisfactionLevelOnCourseCleared(std::move(then));
     };
     adUnit->CenterBannerBase = &dialog.CenterBannerBase();
-    if (shareDialog)
-        dialog.OnShareSelected = [this, &play] {
-            const std::optional<QuestionEntry>& last = play.Session().LastSolvedQuestion();
+    if (shareDialog && play)
+        dialog.OnShareSelected = [this, play] {
+            const std::optional<QuestionEntry>& last = play->Session().LastSolvedQuestion();
             if (!last || shareDialog->IsOpen()) return;
             shareDialog->SetQuestion(*last);
             shareDialog->Open();
         };
-    dialog.OnOpened = [this, &dialog, &play] {
+    dialog.OnOpened = [this, &dialog, play] {
         adUnit->CheckAdBlocker();
         adUnit->HideBottomBanner();
         adUnit->ShowCenterBanner();
         // A play without a solved question has nothing to share.
-        dialog.ShareButton().SetActive(shareDialog && play.Session().LastSolvedQuestion().has_value());
+        dialog.ShareButton().SetActive(shareDialog && play &&
+                                       play->Session().LastSolvedQuestion().has_value());
     };
     dialog.OnLeaving = [this] { adUnit->HideCenterBanner(); };
 }

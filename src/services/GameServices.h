@@ -39,7 +39,8 @@ public:
     ~GameServices();
 
     // Hooks the course selection screen and the course-cleared dialog over `play` (made by the game).
-    void AttachCourses(CourseSelectPanel& courses, CourseClearedDialog& dialog, QuestionPanel& play);
+    // `play` null: no share control (tools drawing the dialog without a play).
+    void AttachCourses(CourseSelectPanel& courses, CourseClearedDialog& dialog, QuestionPanel* play);
     // A play starts or ends: the bottom banner gives the play its whole screen.
     void OnPlayStarted();
     void OnPlayGone();

@@ -80,7 +80,7 @@ HouseCardView::HouseCardView(std::string name, bool isTall) : View(std::move(nam
     detail->TextColor = Color::White();
     // Grown-ups should see at a glance that this is the game talking about itself.
     badge = &AddChild<Label>("Badge");
-    badge->Place({1, 0}, {1, 0}, {-16, 8}, {220, 40});
+    badge->Place({1, 0}, {1, 0}, {-20, 6}, {260, tall ? 44.0f : 32.0f});
     badge->BestFit = true;
     badge->MaxSize = 28;
     badge->H = HAlign::Right;
@@ -99,10 +99,10 @@ void HouseCardView::layout() {
     } else {
         picture->AnchorMin = {0.02f, 0.1f};
         picture->AnchorMax = {0.18f, 0.9f};
-        headline->AnchorMin = {0.2f, 0.08f};
-        headline->AnchorMax = {0.97f, 0.56f};
-        detail->AnchorMin = {0.2f, 0.56f};
-        detail->AnchorMax = {0.97f, 0.94f};
+        headline->AnchorMin = {0.2f, 0.2f};
+        headline->AnchorMax = {0.97f, 0.58f};
+        detail->AnchorMin = {0.2f, 0.6f};
+        detail->AnchorMax = {0.97f, 0.92f};
     }
     for (View* v : {static_cast<View*>(picture), static_cast<View*>(headline), static_cast<View*>(detail)}) {
         v->OffsetMin = {};

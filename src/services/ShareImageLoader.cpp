@@ -22,6 +22,13 @@ using namespace palette;
 constexpr float CARD_WIDTH = 960;
 constexpr float CARD_HEIGHT = 1240;
 
+void inheritDrawLayers(View& view) {
+    for (const auto& child : view.Children()) {
+        if (child->HasOwnDrawLayer()) child->InheritDrawLayer();
+        inheritDrawLayers(*child);
+    }
+}
+
 }  // namespace
 
 ShareImageLoader::ShareImageLoader(ShareService* s, UsageEventSink& e, Random& r)
@@ -109,7 +116,13 @@ void ShareImageLoader::Open() {
         const float side = std::min(area.X, area.Y);
         p.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {side, side});
         p.Setup(*question);
-        for (const auto& [key, blank] : p.QuestionBlanks) blank->RevealText();
+        // Plate elements draw on the play's layers, under every dialog; on the card they follow it.
+        inheritDrawLayers(p);
+        // The blanks show their answers once the plate has brought its elements in.
+        p.OnPlateShownHandler.Connect(p, [&p] {
+            for (const auto& [key, blank] : p.QuestionBlanks) blank->RevealText();
+        });
+        p.Appear();
         WidthScale = side / std::max(1.0f, p.GetPlateWidth());
         plate = &p;
     }
