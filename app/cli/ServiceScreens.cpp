@@ -8,6 +8,7 @@
 #include "ScreenRegistry.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
+#include "engine/platform/MemoryUsageLog.h"
 #include "engine/platform/ShareService.h"
 #include "engine/platform/StoreReviewService.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -25,7 +26,6 @@
 #include "services/HouseAdService.h"
 #include "services/ReviewRequestManager.h"
 #include "services/ShareImageLoader.h"
-#include "services/UsageEventSink.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/PanelManager.h"
 #include "shell/RoundedButton.h"
@@ -52,7 +52,7 @@ struct NoShare final : ShareService {
 };
 
 struct ServiceScreen {
-    NullUsageEventSink events;
+    MemoryUsageLog events;
     NoReview review;
     NoShare share;
     Random random{7};

@@ -55,7 +55,6 @@
 #include "services/GameCardSource.h"
 #include "services/GameServices.h"
 #include "services/HouseAdService.h"
-#include "services/UsageEventSink.h"
 #include "shell/Dialog.h"
 #include "shell/PanelManager.h"
 #include "shell/SoundEffectManager.h"
@@ -372,16 +371,6 @@ int run(const Options& options) {
     SettingCourseSelectStore courseStore;
     SettingCardRecordStore cardStore;
 
-    // Until the usage log exists the events go to the game's log lines.
-    struct LogUsageEvents final : UsageEventSink {
-        void SendCustomEvent(const std::string& name, const EventParams& params) override {
-            std::string line = "event " + name;
-            for (const auto& [k, v] : params) line += " " + k + "=" + v;
-            Log::Info(line);
-        }
-        void SendSocialShare(const std::string& img) override { Log::Info("event share img=" + img); }
-    } usageEvents;
-
     int status = 0;
     try {
         MonsterManager::Instance();
@@ -398,7 +387,7 @@ int run(const Options& options) {
         ProjectPageReview review(device, build::REVIEW_PAGE_URL);
         DesktopShare share(&window->Backend());
         GameServices services(
-            shell, device, usageEvents, review, &share, random,
+            shell, device, usageLog, review, &share, random,
             std::make_unique<HouseAdService>(GameCardSource(CourseListTable::Shared())),
             {.AdsEnabled = build::IS_AD_BANNERS_ENABLED, .StoreUrl = ParamTable::APP_STORE_LINK});
         services.AttachCourses(courses, *courses.ClearedDialog(), &play.Play());

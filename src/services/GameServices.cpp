@@ -17,7 +17,7 @@
 
 namespace hm {
 
-GameServices::GameServices(Shell& s, Device& device, UsageEventSink& e, StoreReviewService& review,
+GameServices::GameServices(Shell& s, Device& device, UsageLog& e, StoreReviewService& review,
                            ShareService* sh, Random& random, std::unique_ptr<AdService> ads,
                            GameServicesConfig config)
     : shell(s), adService(std::move(ads)), share(sh), events(e) {

@@ -24,7 +24,7 @@ class ShareImageLoader;
 class ShareService;
 class Shell;
 class StoreReviewService;
-class UsageEventSink;
+class UsageLog;
 
 struct GameServicesConfig {
     bool AdsEnabled = true;
@@ -33,7 +33,7 @@ struct GameServicesConfig {
 
 class GameServices final {
 public:
-    GameServices(Shell& shell, Device& device, UsageEventSink& events, StoreReviewService& review,
+    GameServices(Shell& shell, Device& device, UsageLog& events, StoreReviewService& review,
                  ShareService* share, Random& random, std::unique_ptr<AdService> ads,
                  GameServicesConfig config);
     ~GameServices();
@@ -59,7 +59,7 @@ private:
     DummyRateDialog* rateDialog = nullptr;
     ShareImageLoader* shareDialog = nullptr;
     ShareService* share;
-    UsageEventSink& events;
+    UsageLog& events;
 };
 
 }  // namespace hm

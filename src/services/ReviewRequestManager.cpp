@@ -4,16 +4,16 @@
 #include "engine/View.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/StoreReviewService.h"
+#include "engine/platform/UsageLog.h"
 #include "services/DummyRateDialog.h"
 #include "services/ReviewRecords.h"
-#include "services/UsageEventSink.h"
 #include "shell/ConfirmDialog.h"
 #include "text/MenuStringManager.h"
 
 namespace hm {
 
-ReviewRequestManager::ReviewRequestManager(ReviewRecords& r, UsageEventSink& e, StoreReviewService& s,
-                                           Device& d, DummyRateDialog& dialog, View& t, std::string url)
+ReviewRequestManager::ReviewRequestManager(ReviewRecords& r, UsageLog& e, StoreReviewService& s, Device& d,
+                                           DummyRateDialog& dialog, View& t, std::string url)
     : records(r), events(e), review(s), device(d), rateDialog(dialog), timers(t), storeUrl(std::move(url)) {
     rateDialog.OnRated = [this](const std::string& result) { ReportAnalyticsEvent(result); };
 }

@@ -15,7 +15,7 @@ class Device;
 class DummyRateDialog;
 class ReviewRecords;
 class StoreReviewService;
-class UsageEventSink;
+class UsageLog;
 class View;
 
 class ReviewRequestManager final {
@@ -25,8 +25,8 @@ public:
     static constexpr float FINISH_DELAY_AFTER_REVIEW = 2.0f;
 
     // `timers` runs the delayed finish; `storeUrl` is the page opened when the review cannot be.
-    ReviewRequestManager(ReviewRecords& records, UsageEventSink& events, StoreReviewService& review,
-                         Device& device, DummyRateDialog& rateDialog, View& timers, std::string storeUrl);
+    ReviewRequestManager(ReviewRecords& records, UsageLog& events, StoreReviewService& review, Device& device,
+                         DummyRateDialog& rateDialog, View& timers, std::string storeUrl);
 
     // True when the question opened (then `on_finished_handler` runs once it is over); false when
     // the caller goes on at once.
@@ -42,7 +42,7 @@ private:
     void finish();
 
     ReviewRecords& records;
-    UsageEventSink& events;
+    UsageLog& events;
     StoreReviewService& review;
     Device& device;
     DummyRateDialog& rateDialog;

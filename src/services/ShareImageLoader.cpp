@@ -5,12 +5,12 @@
 #include "engine/Animator.h"
 #include "engine/Clips.h"
 #include "engine/platform/ShareService.h"
+#include "engine/platform/UsageLog.h"
 #include "engine/shapes/ShapeBuilder.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
 #include "plate/QuestionBlank.h"
 #include "plate/QuestionPlate.h"
-#include "services/UsageEventSink.h"
 #include "shell/RoundedButton.h"
 #include "text/MenuStringManager.h"
 
@@ -31,7 +31,7 @@ void inheritDrawLayers(View& view) {
 
 }  // namespace
 
-ShareImageLoader::ShareImageLoader(ShareService* s, UsageEventSink& e, Random& r)
+ShareImageLoader::ShareImageLoader(ShareService* s, UsageLog& e, Random& r)
     : Dialog("ShareImageLoader"), share(s), events(e), random(r) {
     RaycastTarget = true;
     ShapeView& shade = AddChild<ShapeView>("Shade");

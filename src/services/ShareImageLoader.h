@@ -21,13 +21,13 @@ class Random;
 class RoundedButton;
 class ShapeView;
 class ShareService;
-class UsageEventSink;
+class UsageLog;
 
 class ShareImageLoader final : public Dialog {
 public:
     static constexpr const char* SHARED_FILE_NAME = "SharedQuestionImage.png";
 
-    ShareImageLoader(ShareService* share, UsageEventSink& events, Random& random);
+    ShareImageLoader(ShareService* share, UsageLog& events, Random& random);
 
     View* CaptureBase = nullptr;
     View* QuestionStringBase = nullptr;
@@ -60,7 +60,7 @@ private:
     void captureAndShare();
 
     ShareService* share;
-    UsageEventSink& events;
+    UsageLog& events;
     Random& random;
     std::optional<QuestionEntry> question;
     QuestionPlate* plate = nullptr;

@@ -4,27 +4,19 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/MemoryUsageLog.h"
 #include "engine/platform/StoreReviewService.h"
 #include "services/AdService.h"
 #include "services/ReviewRecords.h"
-#include "services/UsageEventSink.h"
 
 namespace hm::test {
 
-struct RecordingEvents final : UsageEventSink {
-    std::vector<std::pair<std::string, EventParams>> Custom;
-    std::vector<std::string> Shares;
-    void SendCustomEvent(const std::string& name, const EventParams& params) override {
-        Custom.emplace_back(name, params);
-    }
-    void SendSocialShare(const std::string& img) override { Shares.push_back(img); }
-    std::vector<std::string> RateResults() const {
-        std::vector<std::string> out;
-        for (const auto& [name, params] : Custom)
-            if (name == "rate_response") out.push_back(params.at("result"));
-        return out;
-    }
-};
+// The usage log as the review tests read it.
+inline std::vector<std::string> RateResults(const MemoryUsageLog& log) {
+    std::vector<std::string> out;
+    for (const UsageEvent& e : log.Named("rate_response")) out.push_back(e.Params.at("result"));
+    return out;
+}
 
 struct MemoryReviewRecords final : ReviewRecords {
     int Counter = 0;

@@ -51,7 +51,7 @@ protected:
     ConfirmDialog* confirm = nullptr;
     DummyRateDialog* rate = nullptr;
     HeadlessDevice device;
-    test::RecordingEvents events;
+    MemoryUsageLog events;
     test::MemoryReviewRecords records;
     test::ScriptedReview review;
     std::unique_ptr<ReviewRequestManager> manager;
@@ -66,7 +66,7 @@ TEST_F(ReviewRequestTest, AsksOnEveryThirdCheckAndEachCheckCounts) {
     EXPECT_EQ(records.Counter, 3);
     EXPECT_TRUE(confirm->IsOpen());
     EXPECT_EQ(confirm->DialogType(), ConfirmDialog::Type::Yes_No);
-    EXPECT_EQ(events.RateResults(), std::vector<std::string>{"rate_requested"});
+    EXPECT_EQ(test::RateResults(events), std::vector<std::string>{"rate_requested"});
     EXPECT_EQ(finished, 0);  // the course-cleared dialog waits for the answer
 }
 
@@ -75,7 +75,7 @@ TEST_F(ReviewRequestTest, FlagSetNeverAsksAndLeavesTheCounter) {
     records.Counter = 2;
     EXPECT_FALSE(check());
     EXPECT_EQ(records.Counter, 2);
-    EXPECT_TRUE(events.Custom.empty());
+    EXPECT_TRUE(events.Events.empty());
 }
 
 TEST_F(ReviewRequestTest, NoShowsTheGuideThenFinishesAndNeverAsksAgain) {
@@ -110,7 +110,7 @@ TEST_F(ReviewRequestTest, StarAnswers) {
         SCOPED_TRACE(c.stars);
         records = {};
         records.Counter = 2;
-        events.Custom.clear();
+        events.Events.clear();
         review.Launches = 0;
         device.OpenedUrls.clear();
         finished = 0;
@@ -129,7 +129,7 @@ TEST_F(ReviewRequestTest, StarAnswers) {
         EXPECT_EQ(review.Launches, c.launches);
         std::vector<std::string> expected = {"rate_requested"};
         if (!c.reported.empty()) expected.push_back(c.reported);
-        EXPECT_EQ(events.RateResults(), expected);
+        EXPECT_EQ(test::RateResults(events), expected);
         if (c.thankYou) {
             ASSERT_TRUE(confirm->IsOpen());
             EXPECT_EQ(finished, 0);
@@ -194,7 +194,7 @@ TEST_F(ReviewRequestTest, ConfirmingWithoutAStarRatesNothing) {
     rate->OnYesButtonSelected();
     tick(0.6f);
     EXPECT_TRUE(rate->IsOpen());
-    EXPECT_EQ(events.RateResults(), std::vector<std::string>{"rate_requested"});
+    EXPECT_EQ(test::RateResults(events), std::vector<std::string>{"rate_requested"});
 }
 
 }  // namespace

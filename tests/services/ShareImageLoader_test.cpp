@@ -104,7 +104,7 @@ protected:
     Engine engine;
     Panel* panel = nullptr;
     Random random{3};
-    test::RecordingEvents events;
+    MemoryUsageLog events;
     FakeShare share;
     ShareImageLoader* dialog = nullptr;
     int sharesBefore = 0;
@@ -123,7 +123,9 @@ TEST_F(ShareDialogTest, CapturesTheCardAMomentAfterItAppearedAndSharesIt) {
     EXPECT_EQ(share.Written[1], static_cast<int>(card.Y) % 251);
     EXPECT_EQ(dialog->SharedFile(), temp / ShareImageLoader::SHARED_FILE_NAME);
     // A cancelled share is only logged; the event goes in every case.
-    EXPECT_EQ(events.Shares, std::vector<std::string>{"SharedQuestionImage.png"});
+    const std::vector<UsageEvent> shares = events.Named(UsageLog::SOCIAL_SHARE);
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0].Params.at("img"), "SharedQuestionImage.png");
     EXPECT_FALSE(share.Subject.empty());
 }
 
@@ -144,7 +146,7 @@ TEST_F(ShareDialogTest, ClosedBeforeTheCaptureSharesNothing) {
     dialog->Close();
     tick(1.0f);
     EXPECT_EQ(share.Shares, 0);
-    EXPECT_TRUE(events.Shares.empty());
+    EXPECT_TRUE(events.Events.empty());
 }
 
 // Runs with its own pictures and cache folders in the environment, put back afterwards.
