@@ -24,11 +24,15 @@
 #include "services/GameCardSource.h"
 #include "services/GameServices.h"
 #include "services/HouseAdService.h"
+#include "services/ParentReport.h"
 #include "services/ReviewRequestManager.h"
 #include "services/ShareImageLoader.h"
 #include "shell/ConfirmDialog.h"
+#include "shell/Panel.h"
 #include "shell/PanelManager.h"
 #include "shell/RoundedButton.h"
+#include "shell/menu/PressAndHoldButton.h"
+#include "shell/menu/SettingPanel.h"
 #include "shell/menu/Shell.h"
 
 namespace hm::cli {
@@ -126,6 +130,55 @@ const ScreenRegistration shareScreen("share", [](ScreenContext& c) -> std::share
     const std::vector<QuestionEntry> questions = PreviewQuestions("CarryUpTo10thAddingLessThan10", 4);
     if (!questions.empty()) dialog->SetQuestion(questions.front());
     dialog->Open();
+    return screen;
+});
+
+}  // namespace
+}  // namespace hm::cli
+
+namespace hm::cli {
+namespace {
+
+// The grown-ups' page over made-up plays: two weeks of minutes and a few types of grade one.
+const ScreenRegistration parentScreen("parent", [](ScreenContext& c) -> std::shared_ptr<void> {
+    auto screen = startServices(c);
+    SettingManager& store = SettingManager::Instance();
+    const CourseListTable& catalogue = CourseListTable::Shared();
+    if (const std::vector<CourseEntry>* list = catalogue.GetCourseList(Grade::First))
+        for (size_t i = 0; i < list->size() && i < 9; ++i) {
+            const CourseEntry& e = (*list)[i];
+            store.SetHightScore({Grade::First, e.Category, e},
+                                i == 0 ? 100000 : static_cast<int>(40 + i * 10));
+        }
+    store.AddPlayStats({{"AdditionLessThan5", 60, 66, 2, {21, 25, 19, 30}},
+                        {"CarryUpTo10thAddingLessThan10", 24, 30, 9, {62, 75, 58, 90, 71}},
+                        {"SubtractionLessThan5", 40, 44, 5, {33, 28, 41}}},
+                       2026, 4, 8, 0);
+    const int minutes[ParentReport::NUM_DAYS] = {5, 0, 12, 8, 0, 0, 15, 10, 6, 0, 20, 9, 4, 11};
+    for (int i = 0; i < ParentReport::NUM_DAYS; ++i) {
+        const LocalDateTime d =
+            ParentReport::AddDays({2026, 4, 8, 9, 0, 0}, i - (ParentReport::NUM_DAYS - 1));
+        store.AddPlayStats({}, d.Year, d.Month, d.Day, minutes[i] * 60);
+    }
+    screen->services->AttachParentPage(catalogue);
+    if (Panel* panel = PanelManager::Instance().SettingPanel.Get()) panel->Appear();
+    settle(c, 0.6f);
+    c.shell.GetSettingPanel().OpenParentPage();
+    return screen;
+});
+
+// The settings screen with its gate to the grown-ups' page.
+const ScreenRegistration settingsGateScreen("settings-gate", [](ScreenContext& c) -> std::shared_ptr<void> {
+    auto screen = startServices(c);
+    screen->services->AttachParentPage(CourseListTable::Shared());
+    if (Panel* panel = PanelManager::Instance().SettingPanel.Get()) panel->Appear();
+    settle(c, 0.6f);
+    // Held for half of the time it takes, so the ring shows how far it has come.
+    if (View* gate = c.shell.GetSettingPanel().ParentPageGate) {
+        const Vec2 at = gate->CanvasBounds().Center();
+        c.engine.PushInput(InputEvent::Down(at));
+        settle(c, 0.2f);
+    }
     return screen;
 });
 

@@ -391,6 +391,7 @@ int run(const Options& options) {
             std::make_unique<HouseAdService>(GameCardSource(CourseListTable::Shared())),
             {.AdsEnabled = build::IS_AD_BANNERS_ENABLED, .StoreUrl = ParamTable::APP_STORE_LINK});
         services.AttachCourses(courses, *courses.ClearedDialog(), &play.Play());
+        services.AttachParentPage(CourseListTable::Shared());
         play.OnHidden = [&courses, &services] {
             services.OnPlayGone();
             courses.OnPlayPanelGone();

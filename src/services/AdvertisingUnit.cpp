@@ -57,7 +57,6 @@ void AdvertisingUnit::StartService() {
         for (const auto& [name, ready] : adapters)
             Log::Info("Adapter: " + name + (ready ? " is initialized." : " not ready."));
         started = true;
-        BottomBannerBackground->SetActive(true);
         LoadBottomBanner();
         ShowBottomBanner();
         LoadCenterBanner();
@@ -95,14 +94,20 @@ void AdvertisingUnit::LoadBottomBanner() {
 void AdvertisingUnit::ShowBottomBanner() {
     if (!enabled) return;
     if (!bottomBannerView) LoadBottomBanner();
-    // A banner whose load failed stays empty: the bar shows its backdrop only.
-    bottomBannerView->SetActive(!hasBottomAdLoadFailed);
-    BottomBannerBackground->SetActive(true);
+    bottomWanted = true;
+    applyBottomBanner();
 }
 
 void AdvertisingUnit::HideBottomBanner() {
-    if (bottomBannerView) bottomBannerView->SetActive(false);
-    BottomBannerBackground->SetActive(false);
+    bottomWanted = false;
+    applyBottomBanner();
+}
+
+void AdvertisingUnit::applyBottomBanner() {
+    const bool show = bottomWanted && (!BottomBannerAllowed || BottomBannerAllowed());
+    // A banner whose load failed stays empty: the bar shows its backdrop only.
+    if (bottomBannerView) bottomBannerView->SetActive(show && !hasBottomAdLoadFailed);
+    BottomBannerBackground->SetActive(show);
 }
 
 AdvertisingUnit::BannerSize AdvertisingUnit::CenterBannerSize(int screenPixels, float dpi,
@@ -172,6 +177,7 @@ void AdvertisingUnit::followCenterBannerBase() {
 
 void AdvertisingUnit::Update(float) {
     if (centerBannerView && centerBannerView->IsActiveSelf()) followCenterBannerBase();
+    if (bottomWanted && BottomBannerAllowed) applyBottomBanner();
 }
 
 void AdvertisingUnit::HideCenterBanner() {

@@ -46,6 +46,9 @@ public:
     bool IsAdBlockerSuspected() const { return isAdBlockerSuspected; }
     // The area of the course-cleared dialog the middle banner covers; set by the game.
     View* CenterBannerBase = nullptr;
+    // Whether the screen now shown leaves room for the bottom banner; unset: every screen does. A
+    // shown banner steps aside while it says no and comes back when it says yes.
+    std::function<bool()> BottomBannerAllowed;
     // Width of the play panel in layout units (the middle banner scales with it).
     float PlayPanelWidth = 1080;
 
@@ -101,6 +104,8 @@ private:
     HouseCardView* bottomBannerView = nullptr;
     HouseCardView* centerBannerView = nullptr;
     HouseCard bottomCard, centerCard, interstitialCard, appOpenCard;
+    bool bottomWanted = false;
+    void applyBottomBanner();
     bool interstitialLoaded = false;
     bool appOpenLoaded = false;
     double appOpenAdExpireTime = 0;

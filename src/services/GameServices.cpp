@@ -1,5 +1,6 @@
 #include "services/GameServices.h"
 
+#include "monsters/MonsterManager.h"
 #include "play/CourseClearedDialog.h"
 #include "play/QuestionPanel.h"
 #include "progress/ParamTable.h"
@@ -8,11 +9,15 @@
 #include "services/AdService.h"
 #include "services/AdvertisingUnit.h"
 #include "services/DummyRateDialog.h"
+#include "services/ParentPage.h"
 #include "services/ReviewRecords.h"
 #include "services/ReviewRequestManager.h"
 #include "services/ShareImageLoader.h"
+#include "shell/Panel.h"
+#include "shell/PanelManager.h"
 #include "shell/menu/MainPanel.h"
 #include "shell/menu/OpeningShade.h"
+#include "shell/menu/SettingPanel.h"
 #include "shell/menu/Shell.h"
 
 namespace hm {
@@ -20,7 +25,7 @@ namespace hm {
 GameServices::GameServices(Shell& s, Device& device, UsageLog& e, StoreReviewService& review,
                            ShareService* sh, Random& random, std::unique_ptr<AdService> ads,
                            GameServicesConfig config)
-    : shell(s), adService(std::move(ads)), share(sh), events(e) {
+    : shell(s), adService(std::move(ads)), device(device), share(sh), events(e) {
     rateDialog = &shell.AddChild<DummyRateDialog>();
     if (share) shareDialog = &shell.AddChild<ShareImageLoader>(share, events, random);
     adUnit = &shell.AddChild<AdvertisingUnit>(*adService, device, config.AdsEnabled);
@@ -43,6 +48,11 @@ GameServices::GameServices(Shell& s, Device& device, UsageLog& e, StoreReviewSer
         return due;
     };
     main.OnOpeningShadeClosedHandler = [this](bool due) { adUnit->OnOpeningShadeClosed(due); };
+    // Only the main menu leaves the bottom of the screen free; elsewhere the banner steps aside.
+    adUnit->BottomBannerAllowed = [] {
+        const Panel* active = PanelManager::Instance().ActivePanel();
+        return active && active->Name() == "MainPanel";
+    };
     adUnit->StartService();
 }
 
@@ -70,6 +80,16 @@ void GameServices::AttachCourses(CourseSelectPanel& courses, CourseClearedDialog
                                        play->Session().LastSolvedQuestion().has_value());
     };
     dialog.OnLeaving = [this] { adUnit->HideCenterBanner(); };
+}
+
+void GameServices::AttachParentPage(const CourseListTable& catalogue) {
+    if (!parentPage) parentPage = &shell.AddChild<ParentPage>();
+    shell.GetSettingPanel().OpenParentPage = [this, &catalogue] {
+        if (parentPage->IsOpen()) return;
+        parentPage->Show(ParentReport::Build(catalogue, SettingManager::Instance(),
+                                             MonsterManager::Instance(), device.Now()));
+        parentPage->Open();
+    };
 }
 
 void GameServices::OnPlayStarted() {

@@ -12,10 +12,12 @@ namespace hm {
 class AdService;
 class AdvertisingUnit;
 class CourseClearedDialog;
+class CourseListTable;
 class CourseSelectPanel;
 class Device;
 class DummyRateDialog;
 class MainPanel;
+class ParentPage;
 class QuestionPanel;
 class Random;
 class ReviewRecords;
@@ -41,6 +43,9 @@ public:
     // Hooks the course selection screen and the course-cleared dialog over `play` (made by the game).
     // `play` null: no share control (tools drawing the dialog without a play).
     void AttachCourses(CourseSelectPanel& courses, CourseClearedDialog& dialog, QuestionPanel* play);
+    // The grown-ups' page from the settings panel, with the figures of `catalogue`'s courses.
+    void AttachParentPage(const CourseListTable& catalogue);
+    ParentPage* Parent() { return parentPage; }
     // A play starts or ends: the bottom banner gives the play its whole screen.
     void OnPlayStarted();
     void OnPlayGone();
@@ -58,6 +63,8 @@ private:
     AdvertisingUnit* adUnit = nullptr;
     DummyRateDialog* rateDialog = nullptr;
     ShareImageLoader* shareDialog = nullptr;
+    ParentPage* parentPage = nullptr;
+    Device& device;
     ShareService* share;
     UsageLog& events;
 };

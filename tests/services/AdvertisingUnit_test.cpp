@@ -98,6 +98,22 @@ TEST_F(AdvertisingUnitTest, TheCourseClearedDialogSwapsTheBanners) {
     EXPECT_FALSE(shown(unit->CenterBanner()));
 }
 
+TEST_F(AdvertisingUnitTest, TheBottomBannerStepsAsideOnScreensWithoutRoomAndComesBack) {
+    make(house);
+    bool room = false;
+    unit->BottomBannerAllowed = [&room] { return room; };
+    engine.Tick(1.0f / 60);
+    EXPECT_FALSE(shown(unit->BottomBanner()));
+    EXPECT_FALSE(shown(unit->BottomBannerBackground));
+    room = true;
+    engine.Tick(1.0f / 60);
+    EXPECT_TRUE(shown(unit->BottomBanner()));
+    // Hidden on request, it stays hidden wherever the player goes.
+    unit->HideBottomBanner();
+    engine.Tick(1.0f / 60);
+    EXPECT_FALSE(shown(unit->BottomBanner()));
+}
+
 TEST_F(AdvertisingUnitTest, AnInterstitialIsReloadedAfterItClosed) {
     make(house);
     ASSERT_TRUE(unit->ShowInterstitial());
