@@ -127,7 +127,7 @@ SettingPanel::SettingPanel() : Panel(NAME) {
 
     ParentPageGate = &Contents->AddChild<PressAndHoldButton>("ParentPageGate", "");
     ParentPageGate->Place({0.5f, 0.0f}, {0.5f, 0.0f},
-                          {0, HEADER_HEIGHT + static_cast<float>(index) * (ROW_HEIGHT + ROW_GAP) + 80},
+                          {0, HEADER_HEIGHT + static_cast<float>(index) * (ROW_HEIGHT + ROW_GAP) + 20},
                           {640, 100});
     ParentPageGate->OnHeld = [this] {
         if (OpenParentPage) OpenParentPage();
@@ -138,6 +138,13 @@ SettingPanel::SettingPanel() : Panel(NAME) {
     BannerPlate = &AddChild<View>("BannerPlate");
     BannerPlate->AnchorMin = {0.0f, 1.0f};
     BannerPlate->AnchorMax = {1.0f, 1.0f};
+}
+
+void SettingPanel::SetRowNote(const std::string& settingKey, const std::string& noteKey) {
+    for (SettingElement* row : rows)
+        if (auto* button = dynamic_cast<OpenSelectionListButton*>(row);
+            button && button->SettingKey == settingKey)
+            button->SetNote(noteKey);
 }
 
 void SettingPanel::Start() {
@@ -188,6 +195,29 @@ OpenSelectionListButton::OpenSelectionListButton(std::string settingKey)
     Caption->TextColor = palette::GREEN;
     CurrentSettingTextTranslator = &TextTranslator::Attach(*Caption);
     SetIcon(paintChevron, {0.9f, 0.25f}, {0.97f, 0.75f});
+}
+
+void OpenSelectionListButton::SetNote(const std::string& noteKey) {
+    if (!Note) {
+        Note = &AddChild<Label>("SettingNote");
+        Note->AnchorMin = {0.05f, 0.56f};
+        Note->AnchorMax = {0.88f, 0.92f};
+        Note->FontSize = Note->MaxSize = CAPTION_SIZE * 0.55f;
+        Note->MinSize = CAPTION_SIZE * 0.3f;
+        Note->BestFit = true;
+        Note->H = HAlign::Left;
+        Note->TextColor = palette::CORAL_EDGE;
+        noteTranslator = &TextTranslator::Attach(*Note);
+    }
+    const bool shown = !noteKey.empty();
+    Note->SetActive(shown);
+    if (shown) noteTranslator->SetKey(noteKey);
+    const float bottom = shown ? 0.5f : 0.9f, top = shown ? 0.04f : 0.1f;
+    if (View* name = FindChild("SettingName")) {
+        name->AnchorMin.Y = top;
+        name->AnchorMax.Y = bottom;
+    }
+    SetCaptionAnchors({0.48f, top}, {0.88f, bottom});
 }
 
 void OpenSelectionListButton::SyncToSettings() {
