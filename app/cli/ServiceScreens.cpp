@@ -127,6 +127,8 @@ const ScreenRegistration shareScreen("share", [](ScreenContext& c) -> std::share
     auto screen = startServices(c);
     ShareImageLoader* dialog = screen->services->Share();
     if (!dialog) return screen;
+    // The card opens over the course-cleared dialog, where the bottom banner has given way.
+    screen->services->Ads().HideBottomBanner();
     const std::vector<QuestionEntry> questions = PreviewQuestions("CarryUpTo10thAddingLessThan10", 4);
     if (!questions.empty()) dialog->SetQuestion(questions.front());
     dialog->Open();

@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "progress/ParamTable.h"
 #include "services/HouseCardView.h"
+#include "services/ParentReport.h"
 #include "shell/RoundedButton.h"
 #include "text/MenuStringManager.h"
 
@@ -216,9 +217,11 @@ void AdvertisingUnit::LoadAppOpenAd() {
         }
         Log::Info("App open ad loaded with response : " + r.Response);
         appOpenAdExpireTime = nowSeconds() + APP_OPEN_AD_LIFETIME_SECONDS;
-        const LocalDateTime t = device.Now();
+        const LocalDateTime now = device.Now();
+        const int hours = now.Hour + static_cast<int>(APP_OPEN_AD_LIFETIME_SECONDS / 3600);
+        const LocalDateTime t = ParentReport::AddDays(now, hours / 24);
         Log::Info("appOpenAdExpireTime : " + std::to_string(t.Year) + " , " + std::to_string(t.Month) +
-                  " , " + std::to_string(t.Day) + " , " + std::to_string((t.Hour + 4) % 24));
+                  " , " + std::to_string(t.Day) + " , " + std::to_string(hours % 24));
         appOpenCard = r.Card;
         appOpenLoaded = true;
     });
