@@ -113,6 +113,7 @@ void QuestionLoader::fillEntries(const std::vector<CourseTypeEntry>& types) {
         entry.AnswerInputType = fact.Row ? fact.Row->AnswerInputType : NONE;
         entry.PlayTime = 0.0f;
         entry.CalcLoad = fact.Row ? fact.Row->CalcLoad : 1;
+        entry.QuestionType = type;
         entry.QuestionParams = std::move(params);
         builtEntries = i + 1;
     }
