@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Vec2.h"
 #include "questions/QuestionEntry.h"
 
 namespace hm {
@@ -25,6 +26,9 @@ std::vector<QuestionEntry> PreviewQuestions(const std::string& type, uint64_t se
 struct PreviewOptions {
     int SolveBlanks = 0;  // answered correctly before the picture; more than there are means all
     bool OpenHint = false;
+    // Strokes dragged on the plate after the answers, each a list of points in the plate's
+    // rectangle: (0, 0) its top-left corner, (1, 1) its bottom-right.
+    std::vector<std::vector<Vec2>> Strokes;
     std::string Caption;  // drawn above the plate
 };
 
@@ -32,8 +36,13 @@ struct PreviewResult {
     bool Saved = false;
     int BlanksSolved = 0;
     int Blanks = 0;
+    int Strokes = 0;  // strokes the plate's pen holds in the picture
     std::string Error;
 };
+
+// Strokes read from JSON text: a list of strokes, each a list of [x, y] points. Throws
+// std::runtime_error naming what is wrong.
+std::vector<std::vector<Vec2>> ParseStrokes(const std::string& json);
 
 PreviewResult RenderQuestionPreview(HeadlessRunner& runner, const QuestionEntry& entry, uint64_t seed,
                                     const PreviewOptions& options, const std::filesystem::path& out);

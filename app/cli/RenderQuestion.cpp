@@ -1,7 +1,11 @@
-// `hatchmath-cli render --question TYPE --seed S [--solve K] [--hint] --out FILE`: the plate and
-// keypad of one generated question of TYPE on a phone-sized canvas, after K blanks were typed in
-// correctly on the keypad, optionally with the hint balloon open.
+// `hatchmath-cli render --question TYPE --seed S [--solve K] [--hint] [--strokes FILE.json] --out
+// FILE`: the plate and keypad of one generated question of TYPE on a phone-sized canvas, after K
+// blanks were typed in correctly on the keypad, optionally with strokes dragged on the plate (a
+// JSON list of strokes, each a list of [x, y] points, 0 to 1 across the plate) and the hint open.
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 #include "QuestionCliOptions.h"
 #include "QuestionPreview.h"
@@ -15,7 +19,7 @@ namespace {
 
 int renderQuestion(const Args& args) {
     ArgParser p(args);
-    if (!CheckKnownOptions(p, {"question", "seed", "solve", "hint", "out", "lang"}, "render"))
+    if (!CheckKnownOptions(p, {"question", "seed", "solve", "hint", "strokes", "out", "lang"}, "render"))
         return EXIT_BAD_ARGUMENTS;
     const std::string type = p.ValueOr("question", "");
     if (!QuestionGenerator::IsKnownType(type))
@@ -28,6 +32,18 @@ int renderQuestion(const Args& args) {
     if (const std::string* k = p.Value("solve"); k && *k != "0" && !ParsePositiveInt(*k, solve))
         return BadArguments("render: --solve takes a count of blanks");
     if (!ApplyLanguageOption(p, "render")) return EXIT_BAD_ARGUMENTS;
+    std::vector<std::vector<Vec2>> strokes;
+    if (const std::string* file = p.Value("strokes")) {
+        std::ifstream in(*file);
+        if (!in) return BadArguments("render: cannot read --strokes file \"" + *file + "\"");
+        std::stringstream text;
+        text << in.rdbuf();
+        try {
+            strokes = ParseStrokes(text.str());
+        } catch (const std::runtime_error& e) {
+            return BadArguments("render: " + *file + ": " + e.what());
+        }
+    }
 
     auto runner = HeadlessRunner::Create(PREVIEW_WIDTH, PREVIEW_HEIGHT);
     if (!runner) {
@@ -44,18 +60,20 @@ int renderQuestion(const Args& args) {
     PreviewOptions options;
     options.SolveBlanks = solve;
     options.OpenHint = p.Has("hint");
+    options.Strokes = std::move(strokes);
     options.Caption = type + "  (" + entries.front().FormatName + ")";
     const PreviewResult result = RenderQuestionPreview(*runner, entries.front(), seed, options, *out);
     if (!result.Error.empty()) std::fprintf(stderr, "hatchmath-cli: render: %s\n", result.Error.c_str());
     if (!result.Saved) return EXIT_FAILURE_FOUND;
-    std::printf("%s: %s, %d of %d blanks solved -> %s\n", type.c_str(), entries.front().FormatName.c_str(),
-                result.BlanksSolved, result.Blanks, out->c_str());
+    std::printf("%s: %s, %d of %d blanks solved, %d strokes -> %s\n", type.c_str(),
+                entries.front().FormatName.c_str(), result.BlanksSolved, result.Blanks, result.Strokes,
+                out->c_str());
     return result.Error.empty() ? EXIT_OK : EXIT_FAILURE_FOUND;
 }
 
-const RenderTargetRegistration target("question",
-                                      "--question TYPE --out FILE [--seed S] [--solve K] [--hint]",
-                                      renderQuestion);
+const RenderTargetRegistration target(
+    "question", "--question TYPE --out FILE [--seed S] [--solve K] [--hint] [--strokes FILE.json]",
+    renderQuestion);
 
 }  // namespace
 }  // namespace hm::cli

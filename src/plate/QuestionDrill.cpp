@@ -70,6 +70,7 @@ void QuestionDrill::Start(const QuestionEntry& question) {
     keypad->Setup(entry, plate->GetCurrentBlankKey());
     keypad->OnAppearedHandler.Connect(*keypad, [this] {
         if (AnswerInputGroup* group = Group()) group->SetInputText(plate->GetAnswerInputTextOfCurrentBlank());
+        plate->EnableDrawing();
         awaitingAnswer = true;
     });
     if (AnswerInputGroup* group = Group())

@@ -5,11 +5,15 @@
 #include "core/Color.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
+#include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/Label.h"
+#include "pen/PathDrawer.h"
 #include "plate/HintMessage.h"
 #include "plate/LineShapeOnPlate.h"
+#include "plate/PlateFrameGeometry.h"
 #include "plate/QuestionBlank.h"
+#include "plate/QuestionPlateBase.h"
 #include "text/LetterWithYomigana.h"
 
 namespace hm {
@@ -139,7 +143,59 @@ void QuestionPlate::Setup(const QuestionEntry& question_entry) {
         if (e.NextCarryElement >= 0) letter->NextLetterToTrigger = element(e.NextCarryElement);
         if (!e.VisibleAtStart) letter->Hide();
     }
+    pathDrawer = &AddChild<hm::PathDrawer>();
+    pathDrawer->Setup(*this);
+    pathDrawer->OnDrawingChanged = [this](bool drawing) {
+        if (OnDrawingChanged) OnDrawingChanged(drawing);
+    };
     for (const PlateLine& line : laidOut.InitialShapes) drawLine(line, 0);
+}
+
+// [SECTION] Scratch pad
+
+void QuestionPlate::EraseDrawnPaths() {
+    if (pathDrawer) pathDrawer->ResetAllDraw();
+}
+
+int QuestionPlate::GetNumDrawnPaths() const {
+    return pathDrawer ? pathDrawer->GetNumDrawnPaths() : 0;
+}
+
+void QuestionPlate::Update(float /*dt*/) {
+    if (IsDrawingEnabled) routeTouch();
+}
+
+void QuestionPlate::routeTouch() {
+    Engine* engine = GetEngine();
+    if (!engine || !pathDrawer) return;
+    const PointerState& pointer = engine->Pointer();
+    const Camera& camera = engine->GetCamera();
+    const Vec2 p = camera.CanvasToWorld(pointer.Position);
+    // The frame is the plate base's, once it has sized itself; before that (or without a base) the
+    // parent's rectangle stands for it.
+    Vec2 frame;
+    if (auto* base = dynamic_cast<const QuestionPlateBase*>(Parent()); base && base->IsAdjusted()) {
+        frame = {base->FrameWidth(), base->FrameHeight()};
+    } else if (Parent()) {
+        const Rect bounds = Parent()->CanvasBounds();
+        frame = {camera.CanvasToWorldLength(bounds.W), camera.CanvasToWorldLength(bounds.H)};
+    }
+    const Vec2 centre = Parent() ? camera.CanvasToWorld(Parent()->CanvasBounds().Center()) : WorldPosition();
+    const float relativeButton = frame.X > 0 ? RelativeButtonSize * camera.VisibleWidth() / frame.X : 0;
+    const bool inArea = PlateFrameGeometry::RouteTouch(p, centre, frame.X, frame.Y, relativeButton) ==
+                        PlateTouchRoute::ScratchPad;
+    // A press some other view took (a key, the hint button) is that view's gesture, not a stroke.
+    const View* holder = engine->CapturedView();
+    const bool heldElsewhere =
+        holder && holder != this && !holder->IsAncestorOf(*this) && !IsAncestorOf(*holder);
+    if (!inArea || heldElsewhere) {
+        pathDrawer->onDrawEnded();
+        pathDrawer->isTouchReleased = true;
+        return;
+    }
+    // A tap shorter than a frame still counts: it makes a stroke without points.
+    if (pointer.PressedThisFrame && !pointer.Pressed) pathDrawer->HandleMouseInput(p.X, p.Y, true, false);
+    pathDrawer->HandleMouseInput(p.X, p.Y, pointer.Pressed, !pointer.Pressed);
 }
 
 LetterWithYomigana* QuestionPlate::element(int index) const {

@@ -14,6 +14,7 @@
 #include "plate/AnswerInputGroup.h"
 #include "plate/AnswerInputPlate.h"
 #include "plate/CorrectCircle.h"
+#include "plate/PlateFrameGeometry.h"
 #include "plate/PlayScreenLayout.h"
 #include "plate/QuestionPlate.h"
 #include "play/CountDownController.h"
@@ -267,7 +268,10 @@ void QuestionPanel::apply(const PlayEvent& event) {
             AddNextQuestion();
             break;
         case PlayEventType::LeaveQuestion:
-            if (plate) plate->Disappear();
+            if (plate) {
+                plate->EraseDrawnPaths();
+                plate->Disappear();
+            }
             if (CurrentAnswerInputPlate()) CurrentAnswerInputPlate()->Disappear();
             break;
         case PlayEventType::CloseQuestion:
@@ -427,6 +431,10 @@ void QuestionPanel::AddNextQuestion() {
     plateHiddenConnection =
         plate.OnPlateHiddenHandler.Connect(plate, [this] { session.OnQuestionPlateHidden(); });
     plate.OnHintMessageShown = [this] { session.EnableHint(); };
+    plate.OnDrawingChanged = [this](bool drawing) {
+        drawing ? DisableButtonsOnQuestionPlate() : EnableButtonsOnQuestionPlate();
+    };
+    plate.RelativeButtonSize = RelativeSizeOfbuttonsOnFrame < 0.5f ? RelativeSizeOfbuttonsOnFrame : 0;
     plate.ShootEnergyBall = [this](View&, Vec2 from, Vec2 to, float duration, bool ccw, float ratio,
                                    std::function<void()> onReached) {
         shootEnergyBall(canvasToWorld(from), canvasToWorld(to), duration, std::move(onReached), ccw, ratio);
@@ -455,10 +463,15 @@ void QuestionPanel::placeButtonsOnFrame() {
     RelativeSizeOfbuttonsOnFrame = 0.14f * frame.W / canvas.X;
     // A square button: the same size in both directions on screen.
     const float size = RelativeSizeOfbuttonsOnFrame * canvas.X;
-    // Centred a little inside the corners, so a frame that reaches the screen edge keeps them whole.
-    const float inset = size * 0.3f;
-    for (auto [button, corner] : {std::pair{hintButton, Vec2{frame.X + frame.W - inset, frame.Y + inset}},
-                                  std::pair{eraseButton, Vec2{frame.X + inset, frame.Y + frame.H - inset}}}) {
+    // Centred 90 % of the way from the frame's centre to its corners, where the plate's touch
+    // routing keeps the pen away from them; a frame that reaches the screen edge keeps them whole.
+    const float insetX = frame.W * (0.5f - PlateFrameGeometry::CORNER_RATIO);
+    const float insetY = frame.H * (0.5f - PlateFrameGeometry::CORNER_RATIO);
+    if (QuestionPlate* plate = CurrentQuestionPlate())
+        plate->RelativeButtonSize = RelativeSizeOfbuttonsOnFrame;
+    for (auto [button, corner] :
+         {std::pair{hintButton, Vec2{frame.X + frame.W - insetX, frame.Y + insetY}},
+          std::pair{eraseButton, Vec2{frame.X + insetX, frame.Y + frame.H - insetY}}}) {
         button->LocalScale = {1, 1};
         button->LocalPosition = {};
         button->AnchorMin = {(corner.X - size * 0.5f) / canvas.X, (corner.Y - size * 0.5f) / canvas.Y};
@@ -486,7 +499,12 @@ void QuestionPanel::setBackButtonInteractable(bool interactable) {
 }
 
 void QuestionPanel::EraseDrawnPaths() {
-    if (ResetAllDraw) ResetAllDraw();
+    if (QuestionPlate* plate = CurrentQuestionPlate()) plate->EraseDrawnPaths();
+}
+
+int QuestionPanel::NumDrawnPaths() const {
+    const QuestionPlate* plate = CurrentQuestionPlate();
+    return plate ? plate->GetNumDrawnPaths() : 0;
 }
 
 void QuestionPanel::destroyPlates() {
@@ -522,7 +540,7 @@ void QuestionPanel::updateEraseButton() {
         }
         return;
     }
-    const int strokes = NumDrawnPaths ? NumDrawnPaths() : 0;
+    const int strokes = NumDrawnPaths();
     if (CurrentQuestionPlate() && strokes > 0 && !eraseButtonShown) {
         eraseButton->SetActive(true);
         eraseButton->SetInteractable(true);

@@ -90,9 +90,8 @@ public:
     Label& PanelTitle() { return *panelTitle; }
     bool IsEraseButtonUsable() const { return session.EraseButtonUsable(); }
     float RelativeSizeOfbuttonsOnFrame = 0.5f;
-    // Strokes the current plate's pen holds; the scratch pad installs it (none until then).
-    std::function<int()> NumDrawnPaths;
-    std::function<void()> ResetAllDraw;
+    // Strokes the current plate's pen holds (0 between questions).
+    int NumDrawnPaths() const;
 
     // [SECTION] Energy balls and combos
     void ShowComboMessage(int streak);
