@@ -91,10 +91,31 @@ std::vector<QuestionEntry> PreviewQuestions(const std::string& type, uint64_t se
     return picked;
 }
 
+namespace {
+
+// A key that does not type the current answer, then Enter where the keypad has one; the picture is
+// taken while the plate still shakes.
+void typeWrongAnswer(HeadlessRunner& runner, Engine& engine, QuestionDrill& drill) {
+    const std::string answer = drill.Plate()->GetCurrentBlankCorrectAnswer();
+    for (const char* label : {"1", "2", "7", ">", "<", "="}) {
+        if (answer == label || drill.KeyPointsFor(label).empty()) continue;
+        double at = runner.Time() + 0.1;
+        runner.Schedule(HeadlessRunner::Tap(at, drill.KeyPointsFor(label).front(), TAP_HOLD));
+        if (const auto enter = drill.EnterKeyPoint()) {
+            at += TAP_GAP;
+            runner.Schedule(HeadlessRunner::Tap(at, *enter, TAP_HOLD));
+        }
+        runner.RunEngine(engine, at + 0.35);
+        return;
+    }
+}
+
+}  // namespace
+
 PreviewResult RenderQuestionPreview(HeadlessRunner& runner, const QuestionEntry& entry, uint64_t seed,
                                     const PreviewOptions& options, const std::filesystem::path& out) {
     PreviewResult result;
-    Engine engine(PREVIEW_WIDTH, PREVIEW_HEIGHT);
+    Engine engine(options.Width, options.Height);
     Random random(seed);
     auto& paper = engine.Root().AddChild<ShapeView>("Paper");
     paper.Stretch();
@@ -102,7 +123,7 @@ PreviewResult RenderQuestionPreview(HeadlessRunner& runner, const QuestionEntry&
     paper.Painter = SquaredPaper::Paint;
     if (!options.Caption.empty()) {
         auto& caption = engine.Root().AddChild<Label>("Caption", options.Caption);
-        caption.Place({0.5f, 0}, {0.5f, 0}, {0, 120}, {1000, 90});
+        caption.Place({0.5f, 0}, {0.5f, 0}, {0, 120}, {std::min(1000.0f, engine.CanvasSize().X - 60), 90});
         caption.BestFit = true;
         caption.MaxSize = 56;
         caption.TextColor = palette::BROWN.WithAlpha(0.6f);
@@ -151,6 +172,7 @@ PreviewResult RenderQuestionPreview(HeadlessRunner& runner, const QuestionEntry&
         dragStrokes(runner, engine, *drill.Plate(), options.Strokes);
         result.Strokes = drill.Plate()->GetNumDrawnPaths();
     }
+    if (options.TypeWrong && drill.IsAwaitingAnswer()) typeWrongAnswer(runner, engine, drill);
     if (options.OpenHint) {
         drill.ShowHint();
         runner.RunEngine(engine, runner.Time() + HINT_OPEN_TIME);

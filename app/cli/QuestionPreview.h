@@ -17,6 +17,9 @@ namespace hm::cli {
 
 constexpr int PREVIEW_WIDTH = 1080;
 constexpr int PREVIEW_HEIGHT = 1920;
+// A 3:4 tablet held upright.
+constexpr int TABLET_PREVIEW_WIDTH = 1536;
+constexpr int TABLET_PREVIEW_HEIGHT = 2048;
 
 // Questions of `type` from a list built as a play builds it with `seed`: the first question, then
 // the first of every further layout the type's generator chose (unit calculations pick theirs by
@@ -26,10 +29,14 @@ std::vector<QuestionEntry> PreviewQuestions(const std::string& type, uint64_t se
 struct PreviewOptions {
     int SolveBlanks = 0;  // answered correctly before the picture; more than there are means all
     bool OpenHint = false;
+    // After the answers: one wrong answer typed, pictured while the plate shakes.
+    bool TypeWrong = false;
     // Strokes dragged on the plate after the answers, each a list of points in the plate's
     // rectangle: (0, 0) its top-left corner, (1, 1) its bottom-right.
     std::vector<std::vector<Vec2>> Strokes;
-    std::string Caption;  // drawn above the plate
+    std::string Caption;        // drawn above the plate
+    int Width = PREVIEW_WIDTH;  // the runner's size
+    int Height = PREVIEW_HEIGHT;
 };
 
 struct PreviewResult {

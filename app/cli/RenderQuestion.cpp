@@ -1,7 +1,9 @@
 // `hatchmath-cli render --question TYPE --seed S [--solve K] [--hint] [--strokes FILE.json] --out
 // FILE`: the plate and keypad of one generated question of TYPE on a phone-sized canvas, after K
 // blanks were typed in correctly on the keypad, optionally with strokes dragged on the plate (a
-// JSON list of strokes, each a list of [x, y] points, 0 to 1 across the plate) and the hint open.
+// JSON list of strokes, each a list of [x, y] points, 0 to 1 across the plate) and the hint open;
+// `--tablet` draws it on a 3:4 window, `--caption` replaces the type and layout written above it,
+// `--wrong` types one wrong answer at the end and pictures the plate as it shakes.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -19,7 +21,9 @@ namespace {
 
 int renderQuestion(const Args& args) {
     ArgParser p(args);
-    if (!CheckKnownOptions(p, {"question", "seed", "solve", "hint", "strokes", "out", "lang"}, "render"))
+    if (!CheckKnownOptions(
+            p, {"question", "seed", "solve", "hint", "strokes", "tablet", "caption", "wrong", "out", "lang"},
+            "render"))
         return EXIT_BAD_ARGUMENTS;
     const std::string type = p.ValueOr("question", "");
     if (!QuestionGenerator::IsKnownType(type))
@@ -45,7 +49,9 @@ int renderQuestion(const Args& args) {
         }
     }
 
-    auto runner = HeadlessRunner::Create(PREVIEW_WIDTH, PREVIEW_HEIGHT);
+    const bool tablet = p.Has("tablet");
+    auto runner = HeadlessRunner::Create(tablet ? TABLET_PREVIEW_WIDTH : PREVIEW_WIDTH,
+                                         tablet ? TABLET_PREVIEW_HEIGHT : PREVIEW_HEIGHT);
     if (!runner) {
         std::fprintf(stderr, "hatchmath-cli: render: no headless renderer available\n");
         return EXIT_FAILURE_FOUND;
@@ -61,7 +67,12 @@ int renderQuestion(const Args& args) {
     options.SolveBlanks = solve;
     options.OpenHint = p.Has("hint");
     options.Strokes = std::move(strokes);
-    options.Caption = type + "  (" + entries.front().FormatName + ")";
+    options.TypeWrong = p.Has("wrong");
+    options.Caption = p.ValueOr("caption", type + "  (" + entries.front().FormatName + ")");
+    if (tablet) {
+        options.Width = TABLET_PREVIEW_WIDTH;
+        options.Height = TABLET_PREVIEW_HEIGHT;
+    }
     const PreviewResult result = RenderQuestionPreview(*runner, entries.front(), seed, options, *out);
     if (!result.Error.empty()) std::fprintf(stderr, "hatchmath-cli: render: %s\n", result.Error.c_str());
     if (!result.Saved) return EXIT_FAILURE_FOUND;
@@ -71,9 +82,10 @@ int renderQuestion(const Args& args) {
     return result.Error.empty() ? EXIT_OK : EXIT_FAILURE_FOUND;
 }
 
-const RenderTargetRegistration target(
-    "question", "--question TYPE --out FILE [--seed S] [--solve K] [--hint] [--strokes FILE.json]",
-    renderQuestion);
+const RenderTargetRegistration target("question",
+                                      "--question TYPE --out FILE [--seed S] [--solve K] [--hint] [--strokes "
+                                      "FILE.json] [--tablet] [--caption TEXT] [--wrong]",
+                                      renderQuestion);
 
 }  // namespace
 }  // namespace hm::cli

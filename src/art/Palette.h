@@ -37,8 +37,9 @@ inline constexpr Color DUSK_TOP = Color::Hex(0x3E6FB0);  // the night-sky gradie
 inline constexpr Color DUSK_BOTTOM = Color::Hex(0x7E62B8);
 
 // Marks a teacher would make on the plate.
-inline constexpr Color MARK_RED = Color::Hex(0xE8574A);   // the circle round a right answer
-inline constexpr Color MARK_BLUE = Color::Hex(0x4A7BD0);  // the cross over a wrong one
+inline constexpr Color MARK_RED = Color::Hex(0xE8574A);      // the circle round a right answer
+inline constexpr Color MARK_BLUE = Color::Hex(0x4A7BD0);     // the cross over a wrong one
+inline constexpr Color WRONG_ANSWER = Color::Hex(0xE0604F);  // digits typed wrong, while the plate shakes
 
 // Eggs, energy balls and sparkles.
 inline constexpr Color CREAM = Color::Hex(0xFFF1D2);  // egg shell, hatch puff

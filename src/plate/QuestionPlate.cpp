@@ -1,5 +1,7 @@
 #include "plate/QuestionPlate.h"
 
+#include <algorithm>
+
 #include "art/Palette.h"
 #include "art/ParticlePresets.h"
 #include "core/Color.h"
@@ -171,15 +173,15 @@ void QuestionPlate::routeTouch() {
     const PointerState& pointer = engine->Pointer();
     const Camera& camera = engine->GetCamera();
     const Vec2 p = camera.CanvasToWorld(pointer.Position);
-    // The frame is the plate base's, once it has sized itself; before that (or without a base) the
-    // parent's rectangle stands for it.
+    // The frame is the parent's rectangle, never smaller than the plate base's least size once the
+    // base has sized itself: a card drawn wider than that least width is all the pen's.
     Vec2 frame;
-    if (auto* base = dynamic_cast<const QuestionPlateBase*>(Parent()); base && base->IsAdjusted()) {
-        frame = {base->FrameWidth(), base->FrameHeight()};
-    } else if (Parent()) {
+    if (Parent()) {
         const Rect bounds = Parent()->CanvasBounds();
         frame = {camera.CanvasToWorldLength(bounds.W), camera.CanvasToWorldLength(bounds.H)};
     }
+    if (auto* base = dynamic_cast<const QuestionPlateBase*>(Parent()); base && base->IsAdjusted())
+        frame = {std::max(frame.X, base->FrameWidth()), std::max(frame.Y, base->FrameHeight())};
     const Vec2 centre = Parent() ? camera.CanvasToWorld(Parent()->CanvasBounds().Center()) : WorldPosition();
     const float relativeButton = frame.X > 0 ? RelativeButtonSize * camera.VisibleWidth() / frame.X : 0;
     const bool inArea = PlateFrameGeometry::RouteTouch(p, centre, frame.X, frame.Y, relativeButton) ==
@@ -234,6 +236,9 @@ void QuestionPlate::Disappear() {
 void QuestionPlate::Shake(std::function<void()> completion, float delay) {
     OnShakeCompletedHandler = std::move(completion);
     shakeCompletionDelay = delay;
+    // The digits just typed stay up while the plate shakes: in the answers' green they would read
+    // as right.
+    if (Label* typed = GetAnswerInputTextOfCurrentBlank()) typed->TextColor = palette::WRONG_ANSWER;
     GetAnimator().Play("Shake", true);
 }
 
@@ -243,6 +248,7 @@ void QuestionPlate::onAnimationEnded(const std::string& state) {
         OnPlateShownHandler.Emit();
     } else if (state == "Shake") {
         Invoke(shakeCompletionDelay, [this] {
+            if (Label* typed = GetAnswerInputTextOfCurrentBlank()) typed->TextColor = palette::GREEN;
             if (OnShakeCompletedHandler) OnShakeCompletedHandler();
         });
     } else if (state == "Disappear") {
@@ -356,7 +362,15 @@ void QuestionPlate::ShowHint() {
     const std::optional<std::string> message = model->ShowHint();
     if (!message) return;
     const Vec2 frame = Parent() ? Parent()->Size() : Size();
-    const HintBalloonPlacement placement = HintMessageModel::Placement(frame.X, frame.Y);
+    const PlateExtent drawn = model->Layout().DrawnExtent();
+    float blankY = 0;
+    const auto& blanks = model->Layout().QuestionBlanks;
+    if (auto it = blanks.find(GetCurrentBlankKey()); it != blanks.end())
+        blankY = model->Layout().At(it->second).Position.Y;
+    const HintBalloonPlacement placement =
+        drawn.Empty()
+            ? HintMessageModel::Placement(frame.X, frame.Y)
+            : HintMessageModel::PlacementOffQuestion(frame.X, frame.Y, drawn.Top, drawn.Bottom, blankY);
     auto& balloon = AddChild<HintMessage>();
     balloon.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {placement.LocalPosition.X, -placement.LocalPosition.Y},
                   {placement.Width, placement.Height});

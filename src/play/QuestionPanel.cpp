@@ -15,12 +15,15 @@
 #include "plate/AnswerInputPlate.h"
 #include "plate/CorrectCircle.h"
 #include "plate/PlateFrameGeometry.h"
+#include "plate/PlateLayout.h"
 #include "plate/PlayScreenLayout.h"
 #include "plate/QuestionPlate.h"
+#include "plate/QuestionPlateBase.h"
 #include "play/CountDownController.h"
 #include "play/MonsterDisplay.h"
 #include "play/PlayFlowHost.h"
 #include "play/PlayRecordStore.h"
+#include "progress/ParamTable.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/SoundEffectManager.h"
 #include "text/MenuStringManager.h"
@@ -101,7 +104,9 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
     plateCard = &AddChild<ShapeView>("PlateCard");
     plateCard->AnchorMin = play_screen::CARD_MIN;
     plateCard->AnchorMax = play_screen::CARD_MAX;
-    questionPlateBase = &AddChild<View>("QuestionPlateBase");
+    auto& frame = AddChild<hm::QuestionPlateBase>();
+    frame.IsTablet = ParamTable::Instance().IsTabletLayout();
+    questionPlateBase = &frame;
     questionPlateBase->AnchorMin = play_screen::CARD_MIN;
     questionPlateBase->AnchorMax = play_screen::CARD_MAX;
     plateCard->FillColor = Color::White();
@@ -225,11 +230,14 @@ void QuestionPanel::apply(const PlayEvent& event) {
             break;
         case PlayEventType::HintButtonInteractable:
             hintButton->SetInteractable(event.Flag);
+            // A pressed-in look while a hint shows (or a stroke holds it): presses are ignored then.
+            hintButton->Alpha = event.Flag ? 1.0f : DISABLED_FRAME_BUTTON_ALPHA;
             break;
         case PlayEventType::EraseButtonUsable:
             break;  // read each frame by updateEraseButton
         case PlayEventType::EraseButtonInteractable:
             eraseButton->SetInteractable(event.Flag);
+            eraseButton->Alpha = event.Flag ? 1.0f : DISABLED_FRAME_BUTTON_ALPHA;
             break;
         case PlayEventType::PlaceFrameButtons:
             placeButtonsOnFrame();
@@ -418,14 +426,28 @@ void QuestionPanel::openQuitConfirmDialog(const std::string& messageKey) {
 
 // [SECTION] Questions
 
+void QuestionPanel::arrange() {
+    const play_screen::Arrangement a = play_screen::Arrange(
+        GetEngine() ? GetEngine()->CanvasSize() : Vec2{Engine::DESIGN_WIDTH, Engine::DESIGN_HEIGHT});
+    for (View* v : {static_cast<View*>(plateCard), questionPlateBase}) {
+        v->AnchorMin = a.CardMin;
+        v->AnchorMax = a.CardMax;
+    }
+    answerInputPlateBase->AnchorMin = a.KeypadMin;
+    answerInputPlateBase->AnchorMax = a.KeypadMax;
+    correctCircle->AnchorMin = a.CircleMin;
+    correctCircle->AnchorMax = a.CircleMax;
+}
+
 void QuestionPanel::AddNextQuestion() {
+    arrange();
     const QuestionEntry& entry = session.CurrentQuestion();
     QuestionPlate& plate = questionPlateBase->AddChild<QuestionPlate>(random);
     // The plate lays itself out in its rectangle at Setup, so it is placed first; its appear
     // animation brings it in where it stands. Its grid is a square as wide as the plate, so the
     // plate is the largest square the frame holds: a wider plate would run off the card.
     const Vec2 frame = questionPlateBase->Size();
-    const float side = std::min(frame.X, frame.Y) - 2 * play_screen::PLATE_MARGIN;
+    const float side = PlateLayout::PlateSideInFrame(entry, frame.X, frame.Y, play_screen::PLATE_MARGIN);
     plate.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {side, side});
     plate.OnPlateShownHandler.Connect(plate, [this] { session.OnQuestionPlateShown(); });
     plateHiddenConnection =
@@ -484,6 +506,7 @@ void QuestionPanel::placeButtonsOnFrame() {
 void QuestionPanel::showHintButton() {
     hintButton->SetActive(true);
     hintButton->SetInteractable(true);
+    hintButton->Alpha = 1.0f;
     if (!hintButtonShown) hintButton->GetAnimator().Play("Appear", true);
     hintButtonShown = true;
 }
@@ -544,6 +567,7 @@ void QuestionPanel::updateEraseButton() {
     if (CurrentQuestionPlate() && strokes > 0 && !eraseButtonShown) {
         eraseButton->SetActive(true);
         eraseButton->SetInteractable(true);
+        eraseButton->Alpha = 1.0f;
         eraseButtonShown = true;
     }
 }

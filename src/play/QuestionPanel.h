@@ -50,6 +50,7 @@ public:
     static constexpr float BALL_TO_COG_CENTER_RATIO = 1.2f;
     static constexpr float BALL_TO_MONSTER_DURATION = 0.35f;
     static constexpr float BALL_TO_MONSTER_SPACING = 0.2f;
+    static constexpr float DISABLED_FRAME_BUTTON_ALPHA = 0.4f;
 
     QuestionPanel(Random& random, PlayRecordStore& store, PlayFlowHost* host = nullptr);
     ~QuestionPanel() override;
@@ -123,6 +124,8 @@ private:
     void apply(const PlayEvent& event);
     // [SECTION] Questions
     void AddNextQuestion();
+    // The card, keypad and circle for the canvas's shape (a wide window keeps the keys narrow).
+    void arrange();
     void placeButtonsOnFrame();
     void showHintButton();
     void hideHintButton();

@@ -186,11 +186,13 @@ TEST_F(PanelFixture, AStrokeBringsTheEraseButtonAndAKeyPressDrawsNothing) {
     engine.PushInput(InputEvent::Move(from + Vec2{80, 10}));
     step();
     EXPECT_FALSE(panel->HintButton().IsInteractable());
+    EXPECT_LT(panel->HintButton().Alpha, 1.0f);  // it looks as idle as it is
     engine.PushInput(InputEvent::Up(from + Vec2{80, 10}));
     step();
     step();
     EXPECT_EQ(plate->GetNumDrawnPaths(), 1);
     EXPECT_TRUE(panel->HintButton().IsInteractable());
+    EXPECT_EQ(panel->HintButton().Alpha, 1.0f);
     ASSERT_TRUE(panel->EraseButton().IsActiveSelf());
     EXPECT_TRUE(panel->EraseButton().IsInteractable());
     tap(panel->EraseButton());
