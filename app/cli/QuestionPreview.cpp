@@ -13,6 +13,8 @@
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
 #include "pen/PathDrawer.h"
+#include "plate/AnswerInputButton.h"
+#include "plate/AnswerInputGroup.h"
 #include "plate/QuestionDrill.h"
 #include "plate/QuestionPlate.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -97,8 +99,12 @@ namespace {
 // taken while the plate still shakes.
 void typeWrongAnswer(HeadlessRunner& runner, Engine& engine, QuestionDrill& drill) {
     const std::string answer = drill.Plate()->GetCurrentBlankCorrectAnswer();
-    for (const char* label : {"1", "2", "7", ">", "<", "="}) {
-        if (answer == label || drill.KeyPointsFor(label).empty()) continue;
+    const AnswerInputGroup* group = drill.Group();
+    if (!group) return;
+    for (const AnswerInputButton* key : group->NumberInputButtons) {
+        if (!key || !key->IsShown()) continue;
+        const std::string label = key->AnswerLabel();
+        if (label.empty() || label == answer || drill.KeyPointsFor(label).empty()) continue;
         double at = runner.Time() + 0.1;
         runner.Schedule(HeadlessRunner::Tap(at, drill.KeyPointsFor(label).front(), TAP_HOLD));
         if (const auto enter = drill.EnterKeyPoint()) {
