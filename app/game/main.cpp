@@ -1,16 +1,21 @@
 // The game window: it opens on the curtain and the main menu; a grade button starts a play of a
 // sample course of that grade until the course selection screen exists; Escape (or the window's
 // back) is the back request of the active screen, and on the main menu it asks to leave the app.
-// The loop is the whole of the frame: collect input, tick the engine with the platform clock's dt
-// (clamped to 0.1 s), draw, repeat until asked to quit.
+// The loop draws only what changed: it ticks the engine with the platform clock's dt (clamped to
+// 0.1 s) at the display's pace while anything moves, draws a frame only when its render list
+// differs from the one on screen (or the window lost it), and once the engine reports nothing
+// moving and the picture has settled it sleeps until an event or the next delayed call.
 //
 //   hatchmath [--types T1,T2,…] [--monster KEY] [--play-time S] [--seed S] [--width W --height H]
-//             [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json] [--forced-play-time S]
+//             [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json [--realtime]]
+//             [--forced-play-time S]
 //
 // --types, --monster and --play-time replace the course every grade button plays;
 // --forced-play-time keeps the catalogue's courses but cuts every play to S seconds. --script runs
 // the game headless (the offscreen video driver) at a fixed 60 frames a second, driven by the
-// steps of the file (see ShellScript.h).
+// steps of the file (see ShellScript.h); with --realtime the script drives the real window through
+// the real loop on the wall clock instead (what a player's machine pays: measurement runs), and
+// each step's line also tells the process's CPU seconds and resident memory.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +23,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -37,6 +43,7 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/cards/CardRecordStores.h"
 #include "monsters/cards/CardViewerPanel.h"
+#include "platform/ProcessStats.h"
 #include "platform/headless/PngFile.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlDevice.h"
@@ -60,8 +67,6 @@ namespace hm {
 namespace {
 
 constexpr double MAX_FRAME_DT = 0.1;
-// Without vsync the loop would spin; no frame is shorter than this.
-constexpr double MIN_FRAME_SECONDS = 1.0 / 240.0;
 
 struct Options {
     std::string Types;  // empty: each grade's sample course
@@ -74,12 +79,13 @@ struct Options {
     std::string Screenshot;  // PNG of the last frame, written at quit
     std::string Script;
     int ForcedPlayTime = 0;  // seconds every play lasts (a developer override); 0: the course's
+    bool Realtime = false;   // --script on the window and the wall clock
 };
 
 constexpr const char* USAGE =
     "usage: hatchmath [--types T1,T2,...] [--monster KEY] [--play-time S] [--seed S] "
     "[--width W --height H] [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json] "
-    "[--forced-play-time S]\n"
+    "[--realtime] [--forced-play-time S]\n"
     "       hatchmath --version\n\n"
     "HatchMath, an arithmetic drill game: answer sums to hatch and grow monsters.\n";
 
@@ -91,6 +97,10 @@ std::string parseOptions(int argc, char** argv, Options& o) {
         if (a == "--help" || a == "-h") return "help";
         if (a == "--version") return "version";
         if (a.rfind("--", 0) != 0) return "unexpected argument '" + a + "'";
+        if (a == "--realtime") {
+            o.Realtime = true;
+            continue;
+        }
         if (a != "--types" && a != "--monster" && a != "--play-time" && a != "--seed" && a != "--width" &&
             a != "--height" && a != "--quit-after" && a != "--screenshot" && a != "--script" &&
             a != "--forced-play-time")
@@ -126,6 +136,7 @@ std::string parseOptions(int argc, char** argv, Options& o) {
             if (v.empty()) return bad("a script file name");
         }
     }
+    if (o.Realtime && o.Script.empty()) return "--realtime needs --script";
     return {};
 }
 
@@ -150,11 +161,10 @@ std::string topDialogName() {
 }
 
 bool saveScreenshot(SdlWindow& window, const Engine& engine, const std::string& file) {
-    window.DrawAndPresent(engine);
     std::vector<uint8_t> rgb;
     int width = 0, height = 0;
     std::string error;
-    if (!window.Backend().ReadPixelsRGB(rgb, width, height) ||
+    if (!window.DrawAndCapture(engine, rgb, width, height) ||
         !PngFile::WriteRgb(file, rgb, width, height, error)) {
         Log::Error("Cannot save the screenshot " + file + ": " + error);
         return false;
@@ -174,6 +184,15 @@ public:
     // The bot asked for by the last bot step; the run owns it, the script only says when.
     std::function<void(const ScriptStep&)> OnBot;
     int Status() const { return status; }
+    // Seconds from `now` until the script next needs a frame: 0 while a gesture is under way or
+    // the next step is due, the rest of a wait, infinity once done.
+    double WakeIn(double now) const {
+        if (Done()) return std::numeric_limits<double>::infinity();
+        if (!inStep) return 0.0;
+        const ScriptStep& step = script.Steps[next - 1];
+        if (step.Type == ScriptStep::Kind::Wait) return std::max(0.0, stepStart + step.Seconds - now);
+        return 0.0;
+    }
 
     // Before each frame at run time `now`.
     void BeforeFrame(Engine& engine, SdlWindow& window, double now) {
@@ -262,9 +281,11 @@ private:
     void report(double now) {
         static const char* NAMES[] = {"wait", "tap", "drag", "back", "screenshot", "expect", "bot"};
         const ScriptStep& step = script.Steps[next - 1];
-        std::printf("{\"step\":%zu,\"action\":\"%s\",\"time\":%.3f,\"panel\":\"%s\",\"dialog\":\"%s\"}\n",
-                    next - 1, NAMES[static_cast<int>(step.Type)], now, activePanelName().c_str(),
-                    topDialogName().c_str());
+        std::printf(
+            "{\"step\":%zu,\"action\":\"%s\",\"time\":%.3f,\"panel\":\"%s\",\"dialog\":\"%s\",\"cpu_s\":%.3f,"
+            "\"rss_mib\":%.1f}\n",
+            next - 1, NAMES[static_cast<int>(step.Type)], now, activePanelName().c_str(),
+            topDialogName().c_str(), ProcessStats::CpuSeconds(), ProcessStats::ResidentMiB());
         std::fflush(stdout);
     }
 
@@ -281,6 +302,32 @@ private:
     double stepStart = 0;
     Vec2 pointer;
     int status = 0;
+};
+
+// Where start-up goes, up to the first frame on screen: one log line, so a slow start can be
+// told apart from a slow machine without a profiler.
+struct StartupClock {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point& ProcessStart() {
+        static Clock::time_point t = Clock::now();
+        return t;
+    }
+    Clock::time_point last = ProcessStart();
+    std::string parts;
+    void Mark(const char* what) {
+        const Clock::time_point now = Clock::now();
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s%s %.1f ms", parts.empty() ? "" : ", ", what,
+                      std::chrono::duration<double, std::milli>(now - last).count());
+        parts += buf;
+        last = now;
+    }
+    void Report() {
+        const double total = std::chrono::duration<double, std::milli>(Clock::now() - ProcessStart()).count();
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "; first frame %.1f ms after start", total);
+        Log::Info("Start-up: " + parts + buf);
+    }
 };
 
 CourseParam courseFor(const Options& options, Grade grade) {
@@ -311,7 +358,7 @@ int run(const Options& options) {
         }
         script.emplace(std::move(parsed));
         // A script run needs no screen; an explicit driver in the environment still wins.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (!options.Realtime) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
 
     if (options.ForcedPlayTime > 0) {
@@ -320,8 +367,11 @@ int run(const Options& options) {
         ParamTable::Instance().ForcedPlayTime = options.ForcedPlayTime;
     }
 
+    StartupClock startup;
+    startup.Mark("options");
     auto window = SdlWindow::Create("HatchMath", options.Width, options.Height);
     if (!window) return 1;
+    startup.Mark("window");
     Log::Info("Renderer: " + window->RendererName());
 
     SdlDevice device(window->NativeWindow(), [&window] { window->RequestQuit(); });
@@ -345,12 +395,21 @@ int run(const Options& options) {
     int width = 0, height = 0;
     window->GetDrawableSize(width, height);
     Engine engine(width, height);
+    startup.Mark("store");
 
-    // Every sound is rendered once, before the first frame, so nothing waits on it during a play.
+    // Nothing audio-related stands before the first frame: the bank renders sounds as they are
+    // asked for (music on its worker), and the device opens once the first frame is on screen,
+    // when the worker also renders the effects so no tap waits for one.
     SoundBank bank;
     Mixer mixer;
     SdlAudioOutput audio;
-    audio.Start([&mixer](float* out, int frames) { mixer.Pull(out, frames); });
+    bool audioStarted = false;
+    auto startAudio = [&] {
+        if (audioStarted) return;
+        audioStarted = true;
+        audio.Start([&mixer](float* out, int frames) { mixer.Pull(out, frames); });
+        bank.WarmUp();
+    };
     SoundEffectManager::Instance().SetOutput(&mixer, &bank);
     BgmManager::Instance().SetOutput(&mixer, &bank);
 
@@ -399,6 +458,7 @@ int run(const Options& options) {
         };
         engine.OnBack.Connect([] { PanelManager::Instance().GoBack(false); });
         SettingManager::Instance().Start();
+        startup.Mark("screens");
 
         const Clock::time_point start = Clock::now();
         Clock::time_point last = start;
@@ -412,8 +472,24 @@ int run(const Options& options) {
                 bot.reset();
                 if (step.BotOn) bot.emplace(engine, play.Play(), botRandom, step.Accuracy, step.Seconds);
             };
-        while (window->PollEvents(engine)) {
-            if (script) {
+        const double frameInterval = window->FrameInterval();
+        bool awake = true;  // false: the last frame settled and the loop sleeps until it is needed
+        bool drawnOnce = false;
+        uint64_t shownFingerprint = 0;
+        Clock::time_point nextFrameAt = start;
+        const bool fixedSteps = script && !options.Realtime;
+        auto runTime = [&] { return seconds(Clock::now() - start); };
+        auto nextEvents = [&] {
+            if (fixedSteps || awake) return window->PollEvents(engine);
+            double timeout = engine.NextFrameDelay();
+            if (script) timeout = std::min(timeout, script->WakeIn(runTime()));
+            if (options.QuitAfter > 0)
+                timeout = std::min(timeout, std::max(0.0, options.QuitAfter - seconds(Clock::now() - start)));
+            return window->WaitEvents(engine, timeout);
+        };
+        if (script) startAudio();
+        while (nextEvents()) {
+            if (fixedSteps) {
                 // Fixed steps: the same script gives the same run, however fast the machine.
                 script->BeforeFrame(engine, *window, scriptTime);
                 if (script->Done()) break;
@@ -423,19 +499,53 @@ int run(const Options& options) {
                 continue;
             }
             const Clock::time_point now = Clock::now();
-            const double dt = std::min(seconds(now - last), MAX_FRAME_DT);
+            const double elapsed = seconds(now - last);
             last = now;
+            double dt = std::min(elapsed, MAX_FRAME_DT);
+            if (!awake) {
+                // Back from sleep: what woke it starts as on any frame (one refresh of motion), and
+                // the time slept only counts down the delayed calls.
+                dt = std::min(elapsed, frameInterval);
+                engine.AdvanceIdle(elapsed - dt);
+                nextFrameAt = now;
+            }
+            if (script) {
+                script->BeforeFrame(engine, *window, seconds(now - start));
+                if (script->Done()) break;
+                if (bot) bot->Step(dt);
+            }
             engine.Tick(static_cast<float>(dt));
-            window->DrawAndPresent(engine);
-
-            const double frameSeconds = seconds(Clock::now() - now);
-            if (frameSeconds < MIN_FRAME_SECONDS)
-                std::this_thread::sleep_for(std::chrono::duration<double>(MIN_FRAME_SECONDS - frameSeconds));
+            if (!drawnOnce) startup.Mark("first tick");
+            const uint64_t fingerprint = engine.GetRenderList().Fingerprint();
+            const bool redraw = window->TakeRedrawRequest() || !drawnOnce || fingerprint != shownFingerprint;
+            if (redraw) {
+                window->DrawAndPresent(engine);
+                shownFingerprint = fingerprint;
+                if (!drawnOnce) {
+                    startup.Mark("first draw");
+                    startup.Report();
+                }
+                drawnOnce = true;
+                startAudio();
+            }
+            // A changed picture gets one more frame to show that it has settled.
+            awake = redraw || engine.NextFrameDelay() <= 0.0 ||
+                    (script && (bot || script->WakeIn(seconds(now - start)) <= 0.0));
             if (options.QuitAfter > 0 && seconds(now - start) >= options.QuitAfter) device.Quit();
+            if (!awake) continue;
+            // Presenting need not wait for the display (no vsync under some drivers): keep the pace.
+            nextFrameAt +=
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameInterval));
+            const Clock::time_point after = Clock::now();
+            if (nextFrameAt > after)
+                std::this_thread::sleep_until(nextFrameAt);
+            else if (after - nextFrameAt > std::chrono::duration<double>(frameInterval))
+                nextFrameAt = after;  // far behind (a slow frame): do not rush to catch up
         }
         if (script) {
             std::printf("{\"end\":%s,\"time\":%.3f,\"panel\":\"%s\"}\n",
-                        script->Done() ? "\"steps\"" : "\"quit\"", scriptTime, activePanelName().c_str());
+                        script->Done() ? "\"steps\"" : "\"quit\"", fixedSteps ? scriptTime : runTime(),
+                        activePanelName().c_str());
             status = script->Status();
         }
     } catch (const DataError& e) {
@@ -459,6 +569,7 @@ int run(const Options& options) {
 }  // namespace hm
 
 int main(int argc, char** argv) {
+    hm::StartupClock::ProcessStart();
     hm::Options options;
     const std::string problem = hm::parseOptions(argc, argv, options);
     if (problem == "help") {

@@ -76,10 +76,9 @@ std::vector<double> inChild(Fn fn) {
 
 // Draws and waits for the GPU, so a frame's time includes its drawing.
 void drawAndFinish(SdlWindow& window, const Engine& engine) {
-    window.DrawAndPresent(engine);
     std::vector<uint8_t> rgb;
     int w = 0, h = 0;
-    window.Backend().ReadPixelsRGB(rgb, w, h);
+    window.DrawAndCapture(engine, rgb, w, h);
     benchmark::DoNotOptimize(rgb.data());
 }
 

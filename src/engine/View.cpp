@@ -437,6 +437,10 @@ void View::tickTweens(float dt) {
     }
 }
 
+void View::KeepAnimating() const {
+    if (Engine* e = GetEngine()) e->RequestFrame();
+}
+
 Animator& View::GetAnimator() {
     if (!animator) animator = std::make_unique<Animator>(*this);
     return *animator;

@@ -32,10 +32,9 @@ TEST_F(WindowLoop, SizesFollowTheWindowAndFramesReachIt) {
     EXPECT_EQ(engine.TargetHeight(), 800);
 
     engine.Tick(0.016f);
-    window->DrawAndPresent(engine);
     std::vector<uint8_t> rgb;
     int w = 0, h = 0;
-    ASSERT_TRUE(window->Backend().ReadPixelsRGB(rgb, w, h));
+    ASSERT_TRUE(window->DrawAndCapture(engine, rgb, w, h));
     EXPECT_EQ(w, 600);
     EXPECT_EQ(h, 800);
     EXPECT_EQ(rgb[0], engine.GetRenderList().ClearR);
