@@ -18,6 +18,7 @@
 // each step's line also tells the process's CPU seconds and resident memory.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -480,7 +481,16 @@ int run(const Options& options) {
         const bool fixedSteps = script && !options.Realtime;
         auto runTime = [&] { return seconds(Clock::now() - start); };
         auto nextEvents = [&] {
-            if (fixedSteps || awake) return window->PollEvents(engine);
+            if (fixedSteps) return window->PollEvents(engine);
+            if (awake) {
+                // Waiting out the frame's pace on the event queue, so a touch is taken at once.
+                const double rest = seconds(nextFrameAt - Clock::now());
+                if (rest <= 0.001) return window->PollEvents(engine);
+                if (!window->WaitEvents(engine, std::floor(rest * 1000.0) / 1000.0)) return false;
+                std::this_thread::sleep_until(
+                    std::min(nextFrameAt, Clock::now() + std::chrono::milliseconds(1)));
+                return true;
+            }
             double timeout = engine.NextFrameDelay();
             if (script) timeout = std::min(timeout, script->WakeIn(runTime()));
             if (options.QuitAfter > 0)
@@ -533,14 +543,14 @@ int run(const Options& options) {
                     (script && (bot || script->WakeIn(seconds(now - start)) <= 0.0));
             if (options.QuitAfter > 0 && seconds(now - start) >= options.QuitAfter) device.Quit();
             if (!awake) continue;
-            // Presenting need not wait for the display (no vsync under some drivers): keep the pace.
-            nextFrameAt +=
-                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameInterval));
-            const Clock::time_point after = Clock::now();
-            if (nextFrameAt > after)
-                std::this_thread::sleep_until(nextFrameAt);
-            else if (after - nextFrameAt > std::chrono::duration<double>(frameInterval))
-                nextFrameAt = after;  // far behind (a slow frame): do not rush to catch up
+            // Presenting need not wait for the display (no vsync under some drivers): keep the pace,
+            // a slower one while only idle motion runs.
+            const double pace =
+                engine.OnlyIdleMotion() ? std::max(frameInterval, Engine::IDLE_FRAME_SECONDS) : frameInterval;
+            nextFrameAt = std::max(nextFrameAt, now) +
+                          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pace));
+            if (Clock::now() - nextFrameAt > std::chrono::duration<double>(pace))
+                nextFrameAt = Clock::now();  // far behind (a slow frame): do not rush to catch up
         }
         if (script) {
             std::printf("{\"end\":%s,\"time\":%.3f,\"panel\":\"%s\"}\n",

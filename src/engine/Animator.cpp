@@ -104,6 +104,11 @@ void Animator::SetBool(const std::string& name, bool value) {
     if (View* v = owner.Get()) v->KeepAnimating();
 }
 
+bool Animator::IsLooping() const {
+    const AnimationClip* clip = FindState(current);
+    return clip && clip->Loop;
+}
+
 bool Animator::IsMoving() const {
     if (current.empty()) return !defaultState.empty() && HasState(defaultState);
     return !endReported && Speed != 0.0f;

@@ -48,6 +48,7 @@ public:
     // True while the pose changes from frame to frame: a state plays and has not ended (a looping
     // one never ends), or the default state waits for its first Update.
     bool IsMoving() const;
+    bool IsLooping() const;  // the current state loops (endless idle motion)
 
     // "*" as `from` means any state.
     void AddTriggerTransition(const std::string& from, const std::string& trigger, const std::string& to);

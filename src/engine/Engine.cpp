@@ -78,6 +78,7 @@ void Engine::Update(float dt) {
     ++frameCount;
 
     frameRequested = false;
+    idleRequested = false;
     startNewViews();
     pointer.PressedThisFrame = false;
     pointer.ReleasedThisFrame = false;
@@ -97,7 +98,7 @@ void Engine::Update(float dt) {
 }
 
 double Engine::NextFrameDelay() const {
-    if (moving || frameRequested) return 0.0;
+    if (moving || frameRequested || idleMoving || idleRequested) return 0.0;
     return nextInvoke;
 }
 
@@ -163,6 +164,7 @@ void Engine::runUpdates(float dt) {
     // What still moves after the passes, over the tree as it now stands (views the passes made or
     // activated count; a view started next frame has already asked for it).
     moving = false;
+    idleMoving = false;
     nextInvoke = std::numeric_limits<double>::infinity();
     std::vector<Handle<View>> after;
     gather(*root, after);
@@ -172,7 +174,8 @@ void Engine::runUpdates(float dt) {
         for (auto& inv : v->invokes)
             if (!inv->Cancelled) nextInvoke = std::min(nextInvoke, static_cast<double>(inv->Remaining));
         if (moving || !v->IsActiveInHierarchy()) continue;
-        if (!v->started || (v->animator && v->animator->IsMoving())) moving = true;
+        if (!v->started) moving = true;
+        if (v->animator && v->animator->IsMoving()) (v->animator->IsLooping() ? idleMoving : moving) = true;
         for (auto& t : v->tweens)
             if (!t->Stopped) moving = true;
     }

@@ -89,6 +89,12 @@ public:
     // a view that stops asking is not updated again until an event, a call or a tween wakes it.
     void RequestFrame() { frameRequested = true; }
     double NextFrameDelay() const;
+    // Endless idle motion (a looping wiggle, a monster's breathing) keeps the screen alive but
+    // need not run at the display's full rate: while it is all that moves, the loop may pace
+    // frames at IDLE_FRAME_SECONDS, and the motion still follows the clock.
+    static constexpr double IDLE_FRAME_SECONDS = 1.0 / 30.0;
+    void RequestIdleFrame() { idleRequested = true; }
+    bool OnlyIdleMotion() const { return !moving && !frameRequested && (idleMoving || idleRequested); }
     // Time spent asleep without frames: delayed calls count it down (none is due before its time,
     // since the loop sleeps no longer than NextFrameDelay) and Time() moves on.
     void AdvanceIdle(double seconds);
@@ -149,7 +155,9 @@ private:
     double time = 0;
     uint64_t frameCount = 0;
     bool frameRequested = false;
-    bool moving = false;  // the last Update's verdict, without requests made since
+    bool idleRequested = false;
+    bool moving = false;      // the last Update's verdict, without requests made since
+    bool idleMoving = false;  // looping animator states
     double nextInvoke = 0;
 };
 

@@ -441,6 +441,10 @@ void View::KeepAnimating() const {
     if (Engine* e = GetEngine()) e->RequestFrame();
 }
 
+void View::KeepIdling() const {
+    if (Engine* e = GetEngine()) e->RequestIdleFrame();
+}
+
 Animator& View::GetAnimator() {
     if (!animator) animator = std::make_unique<Animator>(*this);
     return *animator;

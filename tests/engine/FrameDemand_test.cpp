@@ -82,6 +82,10 @@ TEST(FrameDemand, LoopingMotionNeverSettlesUnlessHidden) {
     v.GetAnimator().AddState(Clips::Wiggle());
     v.GetAnimator().Play("Wiggle");
     EXPECT_GT(framesUntilSettled(engine), 600);
+    EXPECT_TRUE(engine.OnlyIdleMotion()) << "an endless wiggle may be paced more slowly";
+    v.StartTween(0.2f, [](float) {});
+    engine.Update(FRAME);
+    EXPECT_FALSE(engine.OnlyIdleMotion()) << "a finite motion beside it runs at the full rate";
     v.SetActive(false);
     engine.Update(FRAME);
     EXPECT_TRUE(settled(engine)) << "an inactive view's animation is not drawn";

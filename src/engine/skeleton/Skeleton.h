@@ -60,6 +60,8 @@ public:
     float TrackTime(int track) const;
     // True while some track's pose still changes: a looping animation, or a once-animation short of its end.
     bool IsAnimating() const;
+    // True while only looping animations move it (idle motion).
+    bool IsOnlyLooping() const;
 
     void Update(float dt);
     // Poses bones and slots for the current track times without advancing them.

@@ -20,7 +20,10 @@ void SkeletonView::SetSorting(const std::string& layer, int order) {
 void SkeletonView::Update(float dt) {
     if (!Animate) return;
     skeleton.Update(dt);
-    if (skeleton.IsAnimating()) KeepAnimating();
+    if (skeleton.IsOnlyLooping())
+        KeepIdling();
+    else if (skeleton.IsAnimating())
+        KeepAnimating();
 }
 
 void SkeletonView::Draw(DrawContext& ctx) {
