@@ -61,20 +61,38 @@ def bare_cpu(build, mode):
     return 100.0 * (long["cpu_s"] - short["cpu_s"]) / (long["seconds"] - short["seconds"])
 
 
-def soak(build, minutes):
-    cycle = [{"tap": "StartButton"}, {"wait": 11.0}, {"tap": "ExitButton"}, {"wait": 2.0}]
+def soak(build, minutes, log):
+    cycle = [{"tap": "StartButton"}, {"wait": 18.0}, {"tap": "ExitButton"}, {"wait": 2.0}]
     steps = [{"wait": 2.0}, {"tap": "GradeButton1"}, {"wait": 1.5},
              {"bot": {"accuracy": 0.9, "delay": 0.3}}]
-    cycles = max(1, int(minutes * 60 / 13.5))
+    cycles = max(1, int(minutes * 60 / 20.5))
     steps += cycle * cycles
-    lines = run_game(build, steps, ["--forced-play-time", "6"])
-    points = [(l["time"], l["rss_mib"]) for l in lines if l["action"] == "wait"]
+    points = []
+    with tempfile.TemporaryDirectory() as home, open(log, "w") as out:
+        script = os.path.join(home, "steps.json")
+        with open(script, "w") as f:
+            json.dump({"steps": steps}, f)
+        game = subprocess.Popen([os.path.join(build, "hatchmath"), "--script", script, "--realtime",
+                                 "--forced-play-time", "6"], env=dict(os.environ, XDG_DATA_HOME=home),
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        for line in game.stdout:
+            out.write(line)
+            out.flush()  # a run cut short still leaves its figures
+            if line.startswith("{\"step\""):
+                step = json.loads(line)
+                if step["action"] == "wait":
+                    points.append((step["time"], step["rss_mib"]))
+        game.wait()
+    return summarise(points, cycles)
+
+
+def summarise(points, plays):
     warm = [p for p in points if p[0] >= min(120.0, points[-1][0] / 4)]
     n = len(warm)
     mx = sum(t for t, _ in warm) / n
     my = sum(r for _, r in warm) / n
     slope = sum((t - mx) * (r - my) for t, r in warm) / max(1e-9, sum((t - mx) ** 2 for t, _ in warm))
-    return {"minutes": points[-1][0] / 60, "plays": cycles, "rss_first": points[0][1],
+    return {"minutes": points[-1][0] / 60, "plays": plays, "rss_first": points[0][1],
             "rss_after_warmup": warm[0][1], "rss_end": points[-1][1], "rss_max": max(r for _, r in points),
             "slope_mib_per_10min": slope * 600}
 
@@ -84,6 +102,7 @@ def main():
     p.add_argument("--build", default="build/release")
     p.add_argument("--rounds", type=int, default=3)
     p.add_argument("--soak-minutes", type=float, default=0)
+    p.add_argument("--soak-log", default="soak.jsonl")
     a = p.parse_args()
     rows = {k: [] for k in ["menu", "play", "result", "rss5", "bare_direct", "bare_target", "bare_still",
                             "bare_rss5"]}
@@ -91,22 +110,25 @@ def main():
         rows["bare_direct"].append(bare_cpu(a.build, "direct"))
         menu = run_game(a.build, MENU)
         rows["menu"].append(last_window_cpu(menu))
-        rows["rss5"].append(menu[0]["rss_mib"])  # after the curtain's 2 s the menu is up; see rss at 5 s below
         rows["bare_target"].append(bare_cpu(a.build, "target"))
         rows["play"].append(last_window_cpu(run_game(a.build, PLAY_UNTOUCHED, ["--forced-play-time", "60"])))
         rows["bare_still"].append(bare_cpu(a.build, "still"))
         rows["result"].append(last_window_cpu(run_game(a.build, RESULT, ["--forced-play-time", "6"])))
         rows["bare_rss5"].append(run_bare(a.build, "direct", 5.0)["rss_mib"])
-        rss5 = run_game(a.build, [{"wait": 5.0}])
-        rows["rss5"][-1] = rss5[0]["rss_mib"]
+        rows["rss5"].append(run_game(a.build, [{"wait": 5.0}])[0]["rss_mib"])
+    if a.rounds > 0:
+        report(rows, a.rounds)
+    if a.soak_minutes > 0:
+        print(json.dumps({"soak": soak(a.build, a.soak_minutes, a.soak_log)}))
+
+
+def report(rows, rounds):
     med = {k: statistics.median(v) for k, v in rows.items()}
-    print(json.dumps({"rounds": a.rounds, "median": med, "all": rows}, indent=1))
+    print(json.dumps({"rounds": rounds, "median": med, "all": rows}, indent=1))
     print(f"untouched play: {med['play']:.1f} % of a core, {med['play'] / med['bare_direct']:.2f}x the direct bare loop "
           f"({med['bare_direct']:.1f} %; through a render target {med['bare_target']:.1f} %)")
     print(f"settled menu: {med['menu']:.2f} %, result screen: {med['result']:.2f} % (bare still {med['bare_still']:.2f} %)")
     print(f"RSS at 5 s: {med['rss5']:.1f} MiB against {med['bare_rss5']:.1f} MiB (+{med['rss5'] - med['bare_rss5']:.1f})")
-    if a.soak_minutes > 0:
-        print(json.dumps({"soak": soak(a.build, a.soak_minutes)}))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <optional>
+
 #include <SDL.h>
 
 #include <cmath>
@@ -108,6 +110,21 @@ void SdlWindow::updateSizes(Engine& engine) {
 
 void SdlWindow::handle(const SDL_Event& e, Engine& engine) {
     if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) quitRequested = true;
+    if (e.type == SDL_WINDOWEVENT || e.type == SDL_APP_DIDENTERBACKGROUND ||
+        e.type == SDL_APP_DIDENTERFOREGROUND) {
+        const Uint8 w = e.type == SDL_WINDOWEVENT ? e.window.event : 0;
+        std::optional<bool> hidden;
+        if (w == SDL_WINDOWEVENT_HIDDEN || w == SDL_WINDOWEVENT_MINIMIZED ||
+            e.type == SDL_APP_DIDENTERBACKGROUND)
+            hidden = true;
+        if (w == SDL_WINDOWEVENT_SHOWN || w == SDL_WINDOWEVENT_RESTORED || w == SDL_WINDOWEVENT_MAXIMIZED ||
+            e.type == SDL_APP_DIDENTERFOREGROUND)
+            hidden = false;
+        if (hidden && *hidden != inBackground) {
+            inBackground = *hidden;
+            if (OnBackgroundChanged) OnBackgroundChanged(inBackground);
+        }
+    }
     if (e.type == SDL_WINDOWEVENT) {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSizes(engine);
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||

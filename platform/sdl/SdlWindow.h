@@ -1,6 +1,7 @@
 #pragma once
 // The game's desktop window: a resizable portrait window (HiDPI aware) with an SDL renderer, the
 // event loop's input translation and the frame's drawing. The loop itself lives in app/game.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     // Seconds between the display's refreshes (1/60 when the display does not say): the pace
     // of a moving screen when presenting does not wait for the display.
     double FrameInterval() const;
+    // Runs with true when the window goes out of sight (hidden, minimised, the app sent to the
+    // background) and with false when it is back; once per change, from PollEvents.
+    std::function<void(bool)> OnBackgroundChanged;
 
     // Draws the engine's current render list and shows it.
     void DrawAndPresent(const Engine& engine);
@@ -69,6 +73,7 @@ private:
     bool quitRequested = false;
     bool textInputOn = false;
     bool redrawRequested = true;
+    bool inBackground = false;
 };
 
 }  // namespace hm
