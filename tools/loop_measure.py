@@ -62,10 +62,11 @@ def bare_cpu(build, mode):
 
 
 def soak(build, minutes, log):
-    cycle = [{"tap": "StartButton"}, {"wait": 18.0}, {"tap": "ExitButton"}, {"wait": 2.0}]
-    steps = [{"wait": 2.0}, {"tap": "GradeButton1"}, {"wait": 1.5},
-             {"bot": {"accuracy": 0.9, "delay": 0.3}}]
-    cycles = max(1, int(minutes * 60 / 20.5))
+    # Each play is left mid-way (back, then yes), so no run depends on how a play's result unfolds.
+    cycle = [{"bot": {"accuracy": 0.9, "delay": 0.3}}, {"tap": "StartButton"}, {"wait": 6.0}, {"bot": False},
+             {"back": True}, {"wait": 0.6}, {"tap": "YesButton"}, {"wait": 1.5}]
+    steps = [{"wait": 2.0}, {"tap": "GradeButton1"}, {"wait": 1.5}]
+    cycles = max(1, int(minutes * 60 / 8.4))
     steps += cycle * cycles
     points = []
     with tempfile.TemporaryDirectory() as home, open(log, "w") as out:
@@ -73,7 +74,7 @@ def soak(build, minutes, log):
         with open(script, "w") as f:
             json.dump({"steps": steps}, f)
         game = subprocess.Popen([os.path.join(build, "hatchmath"), "--script", script, "--realtime",
-                                 "--forced-play-time", "6"], env=dict(os.environ, XDG_DATA_HOME=home),
+                                 "--forced-play-time", "60"], env=dict(os.environ, XDG_DATA_HOME=home),
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         for line in game.stdout:
             out.write(line)
