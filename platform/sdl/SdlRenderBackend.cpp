@@ -101,6 +101,7 @@ void SdlRenderBackend::releaseIdleTextures() {
 
 void SdlRenderBackend::Draw(const RenderList& list) {
     ++frameNumber;
+    lastList = &list;
     for (uint32_t id : Texture::TakeRetired()) {
         auto it = textures.find(id);
         if (it == textures.end()) continue;
@@ -171,6 +172,7 @@ void SdlRenderBackend::Present() {
 }
 
 bool SdlRenderBackend::ReadPixelsRGB(std::vector<uint8_t>& rgb, int& width, int& height) {
+    if (target == FrameTarget::Window && !frameDrawn && lastList) Draw(*lastList);
     if (!frameDrawn || (target == FrameTarget::Texture && !frame)) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, target == FrameTarget::Texture ? frame : nullptr);

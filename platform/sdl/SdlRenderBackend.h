@@ -2,8 +2,9 @@
 // Replays a RenderList with SDL_RenderGeometry, in one of two ways:
 //   FrameTarget::Window   straight into the window's back buffer. The game window draws this way: a
 //                         full-size copy per frame costs as much again as a light frame on a software
-//                         GL. The frame can be read back only between Draw and Present (afterwards
-//                         the back buffer's content is undefined).
+//                         GL. Reading the frame back after Present (sharing a picture) draws the
+//                         last list again into the back buffer, since its content is undefined
+//                         after the swap; the list must still be alive (the engine's own is).
 //   FrameTarget::Texture  into a texture the size of the output, copied to the screen on Present,
 //                         so the last frame can be read back at any time: the headless renderer's
 //                         offscreen target, whose whole purpose is reading frames back.
@@ -57,6 +58,7 @@ private:
 
     SDL_Renderer* renderer;
     FrameTarget target;
+    const RenderList* lastList = nullptr;
     SDL_Texture* frame = nullptr;
     int frameWidth = 0, frameHeight = 0;
     bool frameDrawn = false;

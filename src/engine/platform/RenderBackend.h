@@ -11,8 +11,7 @@ public:
     virtual void GetOutputSize(int& width, int& height) const = 0;
     virtual void Draw(const RenderList& list) = 0;
     virtual void Present() = 0;
-    // Reads the drawn frame as RGB8 rows, top row first (screenshots, sharing, tests). A backend
-    // that draws straight to a window can do so only between Draw and Present.
+    // Reads the last drawn frame as RGB8 rows, top row first (screenshots, sharing, tests).
     virtual bool ReadPixelsRGB(std::vector<uint8_t>& rgb, int& width, int& height) = 0;
 };
 
