@@ -1,6 +1,6 @@
 // Start-up of the shell against a bare window on the same renderer, measured in the same run:
-//   first_frame_ratio   the curtain's first frame (menu built; sounds render later) / a bare window's first frame
-//   menu_ready_ratio    up to the frame where the menu is built and drawn behind the curtain, with the
+//   first_frame_ratio   the curtain's first frame (menu built; sounds render later) / a bare window's first
+//   frame menu_ready_ratio    up to the frame where the menu is built and drawn behind the curtain, with the
 //                       curtain's frames computed as fast as they go (its designed hold left out)
 //   interactive_ratio   up to the frame where the curtain lets touches through, in real time (the
 //                       designed 0.7 s hold included)
