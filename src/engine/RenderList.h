@@ -23,6 +23,10 @@ struct Texture {
     const RenderList* Source = nullptr;
 
     static uint32_t NewId();
+    // A texture that is gone for good (an evicted glyph atlas): backends drop their copies of it
+    // on their next draw instead of holding them until they go idle.
+    static void Retire(uint32_t id);
+    static std::vector<uint32_t> TakeRetired();
 };
 
 struct Vertex {
@@ -71,6 +75,10 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<RenderBatch>& Batches() const { return batches; }
     uint32_t TriangleCount() const { return static_cast<uint32_t>(indices.size() / 3); }
+    // A hash of everything a backend would draw (geometry, batches, textures by id and version,
+    // clear colour, target size): equal fingerprints draw the same picture, so a loop can skip
+    // the draw of a frame that repeats the last one.
+    uint64_t Fingerprint() const;
 
     // Moves every vertex and clip rectangle by whole pixels (a drawing kept at its own origin).
     void Translate(int dx, int dy);
