@@ -10,7 +10,7 @@
 namespace hm {
 namespace {
 
-// From the main menu, plays of grade one's course after course (the bot answering), then back to
+// From the main menu, plays of grade one's courses one after another (the bot answering), then back to
 // the main menu.
 std::string plays(int count) {
     std::string steps = R"({"steps": [
@@ -33,18 +33,22 @@ bool saysProgressIsLost(const std::string& line) {
 TEST(GameFullDisk, TheGamePlaysOnSaysSoOnceAndKeepsWhatWasWrittenBefore) {
     const auto dir = test::GameTestFolder();
     const std::vector<std::string> args = {"--forced-play-time", "2", "--seed", "5"};
-    // A first run on a roomy disk leaves the record of a course.
-    test::GameProcess roomy(dir, plays(1), {args, {}});
-    ASSERT_EQ(roomy.Wait(), 0) << roomy.Text();
-    const auto before = roomy.Shown();
-    ASSERT_FALSE(before.empty()) << roomy.Text();
+    // The store as an earlier run left it: set up by a start, holding a child's record.
+    test::GameProcess first(dir, R"({"steps": [{"wait": 1.5}]})", {args, {}});
+    ASSERT_EQ(first.Wait(), 0) << first.Text();
+    std::vector<std::pair<std::string, int>> before = {
+        {"P_PLAYER_1_SECOND_GRADE_NORMAL_COURSE_G2_01_TITLE_COURSE_G2_01_SUBTITLE", 41}};
+    {
+        SqliteKeyValueStore earlier(test::StoreFile(dir));
+        for (const auto& [key, record] : before) earlier.SetInt(key, record);
+    }
 
     // The second run's files may grow a little past SQLite's 32 KiB shared-memory file: its journal
-    // holds a handful of writes, so one of the plays' writes is the first to fail.
+    // holds about eight writes, fewer than three plays make, so a play's write is the first to fail.
     const auto db = test::StoreFile(dir);
     const rlim_t limit = 33 * 1024;
     ASSERT_LT(std::filesystem::file_size(db), limit);
-    test::GameProcess full(dir, plays(2), {args, limit});
+    test::GameProcess full(dir, plays(3), {args, limit});
     ASSERT_EQ(full.Wait(), 0) << full.Text();
     ASSERT_FALSE(full.Lines.empty());
     EXPECT_NE(full.Lines.back().find("\"end\":\"steps\""), std::string::npos) << full.Text();
@@ -56,8 +60,8 @@ TEST(GameFullDisk, TheGamePlaysOnSaysSoOnceAndKeepsWhatWasWrittenBefore) {
             ++sayings;
         }
     EXPECT_EQ(sayings, 1) << full.Text();
-    // Both plays still showed their results, on a store that now lives in memory.
-    EXPECT_GE(full.Shown().size(), before.size()) << full.Text();
+    // Every play still showed its result (three values each), on a store that ends in memory.
+    EXPECT_EQ(full.Shown().size(), 9u) << full.Text();
 
     LogCapture log;
     SqliteKeyValueStore store(db);

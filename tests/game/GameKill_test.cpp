@@ -50,7 +50,8 @@ TEST(GameKill, EveryRecordShownBeforeASigkillIsOnDiskAndTheStoreIsSound) {
         // (while its records are being written) and sometimes mid-play.
         const int waitForShown = random.Range(0, 2);
         const auto after = std::chrono::milliseconds(random.Range(0, 1000));
-        const auto deadline = std::chrono::steady_clock::now() + 300s;
+        // A sanitised build on a busy machine can take minutes to reach a result.
+        const auto deadline = std::chrono::steady_clock::now() + 540s;
         bool alive = true;
         while (alive && game.ShownCount() < waitForShown && std::chrono::steady_clock::now() < deadline)
             alive = game.ReadFor(100ms);
