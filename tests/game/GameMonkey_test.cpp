@@ -65,7 +65,8 @@ TEST_P(GameMonkey, RandomInputFromThisScreenBreaksNothing) {
     LogCapture log;
     SqliteKeyValueStore store(test::StoreFile(dir));
     EXPECT_EQ(store.IntegrityCheck(), "ok");
-    for (const auto& [key, record] : game.Shown()) EXPECT_GE(store.GetInt(key).value_or(-1), record) << key;
+    // Shown records are not compared with the disk here: the monkey may clear the records in the
+    // settings or pick another course, both of which rightly lower them. Quits are watched in-run.
     std::filesystem::remove_all(dir);
 }
 
