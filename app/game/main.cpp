@@ -1,26 +1,33 @@
 // The game window: it opens on the curtain and the main menu; a grade button starts a play of a
 // sample course of that grade until the course selection screen exists; Escape (or the window's
 // back) is the back request of the active screen, and on the main menu it asks to leave the app.
-// The loop is the whole of the frame: collect input, tick the engine with the platform clock's dt
-// (clamped to 0.1 s), draw, repeat until asked to quit.
+// The loop draws only what changed: it ticks the engine with the platform clock's dt (clamped to
+// 0.1 s) at the display's pace while anything moves, draws a frame only when its render list
+// differs from the one on screen (or the window lost it), and once the engine reports nothing
+// moving and the picture has settled it sleeps until an event or the next delayed call.
 //
 //   hatchmath [--types T1,T2,…] [--monster KEY] [--play-time S] [--seed S] [--width W --height H]
-//             [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json] [--forced-play-time S]
-//             [--notification-intent G,I]
+//             [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json [--realtime]]
+//             [--forced-play-time S] [--notification-intent G,I]
 //
 // --types, --monster and --play-time replace the course every grade button plays;
 // --forced-play-time keeps the catalogue's courses but cuts every play to S seconds. --script runs
 // the game headless (the offscreen video driver) at a fixed 60 frames a second, driven by the
-// steps of the file (see ShellScript.h). --notification-intent is how a clicked reminder starts the
+// steps of the file (see ShellScript.h); with --realtime the script drives the real window through
+// the real loop on the wall clock instead (what a player's machine pays: measurement runs), and
+// each step's line also tells the process's CPU seconds and resident memory.
+// --notification-intent is how a clicked reminder starts the
 // game: grade number and course index of the course it suggests, which the main menu then opens.
 // Hiding or closing the window schedules the reminders; showing it again cancels them.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -42,6 +49,7 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/cards/CardRecordStores.h"
 #include "monsters/cards/CardViewerPanel.h"
+#include "platform/ProcessStats.h"
 #include "platform/headless/PngFile.h"
 #include "platform/notify/ChildProcess.h"
 #include "platform/notify/DesktopPushNotifications.h"
@@ -76,8 +84,6 @@ namespace hm {
 namespace {
 
 constexpr double MAX_FRAME_DT = 0.1;
-// Without vsync the loop would spin; no frame is shorter than this.
-constexpr double MIN_FRAME_SECONDS = 1.0 / 240.0;
 
 struct Options {
     std::string Types;  // empty: each grade's sample course
@@ -91,12 +97,13 @@ struct Options {
     std::string Script;
     int ForcedPlayTime = 0;          // seconds every play lasts (a developer override); 0: the course's
     std::string NotificationIntent;  // "G,I" when a reminder started the game
+    bool Realtime = false;           // --script on the window and the wall clock
 };
 
 constexpr const char* USAGE =
     "usage: hatchmath [--types T1,T2,...] [--monster KEY] [--play-time S] [--seed S] "
     "[--width W --height H] [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json] "
-    "[--forced-play-time S] [--notification-intent G,I]\n"
+    "[--realtime] [--forced-play-time S] [--notification-intent G,I]\n"
     "       hatchmath --version\n\n"
     "HatchMath, an arithmetic drill game: answer sums to hatch and grow monsters.\n";
 
@@ -108,6 +115,10 @@ std::string parseOptions(int argc, char** argv, Options& o) {
         if (a == "--help" || a == "-h") return "help";
         if (a == "--version") return "version";
         if (a.rfind("--", 0) != 0) return "unexpected argument '" + a + "'";
+        if (a == "--realtime") {
+            o.Realtime = true;
+            continue;
+        }
         if (a != "--types" && a != "--monster" && a != "--play-time" && a != "--seed" && a != "--width" &&
             a != "--height" && a != "--quit-after" && a != "--screenshot" && a != "--script" &&
             a != "--forced-play-time" && a != "--notification-intent")
@@ -150,6 +161,7 @@ std::string parseOptions(int argc, char** argv, Options& o) {
             if (v.empty()) return bad("a script file name");
         }
     }
+    if (o.Realtime && o.Script.empty()) return "--realtime needs --script";
     return {};
 }
 
@@ -178,11 +190,10 @@ std::string topDialogName() {
 }
 
 bool saveScreenshot(SdlWindow& window, const Engine& engine, const std::string& file) {
-    window.DrawAndPresent(engine);
     std::vector<uint8_t> rgb;
     int width = 0, height = 0;
     std::string error;
-    if (!window.Backend().ReadPixelsRGB(rgb, width, height) ||
+    if (!window.DrawAndCapture(engine, rgb, width, height) ||
         !PngFile::WriteRgb(file, rgb, width, height, error)) {
         Log::Error("Cannot save the screenshot " + file + ": " + error);
         return false;
@@ -216,6 +227,16 @@ public:
         if (status != 0) return;
         const std::string broken = watch.AfterFrame(dt);
         if (!broken.empty()) fail(broken);
+    }
+
+    // Seconds from `now` until the script next needs a frame: 0 while a gesture is under way or
+    // the next step is due, the rest of a wait, infinity once done.
+    double WakeIn(double now) const {
+        if (Done()) return std::numeric_limits<double>::infinity();
+        if (!inStep) return 0.0;
+        const ScriptStep& step = script.Steps[next - 1];
+        if (step.Type == ScriptStep::Kind::Wait) return std::max(0.0, stepStart + step.Seconds - now);
+        return 0.0;
     }
 
     // Before each frame at run time `now`.
@@ -393,9 +414,11 @@ private:
         static const char* NAMES[] = {"wait",   "tap", "drag",  "back", "screenshot",
                                       "expect", "bot", "until", "home", "monkey"};
         const ScriptStep& step = script.Steps[next - 1];
-        std::printf("{\"step\":%zu,\"action\":\"%s\",\"time\":%.3f,\"panel\":\"%s\",\"dialog\":\"%s\"}\n",
-                    next - 1, NAMES[static_cast<int>(step.Type)], now, activePanelName().c_str(),
-                    topDialogName().c_str());
+        std::printf(
+            "{\"step\":%zu,\"action\":\"%s\",\"time\":%.3f,\"panel\":\"%s\",\"dialog\":\"%s\",\"cpu_s\":%.3f,"
+            "\"rss_mib\":%.1f}\n",
+            next - 1, NAMES[static_cast<int>(step.Type)], now, activePanelName().c_str(),
+            topDialogName().c_str(), ProcessStats::CpuSeconds(), ProcessStats::ResidentMiB());
         std::fflush(stdout);
     }
 
@@ -419,6 +442,32 @@ private:
     double lastPress = 0;
     std::optional<Monkey> monkey;
     int quitsSwallowed = 0;
+};
+
+// Where start-up goes, up to the first frame on screen: one log line, so a slow start can be
+// told apart from a slow machine without a profiler.
+struct StartupClock {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point& ProcessStart() {
+        static Clock::time_point t = Clock::now();
+        return t;
+    }
+    Clock::time_point last = ProcessStart();
+    std::string parts;
+    void Mark(const char* what) {
+        const Clock::time_point now = Clock::now();
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s%s %.1f ms", parts.empty() ? "" : ", ", what,
+                      std::chrono::duration<double, std::milli>(now - last).count());
+        parts += buf;
+        last = now;
+    }
+    void Report() {
+        const double total = std::chrono::duration<double, std::milli>(Clock::now() - ProcessStart()).count();
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "; first frame %.1f ms after start", total);
+        Log::Info("Start-up: " + parts + buf);
+    }
 };
 
 CourseParam courseFor(const Options& options, Grade grade) {
@@ -449,7 +498,7 @@ int run(const Options& options) {
         }
         script.emplace(std::move(parsed));
         // A script run needs no screen; an explicit driver in the environment still wins.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (!options.Realtime) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
 
     if (options.ForcedPlayTime > 0) {
@@ -458,8 +507,11 @@ int run(const Options& options) {
         ParamTable::Instance().ForcedPlayTime = options.ForcedPlayTime;
     }
 
+    StartupClock startup;
+    startup.Mark("options");
     auto window = SdlWindow::Create("HatchMath", options.Width, options.Height);
     if (!window) return 1;
+    startup.Mark("window");
     Log::Info("Renderer: " + window->RendererName());
 
     SdlDevice device(window->NativeWindow(), [&window, &script] {
@@ -493,12 +545,21 @@ int run(const Options& options) {
     int width = 0, height = 0;
     window->GetDrawableSize(width, height);
     Engine engine(width, height);
+    startup.Mark("store");
 
-    // Every sound is rendered once, before the first frame, so nothing waits on it during a play.
+    // Nothing audio-related stands before the first frame: the bank renders sounds as they are
+    // asked for (music on its worker), and the device opens once the first frame is on screen,
+    // when the worker also renders the effects so no tap waits for one.
     SoundBank bank;
     Mixer mixer;
     SdlAudioOutput audio;
-    audio.Start([&mixer](float* out, int frames) { mixer.Pull(out, frames); });
+    bool audioStarted = false;
+    auto startAudio = [&] {
+        if (audioStarted) return;
+        audioStarted = true;
+        audio.Start([&mixer](float* out, int frames) { mixer.Pull(out, frames); });
+        bank.WarmUp();
+    };
     SoundEffectManager::Instance().SetOutput(&mixer, &bank);
     BgmManager::Instance().SetOutput(&mixer, &bank);
 
@@ -563,6 +624,7 @@ int run(const Options& options) {
             SettingManager::Instance().SaveLastPlayedCourseAndGrade(grade, index);
         };
         SettingManager::Instance().Start();
+        startup.Mark("screens");
 
         // Reminders: timers of the user's systemd run hatchmath-cli beside this program, which
         // shows them and starts the game again on a click.
@@ -608,8 +670,33 @@ int run(const Options& options) {
             script->PhaseName = [&play] { return std::string(PlayPhaseName(play.Play().Session().Phase())); };
             script->Hatching = [&play] { return play.Play().Session().Monster.IsHatching(); };
         }
-        while (window->PollEvents(engine)) {
-            if (script) {
+        const double frameInterval = window->FrameInterval();
+        bool awake = true;  // false: the last frame settled and the loop sleeps until it is needed
+        bool drawnOnce = false;
+        uint64_t shownFingerprint = 0;
+        Clock::time_point nextFrameAt = start;
+        const bool fixedSteps = script && !options.Realtime;
+        auto runTime = [&] { return seconds(Clock::now() - start); };
+        auto nextEvents = [&] {
+            if (fixedSteps) return window->PollEvents(engine);
+            if (awake) {
+                // Waiting out the frame's pace on the event queue, so a touch is taken at once.
+                const double rest = seconds(nextFrameAt - Clock::now());
+                if (rest <= 0.001) return window->PollEvents(engine);
+                if (!window->WaitEvents(engine, std::floor(rest * 1000.0) / 1000.0)) return false;
+                std::this_thread::sleep_until(
+                    std::min(nextFrameAt, Clock::now() + std::chrono::milliseconds(1)));
+                return true;
+            }
+            double timeout = engine.NextFrameDelay();
+            if (script) timeout = std::min(timeout, script->WakeIn(runTime()));
+            if (options.QuitAfter > 0)
+                timeout = std::min(timeout, std::max(0.0, options.QuitAfter - seconds(Clock::now() - start)));
+            return window->WaitEvents(engine, timeout);
+        };
+        if (script) startAudio();
+        while (nextEvents()) {
+            if (fixedSteps) {
                 // Fixed steps: the same script gives the same run, however fast the machine.
                 script->BeforeFrame(engine, *window, scriptTime);
                 if (script->Done()) break;
@@ -621,22 +708,60 @@ int run(const Options& options) {
                 continue;
             }
             const Clock::time_point now = Clock::now();
-            const double dt = std::min(seconds(now - last), MAX_FRAME_DT);
+            const double elapsed = seconds(now - last);
             last = now;
+            double dt = std::min(elapsed, MAX_FRAME_DT);
+            if (!awake) {
+                // Back from sleep: what woke it starts as on any frame (one refresh of motion), and
+                // the time slept only counts down the delayed calls.
+                dt = std::min(elapsed, frameInterval);
+                engine.AdvanceIdle(elapsed - dt);
+                nextFrameAt = now;
+            }
+            if (script) {
+                script->BeforeFrame(engine, *window, seconds(now - start));
+                if (script->Done()) break;
+                if (bot) bot->Step(dt);
+            }
             engine.Tick(static_cast<float>(dt));
-            window->DrawAndPresent(engine);
-
-            const double frameSeconds = seconds(Clock::now() - now);
-            if (frameSeconds < MIN_FRAME_SECONDS)
-                std::this_thread::sleep_for(std::chrono::duration<double>(MIN_FRAME_SECONDS - frameSeconds));
+            if (script) {
+                script->AfterFrame(watch, dt);
+                if (script->Status() == ScriptPlayer::EXIT_EXPECTATION_FAILED) break;
+            }
+            if (!drawnOnce) startup.Mark("first tick");
+            const uint64_t fingerprint = engine.GetRenderList().Fingerprint();
+            const bool redraw = window->TakeRedrawRequest() || !drawnOnce || fingerprint != shownFingerprint;
+            if (redraw) {
+                window->DrawAndPresent(engine);
+                shownFingerprint = fingerprint;
+                if (!drawnOnce) {
+                    startup.Mark("first draw");
+                    startup.Report();
+                }
+                drawnOnce = true;
+                startAudio();
+            }
+            // A changed picture gets one more frame to show that it has settled.
+            awake = redraw || engine.NextFrameDelay() <= 0.0 ||
+                    (script && (bot || script->WakeIn(seconds(now - start)) <= 0.0));
             if (options.QuitAfter > 0 && seconds(now - start) >= options.QuitAfter) device.Quit();
+            if (!awake) continue;
+            // Presenting need not wait for the display (no vsync under some drivers): keep the pace,
+            // a slower one while only idle motion runs.
+            const double pace =
+                engine.OnlyIdleMotion() ? std::max(frameInterval, Engine::IDLE_FRAME_SECONDS) : frameInterval;
+            nextFrameAt = std::max(nextFrameAt, now) +
+                          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pace));
+            if (Clock::now() - nextFrameAt > std::chrono::duration<double>(pace))
+                nextFrameAt = Clock::now();  // far behind (a slow frame): do not rush to catch up
         }
         // Closing the window sends the game to the background for good.
         toBackground(true);
         window->OnBackgroundChanged = nullptr;
         if (script) {
             std::printf("{\"end\":%s,\"time\":%.3f,\"panel\":\"%s\"}\n",
-                        script->Done() ? "\"steps\"" : "\"quit\"", scriptTime, activePanelName().c_str());
+                        script->Done() ? "\"steps\"" : "\"quit\"", fixedSteps ? scriptTime : runTime(),
+                        activePanelName().c_str());
             status = script->Status();
         }
     } catch (const DataError& e) {
@@ -660,6 +785,7 @@ int run(const Options& options) {
 }  // namespace hm
 
 int main(int argc, char** argv) {
+    hm::StartupClock::ProcessStart();
     hm::Options options;
     const std::string problem = hm::parseOptions(argc, argv, options);
     if (problem == "help") {

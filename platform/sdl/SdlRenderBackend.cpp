@@ -20,7 +20,7 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
 
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* r) : renderer(r) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* r, FrameTarget t) : renderer(r), target(t) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, up] : textures) SDL_DestroyTexture(up.Tex);
@@ -101,11 +101,24 @@ void SdlRenderBackend::releaseIdleTextures() {
 
 void SdlRenderBackend::Draw(const RenderList& list) {
     ++frameNumber;
+    lastList = &list;
+    for (uint32_t id : Texture::TakeRetired()) {
+        auto it = textures.find(id);
+        if (it == textures.end()) continue;
+        SDL_DestroyTexture(it->second.Tex);
+        textures.erase(it);
+    }
     int width = 0, height = 0;
     GetOutputSize(width, height);
-    if (width <= 0 || height <= 0 || !ensureFrame(width, height)) return;
-
-    SDL_SetRenderTarget(renderer, frame);
+    if (width <= 0 || height <= 0) return;
+    if (target == FrameTarget::Texture) {
+        if (!ensureFrame(width, height)) return;
+        SDL_SetRenderTarget(renderer, frame);
+    } else {
+        SDL_SetRenderTarget(renderer, nullptr);
+        frameWidth = width;
+        frameHeight = height;
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, list.ClearR, list.ClearG, list.ClearB, list.ClearA);
     SDL_RenderClear(renderer);
@@ -145,6 +158,11 @@ void SdlRenderBackend::Draw(const RenderList& list) {
 }
 
 void SdlRenderBackend::Present() {
+    if (target == FrameTarget::Window) {
+        SDL_RenderPresent(renderer);
+        frameDrawn = false;  // the back buffer is undefined after the swap
+        return;
+    }
     SDL_SetRenderTarget(renderer, nullptr);
     if (frame && frameDrawn) {
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
@@ -154,9 +172,10 @@ void SdlRenderBackend::Present() {
 }
 
 bool SdlRenderBackend::ReadPixelsRGB(std::vector<uint8_t>& rgb, int& width, int& height) {
-    if (!frame || !frameDrawn) return false;
+    if (target == FrameTarget::Window && !frameDrawn && lastList) Draw(*lastList);
+    if (!frameDrawn || (target == FrameTarget::Texture && !frame)) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, frame);
+    SDL_SetRenderTarget(renderer, target == FrameTarget::Texture ? frame : nullptr);
     rgb.resize(static_cast<size_t>(frameWidth) * static_cast<size_t>(frameHeight) * 3);
     const bool ok =
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), frameWidth * 3) == 0;

@@ -1,7 +1,13 @@
 #pragma once
-// Replays a RenderList with SDL_RenderGeometry. Every frame is drawn into a texture the size of the
-// output and then copied to the window, so the last frame can be read back at any time (screenshots,
-// sharing, tests) and the same code serves a real window and the headless offscreen target.
+// Replays a RenderList with SDL_RenderGeometry, in one of two ways:
+//   FrameTarget::Window   straight into the window's back buffer. The game window draws this way: a
+//                         full-size copy per frame costs as much again as a light frame on a software
+//                         GL. Reading the frame back after Present (sharing a picture) draws the
+//                         last list again into the back buffer, since its content is undefined
+//                         after the swap; the list must still be alive (the engine's own is).
+//   FrameTarget::Texture  into a texture the size of the output, copied to the screen on Present,
+//                         so the last frame can be read back at any time: the headless renderer's
+//                         offscreen target, whose whole purpose is reading frames back.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -18,8 +24,10 @@ public:
     // Textures an engine has not drawn for this many frames are released (they come back on next use).
     static constexpr uint64_t TEXTURE_IDLE_FRAMES = 600;
 
+    enum class FrameTarget { Window, Texture };
+
     // `renderer` is not owned and must outlive the backend.
-    explicit SdlRenderBackend(SDL_Renderer* renderer);
+    explicit SdlRenderBackend(SDL_Renderer* renderer, FrameTarget target = FrameTarget::Texture);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -49,6 +57,8 @@ private:
     void releaseIdleTextures();
 
     SDL_Renderer* renderer;
+    FrameTarget target;
+    const RenderList* lastList = nullptr;
     SDL_Texture* frame = nullptr;
     int frameWidth = 0, frameHeight = 0;
     bool frameDrawn = false;

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "core/Log.h"
 #include "engine/Engine.h"
 
@@ -81,7 +83,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(self->renderer, &info);
     self->rendererName = info.name ? info.name : "";
-    self->backend = std::make_unique<SdlRenderBackend>(self->renderer);
+    self->backend = std::make_unique<SdlRenderBackend>(self->renderer, SdlRenderBackend::FrameTarget::Window);
     SDL_StopTextInput();  // on only while a text entry has the focus
     return self;
 }
@@ -107,33 +109,77 @@ void SdlWindow::updateSizes(Engine& engine) {
         engine.SetTargetSize(dw, dh);
 }
 
+void SdlWindow::handle(const SDL_Event& e, Engine& engine) {
+    if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) quitRequested = true;
+    if (e.type == SDL_WINDOWEVENT || e.type == SDL_APP_DIDENTERBACKGROUND ||
+        e.type == SDL_APP_DIDENTERFOREGROUND) {
+        const Uint8 w = e.type == SDL_WINDOWEVENT ? e.window.event : 0;
+        std::optional<bool> hidden;
+        if (w == SDL_WINDOWEVENT_HIDDEN || w == SDL_WINDOWEVENT_MINIMIZED ||
+            e.type == SDL_APP_DIDENTERBACKGROUND)
+            hidden = true;
+        if (w == SDL_WINDOWEVENT_SHOWN || w == SDL_WINDOWEVENT_RESTORED || w == SDL_WINDOWEVENT_MAXIMIZED ||
+            e.type == SDL_APP_DIDENTERFOREGROUND)
+            hidden = false;
+        if (hidden && *hidden != inBackground) {
+            inBackground = *hidden;
+            if (OnBackgroundChanged) OnBackgroundChanged(inBackground);
+        }
+    }
+    if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSizes(engine);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            redrawRequested = true;
+    }
+    if (e.type == SDL_RENDER_DEVICE_RESET) {
+        backend->ForgetTextures();
+        redrawRequested = true;
+    }
+    if (e.type == SDL_RENDER_TARGETS_RESET) {
+        backend->ForgetFrame();
+        redrawRequested = true;
+    }
+    pending.clear();
+    input.Translate(e, engine, pending);
+    for (const InputEvent& ev : pending) engine.PushInput(ev);
+}
+
 bool SdlWindow::PollEvents(Engine& engine) {
     updateSizes(engine);
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) quitRequested = true;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSizes(engine);
-        if (e.type == SDL_WINDOWEVENT || e.type == SDL_APP_DIDENTERBACKGROUND ||
-            e.type == SDL_APP_DIDENTERFOREGROUND) {
-            const Uint8 w = e.type == SDL_WINDOWEVENT ? e.window.event : 0;
-            std::optional<bool> hidden;
-            if (w == SDL_WINDOWEVENT_HIDDEN || w == SDL_WINDOWEVENT_MINIMIZED ||
-                e.type == SDL_APP_DIDENTERBACKGROUND)
-                hidden = true;
-            if (w == SDL_WINDOWEVENT_SHOWN || w == SDL_WINDOWEVENT_RESTORED ||
-                w == SDL_WINDOWEVENT_MAXIMIZED || e.type == SDL_APP_DIDENTERFOREGROUND)
-                hidden = false;
-            if (hidden && *hidden != inBackground) {
-                inBackground = *hidden;
-                if (OnBackgroundChanged) OnBackgroundChanged(inBackground);
-            }
-        }
-        if (e.type == SDL_RENDER_DEVICE_RESET) backend->ForgetTextures();
-        if (e.type == SDL_RENDER_TARGETS_RESET) backend->ForgetFrame();
-        pending.clear();
-        input.Translate(e, engine, pending);
-        for (const InputEvent& ev : pending) engine.PushInput(ev);
-    }
+    while (SDL_PollEvent(&e)) handle(e, engine);
+    return afterEvents(engine);
+}
+
+bool SdlWindow::WaitEvents(Engine& engine, double timeoutSeconds) {
+    if (quitRequested) return false;
+    SDL_Event e;
+    bool got = false;
+    if (!(timeoutSeconds < 1e9))
+        got = SDL_WaitEvent(&e) != 0;
+    else if (timeoutSeconds > 0)
+        // Rounded up: waking a millisecond early would only mean a second wait.
+        got = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(timeoutSeconds * 1000.0))) != 0;
+    if (got) handle(e, engine);
+    return PollEvents(engine);
+}
+
+bool SdlWindow::TakeRedrawRequest() {
+    const bool r = redrawRequested;
+    redrawRequested = false;
+    return r;
+}
+
+double SdlWindow::FrameInterval() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 30)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60.0;
+}
+
+bool SdlWindow::afterEvents(Engine& engine) {
     const bool wantsText = engine.WantsTextInput();
     if (wantsText != textInputOn) {
         if (wantsText)
@@ -222,6 +268,13 @@ void SdlWindow::GetWindowSize(int& width, int& height) const {
 void SdlWindow::DrawAndPresent(const Engine& engine) {
     backend->Draw(engine.GetRenderList());
     backend->Present();
+}
+
+bool SdlWindow::DrawAndCapture(const Engine& engine, std::vector<uint8_t>& rgb, int& width, int& height) {
+    backend->Draw(engine.GetRenderList());
+    const bool ok = backend->ReadPixelsRGB(rgb, width, height);
+    backend->Present();
+    return ok;
 }
 
 }  // namespace hm

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Log.h"
 #include "engine/Animator.h"
 #include "engine/DrawContext.h"
+#include "engine/text/Font.h"
 
 namespace hm {
 namespace {
@@ -75,11 +77,14 @@ void Engine::Update(float dt) {
     time += dt;
     ++frameCount;
 
+    frameRequested = false;
+    idleRequested = false;
     startNewViews();
     pointer.PressedThisFrame = false;
     pointer.ReleasedThisFrame = false;
     // Events queued by handlers during dispatch wait for the next frame.
     size_t n = inputQueue.size();
+    if (n > 0) frameRequested = true;
     for (size_t i = 0; i < n && !inputQueue.empty(); ++i) {
         InputEvent e = std::move(inputQueue.front());
         inputQueue.pop_front();
@@ -88,6 +93,25 @@ void Engine::Update(float dt) {
 
     runUpdates(dt);
     root->sweepDestroyed();
+    // Views made this frame start (and may begin to move) only on the next one.
+    if (!inputQueue.empty()) frameRequested = true;
+}
+
+double Engine::NextFrameDelay() const {
+    if (moving || frameRequested || idleMoving || idleRequested) return 0.0;
+    return nextInvoke;
+}
+
+void Engine::AdvanceIdle(double seconds) {
+    if (!(seconds > 0.0)) return;
+    time += seconds;
+    std::vector<Handle<View>> views;
+    gather(*root, views);
+    // Never to zero or below: a call falls due in a frame, where its order among others is kept.
+    for (auto& h : views)
+        if (View* v = h.Get())
+            for (auto& e : v->invokes)
+                e->Remaining = std::max(e->Remaining - static_cast<float>(seconds), 0.0f);
 }
 
 void Engine::startNewViews() {
@@ -137,6 +161,25 @@ void Engine::runUpdates(float dt) {
     for (auto& e : views) {
         if (View* v = check(e); v && e.Active) v->Update(dt);
     }
+    // What still moves after the passes, over the tree as it now stands (views the passes made or
+    // activated count; a view started next frame has already asked for it).
+    moving = false;
+    idleMoving = false;
+    nextInvoke = std::numeric_limits<double>::infinity();
+    std::vector<Handle<View>> after;
+    gather(*root, after);
+    for (auto& h : after) {
+        View* v = h.Get();
+        if (!v || v->destroyMarked) continue;
+        for (auto& inv : v->invokes)
+            if (!inv->Cancelled) nextInvoke = std::min(nextInvoke, static_cast<double>(inv->Remaining));
+        if (moving || !v->IsActiveInHierarchy()) continue;
+        if (!v->started) moving = true;
+        if (v->animator && v->animator->IsMoving()) (v->animator->IsLooping() ? idleMoving : moving) = true;
+        for (auto& t : v->tweens)
+            if (!t->Stopped) moving = true;
+    }
+    if (nextInvoke < 0) nextInvoke = 0;
 }
 
 // [SECTION] Draw order
@@ -223,6 +266,7 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
 
 void Engine::BuildRenderList() {
     renderList.Clear();
+    Font::NewFrame();
     renderList.SetTargetSize(targetWidth, targetHeight);
     auto items = CollectDrawOrder();
     for (auto& item : items) {

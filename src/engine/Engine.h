@@ -76,9 +76,28 @@ public:
     void BuildRenderList();
     // The list of the last BuildRenderList.
     const RenderList& GetRenderList() const { return renderList; }
-    // Time and frames since the engine started (sum of clamped dts).
+    // Time and frames since the engine started (sum of clamped dts and idle time).
     double Time() const { return time; }
     uint64_t FrameCount() const { return frameCount; }
+
+    // [SECTION] Frame demand
+    // A loop that draws only when something changes asks, after Update, how soon the next frame is
+    // needed: 0 when anything moves (input this frame, a running tween, a playing animator, a view
+    // that called RequestFrame during this Update), the time to the earliest delayed call, or
+    // infinity when the screen has settled. Views that animate from their own Update call
+    // RequestFrame each frame they move (View::KeepAnimating); whatever their motion counts on,
+    // a view that stops asking is not updated again until an event, a call or a tween wakes it.
+    void RequestFrame() { frameRequested = true; }
+    double NextFrameDelay() const;
+    // Endless idle motion (a looping wiggle, a monster's breathing) keeps the screen alive but
+    // need not run at the display's full rate: while it is all that moves, the loop may pace
+    // frames at IDLE_FRAME_SECONDS, and the motion still follows the clock.
+    static constexpr double IDLE_FRAME_SECONDS = 1.0 / 30.0;
+    void RequestIdleFrame() { idleRequested = true; }
+    bool OnlyIdleMotion() const { return !moving && !frameRequested && (idleMoving || idleRequested); }
+    // Time spent asleep without frames: delayed calls count it down (none is due before its time,
+    // since the loop sleeps no longer than NextFrameDelay) and Time() moves on.
+    void AdvanceIdle(double seconds);
 
     // [SECTION] Input state
     const PointerState& Pointer() const { return pointer; }
@@ -135,6 +154,11 @@ private:
     bool dragHandedOver = false;
     double time = 0;
     uint64_t frameCount = 0;
+    bool frameRequested = false;
+    bool idleRequested = false;
+    bool moving = false;      // the last Update's verdict, without requests made since
+    bool idleMoving = false;  // looping animator states
+    double nextInvoke = 0;
 };
 
 }  // namespace hm

@@ -1,12 +1,30 @@
 #include "engine/RenderList.h"
 
 #include <atomic>
+#include <cstring>
+#include <mutex>
+#include <utility>
 
 namespace hm {
 
 uint32_t Texture::NewId() {
     static std::atomic<uint32_t> next{1};
     return next++;
+}
+
+namespace {
+std::mutex retiredMutex;
+std::vector<uint32_t> retired;
+}  // namespace
+
+void Texture::Retire(uint32_t id) {
+    std::lock_guard lock(retiredMutex);
+    retired.push_back(id);
+}
+
+std::vector<uint32_t> Texture::TakeRetired() {
+    std::lock_guard lock(retiredMutex);
+    return std::exchange(retired, {});
 }
 
 void RenderList::Clear() {
@@ -55,6 +73,52 @@ void RenderList::AddIndices(const uint32_t* idx, uint32_t count) {
 void RenderList::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
     const uint32_t tri[3] = {a, b, c};
     AddIndices(tri, 3);
+}
+
+namespace {
+
+// Eight bytes at a time with a multiply-rotate mix: the fingerprint of a busy frame costs a few
+// tens of microseconds, far below the draw it may save.
+struct Hasher {
+    uint64_t h = 0x9E3779B97F4A7C15ULL;
+    void Word(uint64_t w) {
+        h ^= w * 0xBF58476D1CE4E5B9ULL;
+        h = (h << 27 | h >> 37) * 0x94D049BB133111EBULL;
+    }
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t w = 0;
+            std::memcpy(&w, p + i, 8);
+            Word(w);
+        }
+        uint64_t tail = 0;
+        if (size > i) std::memcpy(&tail, p + i, size - i);
+        Word(tail ^ (static_cast<uint64_t>(size) << 56));
+    }
+};
+
+}  // namespace
+
+uint64_t RenderList::Fingerprint() const {
+    Hasher h;
+    h.Word(static_cast<uint64_t>(static_cast<uint32_t>(targetWidth)) << 32 |
+           static_cast<uint32_t>(targetHeight));
+    h.Word(static_cast<uint64_t>(ClearR) | static_cast<uint64_t>(ClearG) << 8 |
+           static_cast<uint64_t>(ClearB) << 16 | static_cast<uint64_t>(ClearA) << 24);
+    h.Bytes(vertices.data(), vertices.size() * sizeof(Vertex));
+    h.Bytes(indices.data(), indices.size() * sizeof(uint32_t));
+    for (const RenderBatch& b : batches) {
+        h.Word(b.Tex ? (static_cast<uint64_t>(b.Tex->Id) << 32 | b.Tex->Version) : 0);
+        h.Word(static_cast<uint64_t>(b.Blend) << 32 | b.FirstIndex);
+        h.Word(static_cast<uint64_t>(b.IndexCount));
+        h.Word(static_cast<uint64_t>(static_cast<uint32_t>(b.Clip.X)) << 32 |
+               static_cast<uint32_t>(b.Clip.Y));
+        h.Word(static_cast<uint64_t>(static_cast<uint32_t>(b.Clip.W)) << 32 |
+               static_cast<uint32_t>(b.Clip.H));
+    }
+    return h.h;
 }
 
 }  // namespace hm

@@ -17,6 +17,10 @@ struct Texture {
     uint32_t Version = 0;
 
     static uint32_t NewId();
+    // A texture that is gone for good (an evicted glyph atlas): backends drop their copies of it
+    // on their next draw instead of holding them until they go idle.
+    static void Retire(uint32_t id);
+    static std::vector<uint32_t> TakeRetired();
 };
 
 struct Vertex {
@@ -64,6 +68,10 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<RenderBatch>& Batches() const { return batches; }
     uint32_t TriangleCount() const { return static_cast<uint32_t>(indices.size() / 3); }
+    // A hash of everything a backend would draw (geometry, batches, textures by id and version,
+    // clear colour, target size): equal fingerprints draw the same picture, so a loop can skip
+    // the draw of a frame that repeats the last one.
+    uint64_t Fingerprint() const;
 
     // Clear colour of the frame (straight RGBA).
     uint8_t ClearR = 255, ClearG = 246, ClearB = 229, ClearA = 255;

@@ -225,6 +225,11 @@ public:
     virtual void Start() {}
     bool HasStarted() const { return started; }
     virtual void Update(float /*dt*/) {}
+    // Asks the engine for the next frame at the display's rate: views that move from their own
+    // Update call it on every frame they move, or the loop sleeps once the picture settles.
+    void KeepAnimating() const;
+    // The same for endless idle motion, which the loop may pace more slowly (Engine::RequestIdleFrame).
+    void KeepIdling() const;
     virtual void Draw(DrawContext&) {}
     // Once, just before the engine deletes the view (children first).
     virtual void OnDestroy() {}

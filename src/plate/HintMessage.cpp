@@ -16,7 +16,7 @@ HintMessage::HintMessage(std::string name) : View(std::move(name)) {
     background->Radii = CornerRadii::All(36);
     background->ShadowSize = 8;
     MessageText = &AddChild<Label>("MessageText");
-    MessageText->Stretch(36, 12, 36, 12);
+    MessageText->Stretch(36, 20, 36, 20);
     MessageText->Wrap = true;
     MessageText->BestFit = true;
     MessageText->MaxSize = 56;
@@ -34,6 +34,9 @@ void HintMessage::Open(const std::string& message, float width, float height) {
 }
 
 void HintMessage::Update(float dt) {
+    // The balloon's clock runs from Update, so the frames must keep coming until it is gone.
+    if (timeline.Phase() != HintBalloonPhase::Closed && timeline.Phase() != HintBalloonPhase::Gone)
+        KeepAnimating();
     if (!timeline.Advance(dt)) return;
     if (timeline.Phase() == HintBalloonPhase::Closing) Close();
     if (timeline.Phase() == HintBalloonPhase::Gone) DestroySelf();
