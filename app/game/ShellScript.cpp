@@ -59,6 +59,48 @@ bool ShellScript::Parse(const std::string& text, ShellScript& out, std::string& 
                 }
                 (key == "panel" ? step.Panel : step.Dialog) = value.get<std::string>();
             }
+        } else if (action == "until" && v.is_object() && !v.empty()) {
+            step.Type = ScriptStep::Kind::Until;
+            step.Seconds = 30;
+            for (const auto& [key, value] : v.items()) {
+                if (key == "timeout" && value.is_number() && value.get<double>() > 0 &&
+                    value.get<double>() <= 3600) {
+                    step.Seconds = value.get<double>();
+                } else if (key == "hatching" && value.is_boolean()) {
+                    step.Hatching = value.get<bool>();
+                } else if (value.is_string() && (key == "panel" || key == "dialog" || key == "phase")) {
+                    (key == "panel"    ? step.Panel
+                     : key == "dialog" ? step.Dialog
+                                       : step.Phase) = value.get<std::string>();
+                } else {
+                    error = where +
+                            "until takes \"panel\", \"dialog\" and \"phase\" names, \"hatching\" and a "
+                            "timeout of "
+                            "up to 3600 seconds";
+                    return false;
+                }
+            }
+        } else if (action == "home" && v.is_number_integer() && v.get<int64_t>() >= 1 &&
+                   v.get<int64_t>() <= 1000) {
+            step.Type = ScriptStep::Kind::Home;
+            step.Presses = static_cast<int>(v.get<int64_t>());
+        } else if (action == "monkey" && v.is_object()) {
+            step.Type = ScriptStep::Kind::Monkey;
+            const nlohmann::json seed = v.value("seed", nlohmann::json(0));
+            const nlohmann::json seconds = v.value("seconds", nlohmann::json(10));
+            const nlohmann::json pace = v.value("pace", nlohmann::json("human"));
+            if (!seed.is_number_unsigned() && !(seed.is_number_integer() && seed.get<int64_t>() >= 0)) {
+                error = where + "a monkey's seed is a whole number from 0";
+                return false;
+            }
+            if (!seconds.is_number() || seconds.get<double>() <= 0 || seconds.get<double>() > 86400 ||
+                !pace.is_string() || (pace != "human" && pace != "inhuman")) {
+                error = where + "a monkey runs 0 to 86400 seconds at the pace \"human\" or \"inhuman\"";
+                return false;
+            }
+            step.Seed = seed.get<uint64_t>();
+            step.Seconds = seconds.get<double>();
+            step.Inhuman = pace == "inhuman";
         } else if (action == "bot" && (v.is_object() || (v.is_boolean() && !v.get<bool>()))) {
             step.Type = ScriptStep::Kind::Bot;
             step.BotOn = v.is_object();
