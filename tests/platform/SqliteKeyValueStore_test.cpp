@@ -325,8 +325,8 @@ TEST(SqliteKeyValueStore, FileForANewerWriterLendsItsValuesAndTheRunKeepsItsWrit
     }
     {
         std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(18);
-        f.put(static_cast<char>(32)).put(static_cast<char>(32));
+        f.seekp(18);  // the write version; the read version beside it stays one this SQLite reads
+        f.put(static_cast<char>(32));
     }
     const std::string before = readAll(path);
     {
