@@ -515,7 +515,8 @@ void QuestionPanel::closeQuestionForGood() {
     }
 }
 
-void QuestionPanel::Update(float /*dt*/) {
+void QuestionPanel::Update(float dt) {
+    session.AdvanceClock(dt);
     updateEraseButton();
 }
 
