@@ -5,10 +5,20 @@
 namespace hm {
 namespace {
 
-bool point(const nlohmann::json& j, Vec2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>()};
+// Far outside the canvas is still a point (a tap there meets nothing), but a coordinate must fit a
+// float: a larger double does not convert to one.
+constexpr double MAX_COORDINATE = 1e6;
+
+bool coordinate(const nlohmann::json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    if (!(v >= -MAX_COORDINATE && v <= MAX_COORDINATE)) return false;
+    out = static_cast<float>(v);
     return true;
+}
+
+bool point(const nlohmann::json& j, Vec2& out) {
+    return j.is_array() && j.size() == 2 && coordinate(j[0], out.X) && coordinate(j[1], out.Y);
 }
 
 }  // namespace
@@ -40,8 +50,9 @@ bool ShellScript::Parse(const std::string& text, ShellScript& out, std::string& 
         } else if (action == "drag" && v.is_object() && v.contains("from") && v.contains("to") &&
                    point(v["from"], step.Point) && point(v["to"], step.To)) {
             step.Type = ScriptStep::Kind::Drag;
-            step.Seconds = v.value("seconds", 0.3);
-            if (step.Seconds <= 0 || step.Seconds > 60) {
+            const nlohmann::json seconds = v.value("seconds", nlohmann::json(0.3));
+            step.Seconds = seconds.is_number() ? seconds.get<double>() : -1;
+            if (!(step.Seconds > 0 && step.Seconds <= 60)) {
                 error = where + "a drag takes 0 to 60 seconds";
                 return false;
             }
