@@ -211,6 +211,8 @@ public:
     static constexpr double HOME_PRESS_INTERVAL = 0.3;
 
     explicit ScriptPlayer(ShellScript s) : script(std::move(s)) {}
+    // Whether the run goes on the wall clock (each step line then carries the process's figures).
+    bool Realtime = false;
     bool Done() const { return next >= script.Steps.size() && !inStep; }
     // The bot asked for by the last bot step; the run owns it, the script only says when.
     std::function<void(const ScriptStep&)> OnBot;
@@ -414,11 +416,15 @@ private:
         static const char* NAMES[] = {"wait",   "tap", "drag",  "back", "screenshot",
                                       "expect", "bot", "until", "home", "monkey"};
         const ScriptStep& step = script.Steps[next - 1];
-        std::printf(
-            "{\"step\":%zu,\"action\":\"%s\",\"time\":%.3f,\"panel\":\"%s\",\"dialog\":\"%s\",\"cpu_s\":%.3f,"
-            "\"rss_mib\":%.1f}\n",
-            next - 1, NAMES[static_cast<int>(step.Type)], now, activePanelName().c_str(),
-            topDialogName().c_str(), ProcessStats::CpuSeconds(), ProcessStats::ResidentMiB());
+        std::printf("{\"step\":%zu,\"action\":\"%s\",\"time\":%.3f,\"panel\":\"%s\",\"dialog\":\"%s\"",
+                    next - 1, NAMES[static_cast<int>(step.Type)], now, activePanelName().c_str(),
+                    topDialogName().c_str());
+        // Only a run on the wall clock measures the process; a fixed-step run's lines must repeat
+        // exactly for the same script and seed.
+        if (Realtime)
+            std::printf(",\"cpu_s\":%.3f,\"rss_mib\":%.1f", ProcessStats::CpuSeconds(),
+                        ProcessStats::ResidentMiB());
+        std::printf("}\n");
         std::fflush(stdout);
     }
 
@@ -497,6 +503,7 @@ int run(const Options& options) {
             return 2;
         }
         script.emplace(std::move(parsed));
+        script->Realtime = options.Realtime;
         // A script run needs no screen; an explicit driver in the environment still wins.
         if (!options.Realtime) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
