@@ -34,7 +34,9 @@
 #include <string>
 #include <thread>
 
+#include "Monkey.h"
 #include "PlayPanelSlot.h"
+#include "PlayWatch.h"
 #include "SampleCourses.h"
 #include "ShellScript.h"
 #include "core/Log.h"
@@ -177,9 +179,13 @@ std::string activePanelName() {
     return panel ? panel->Name() : "";
 }
 
+// The run's watch; it knows whether the course-cleared dialog (a view of the play) is open.
+const PlayWatch* runWatch = nullptr;
+
 std::string topDialogName() {
     Panel* panel = PanelManager::Instance().ActivePanel();
     Dialog* dialog = panel ? panel->TopDialog() : nullptr;
+    if (!dialog && runWatch && runWatch->IsCourseClearedDialogOpen()) return "CourseClearedDialog";
     return dialog ? dialog->Name() : "";
 }
 
@@ -202,11 +208,29 @@ public:
     static constexpr double TAP_HOLD = 0.1;
     static constexpr int EXIT_EXPECTATION_FAILED = 3;
 
+    static constexpr double HOME_PRESS_INTERVAL = 0.3;
+
     explicit ScriptPlayer(ShellScript s) : script(std::move(s)) {}
+    // Whether the run goes on the wall clock (each step line then carries the process's figures).
+    bool Realtime = false;
     bool Done() const { return next >= script.Steps.size() && !inStep; }
     // The bot asked for by the last bot step; the run owns it, the script only says when.
     std::function<void(const ScriptStep&)> OnBot;
+    // The play's phase by name, for until steps.
+    std::function<std::string()> PhaseName;
+    std::function<bool()> Hatching;
     int Status() const { return status; }
+    // The random tester may well say yes to leaving the app; the run goes on under it, as a
+    // restarted game would, instead of ending the test.
+    bool SwallowsQuit() const { return monkey.has_value(); }
+
+    // After each frame: the rules every scripted run checks.
+    void AfterFrame(PlayWatch& watch, double dt) {
+        if (status != 0) return;
+        const std::string broken = watch.AfterFrame(dt);
+        if (!broken.empty()) fail(broken);
+    }
+
     // Seconds from `now` until the script next needs a frame: 0 while a gesture is under way or
     // the next step is due, the rest of a wait, infinity once done.
     double WakeIn(double now) const {
@@ -227,7 +251,9 @@ public:
                 if (status == before) report(now);
                 continue;
             }
-            if (!advance(engine, now)) return;
+            const bool over = advance(engine, window, now);
+            if (status == EXIT_EXPECTATION_FAILED) inStep = false;
+            if (!over || status == EXIT_EXPECTATION_FAILED) return;
             inStep = false;
             report(now);
         }
@@ -274,13 +300,63 @@ private:
                     fail("expected panel \"" + *step.Panel + "\", found \"" + activePanelName() + "\"");
                 if (step.Dialog && *step.Dialog != topDialogName())
                     fail("expected dialog \"" + *step.Dialog + "\", found \"" + topDialogName() + "\"");
+                if (step.Phase && PhaseName && *step.Phase != PhaseName())
+                    fail("expected play phase \"" + *step.Phase + "\", found \"" + PhaseName() + "\"");
+                break;
+            case ScriptStep::Kind::Until:
+            case ScriptStep::Kind::Home:
+                presses = 0;
+                lastPress = now - HOME_PRESS_INTERVAL;
+                inStep = true;
+                break;
+            case ScriptStep::Kind::Monkey:
+                monkey.emplace(step.Seed, step.Inhuman ? Monkey::Pace::Inhuman : Monkey::Pace::Human);
+                inStep = true;
                 break;
         }
         ++next;
     }
 
+    bool matches(const ScriptStep& step) const {
+        return (!step.Panel || *step.Panel == activePanelName()) &&
+               (!step.Dialog || *step.Dialog == topDialogName()) &&
+               (!step.Phase || (PhaseName && *step.Phase == PhaseName())) &&
+               (!step.Hatching || (Hatching && *step.Hatching == Hatching()));
+    }
+
+    std::string where() const {
+        return "panel \"" + activePanelName() + "\", dialog \"" + topDialogName() + "\", phase \"" +
+               (PhaseName ? PhaseName() : "") + "\"";
+    }
+
+    static void inject(SdlWindow& window, const std::vector<MonkeyAction>& actions) {
+        using I = SdlWindow::Injected;
+        for (const MonkeyAction& a : actions) {
+            switch (a.Type) {
+                case MonkeyAction::Kind::Down:
+                    window.Inject(a.Finger ? I::FingerDown : I::MouseDown, a.X, a.Y);
+                    break;
+                case MonkeyAction::Kind::Move:
+                    window.Inject(a.Finger ? I::FingerMove : I::MouseMove, a.X, a.Y);
+                    break;
+                case MonkeyAction::Kind::Up:
+                    window.Inject(a.Finger ? I::FingerUp : I::MouseUp, a.X, a.Y);
+                    break;
+                case MonkeyAction::Kind::Back:
+                    window.Inject(I::Back);
+                    break;
+                case MonkeyAction::Kind::FocusLost:
+                    window.Inject(I::FocusLost);
+                    break;
+                case MonkeyAction::Kind::Resize:
+                    window.Resize(a.X, a.Y);
+                    break;
+            }
+        }
+    }
+
     // True once the step in progress is over.
-    bool advance(Engine& engine, double now) {
+    bool advance(Engine& engine, SdlWindow& window, double now) {
         const ScriptStep& step = script.Steps[next - 1];
         const double elapsed = now - stepStart;
         switch (step.Type) {
@@ -296,24 +372,67 @@ private:
                 engine.PushInput(f < 1 ? InputEvent::Move(at) : InputEvent::Up(at));
                 return f >= 1;
             }
+            case ScriptStep::Kind::Until:
+                if (matches(step)) return true;
+                if (elapsed >= step.Seconds)
+                    fail("until: not reached in " + std::to_string(step.Seconds) + " s (" + where() + ")");
+                return false;
+            case ScriptStep::Kind::Home:
+                if (activePanelName() == "MainPanel" && topDialogName().empty()) return true;
+                if (now - lastPress < HOME_PRESS_INTERVAL - 1e-9) return false;
+                if (presses >= step.Presses) {
+                    fail("stuck: not back on the main menu after " + std::to_string(presses) +
+                         " back presses (" + where() + ")");
+                    return false;
+                }
+                engine.PushInput(InputEvent::KeyPress(Key::Escape));
+                ++presses;
+                lastPress = now;
+                return false;
+            case ScriptStep::Kind::Monkey: {
+                if (elapsed >= step.Seconds - 1e-9) {
+                    inject(window, monkey->Release());
+                    std::printf("{\"monkey\":{\"seed\":%llu,\"gestures\":%d,\"quits_swallowed\":%d}}\n",
+                                static_cast<unsigned long long>(step.Seed), monkey->Gestures(),
+                                quitsSwallowed);
+                    monkey.reset();
+                    return true;
+                }
+                int w = 0, h = 0;
+                window.GetWindowSize(w, h);
+                inject(window, monkey->Frame(DT, w, h, true));
+                return false;
+            }
             default:
                 return true;
         }
     }
 
+public:
+    void NoteSwallowedQuit() { ++quitsSwallowed; }
+
+private:
     void report(double now) {
-        static const char* NAMES[] = {"wait", "tap", "drag", "back", "screenshot", "expect", "bot"};
+        static const char* NAMES[] = {"wait",   "tap", "drag",  "back", "screenshot",
+                                      "expect", "bot", "until", "home", "monkey"};
         const ScriptStep& step = script.Steps[next - 1];
-        std::printf(
-            "{\"step\":%zu,\"action\":\"%s\",\"time\":%.3f,\"panel\":\"%s\",\"dialog\":\"%s\",\"cpu_s\":%.3f,"
-            "\"rss_mib\":%.1f}\n",
-            next - 1, NAMES[static_cast<int>(step.Type)], now, activePanelName().c_str(),
-            topDialogName().c_str(), ProcessStats::CpuSeconds(), ProcessStats::ResidentMiB());
+        std::printf("{\"step\":%zu,\"action\":\"%s\",\"time\":%.3f,\"panel\":\"%s\",\"dialog\":\"%s\"",
+                    next - 1, NAMES[static_cast<int>(step.Type)], now, activePanelName().c_str(),
+                    topDialogName().c_str());
+        // Only a run on the wall clock measures the process; a fixed-step run's lines must repeat
+        // exactly for the same script and seed.
+        if (Realtime)
+            std::printf(",\"cpu_s\":%.3f,\"rss_mib\":%.1f", ProcessStats::CpuSeconds(),
+                        ProcessStats::ResidentMiB());
+        std::printf("}\n");
         std::fflush(stdout);
     }
 
     void fail(const std::string& message) {
-        std::fprintf(stderr, "hatchmath: script step %zu: %s\n", next, message.c_str());
+        // A random run is only worth its failure with the seed that repeats it.
+        const std::string seed =
+            monkey ? " (monkey seed " + std::to_string(script.Steps[next - 1].Seed) + ")" : "";
+        std::fprintf(stderr, "hatchmath: script step %zu: %s%s\n", next, message.c_str(), seed.c_str());
         status = EXIT_EXPECTATION_FAILED;
         // The rest of the script would only report on a run that already went wrong.
         next = script.Steps.size();
@@ -325,6 +444,10 @@ private:
     double stepStart = 0;
     Vec2 pointer;
     int status = 0;
+    int presses = 0;
+    double lastPress = 0;
+    std::optional<Monkey> monkey;
+    int quitsSwallowed = 0;
 };
 
 // Where start-up goes, up to the first frame on screen: one log line, so a slow start can be
@@ -380,6 +503,7 @@ int run(const Options& options) {
             return 2;
         }
         script.emplace(std::move(parsed));
+        script->Realtime = options.Realtime;
         // A script run needs no screen; an explicit driver in the environment still wins.
         if (!options.Realtime) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
@@ -397,7 +521,14 @@ int run(const Options& options) {
     startup.Mark("window");
     Log::Info("Renderer: " + window->RendererName());
 
-    SdlDevice device(window->NativeWindow(), [&window] { window->RequestQuit(); });
+    SdlDevice device(window->NativeWindow(), [&window, &script] {
+        if (script && script->SwallowsQuit()) {
+            script->NoteSwallowedQuit();
+            return;
+        }
+        window->RequestQuit();
+    });
+    device.OpensUrls = !script;
     // Opened before anything else runs, so a damaged file is set aside (and logged) at start-up; the
     // settings store is its only user. It never throws: a store that cannot be kept on disk lives in
     // memory for the run and has said so. Closed after every view has gone. The stored language wins;
@@ -533,11 +664,19 @@ int run(const Options& options) {
         // Its own sequence, so a script's taps and waits do not shift the questions' seed.
         Random botRandom(options.Seed + 1);
         std::optional<PlayBot> bot;
-        if (script)
+        PlayWatch watch(play.Play(), engine.Root());
+        runWatch = &watch;
+        struct WatchRelease {
+            ~WatchRelease() { runWatch = nullptr; }
+        } watchRelease;
+        if (script) {
             script->OnBot = [&](const ScriptStep& step) {
                 bot.reset();
                 if (step.BotOn) bot.emplace(engine, play.Play(), botRandom, step.Accuracy, step.Seconds);
             };
+            script->PhaseName = [&play] { return std::string(PlayPhaseName(play.Play().Session().Phase())); };
+            script->Hatching = [&play] { return play.Play().Session().Monster.IsHatching(); };
+        }
         const double frameInterval = window->FrameInterval();
         bool awake = true;  // false: the last frame settled and the loop sleeps until it is needed
         bool drawnOnce = false;
@@ -571,6 +710,8 @@ int run(const Options& options) {
                 if (bot) bot->Step(ScriptPlayer::DT);
                 engine.Tick(static_cast<float>(ScriptPlayer::DT));
                 scriptTime += ScriptPlayer::DT;
+                script->AfterFrame(watch, ScriptPlayer::DT);
+                if (script->Status() == ScriptPlayer::EXIT_EXPECTATION_FAILED) break;
                 continue;
             }
             const Clock::time_point now = Clock::now();
@@ -590,6 +731,10 @@ int run(const Options& options) {
                 if (bot) bot->Step(dt);
             }
             engine.Tick(static_cast<float>(dt));
+            if (script) {
+                script->AfterFrame(watch, dt);
+                if (script->Status() == ScriptPlayer::EXIT_EXPECTATION_FAILED) break;
+            }
             if (!drawnOnce) startup.Mark("first tick");
             const uint64_t fingerprint = engine.GetRenderList().Fingerprint();
             const bool redraw = window->TakeRedrawRequest() || !drawnOnce || fingerprint != shownFingerprint;

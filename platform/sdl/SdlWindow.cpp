@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <SDL.h>
@@ -188,6 +189,80 @@ bool SdlWindow::afterEvents(Engine& engine) {
         textInputOn = wantsText;
     }
     return !quitRequested;
+}
+
+void SdlWindow::Inject(Injected what, int x, int y) {
+    SDL_Event e{};
+    const Uint32 windowId = SDL_GetWindowID(window);
+    int ww = 1, wh = 1;
+    GetWindowSize(ww, wh);
+    auto fingerEvent = [&](Uint32 type) {
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 1;
+        e.tfinger.x = static_cast<float>(x) / static_cast<float>(std::max(ww, 1));
+        e.tfinger.y = static_cast<float>(y) / static_cast<float>(std::max(wh, 1));
+        e.tfinger.pressure = 1.0f;
+        e.tfinger.windowID = windowId;
+    };
+    switch (what) {
+        case Injected::MouseDown:
+        case Injected::MouseUp:
+            e.type = what == Injected::MouseDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.windowID = windowId;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = what == Injected::MouseDown ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+            break;
+        case Injected::MouseMove:
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = windowId;
+            e.motion.x = x;
+            e.motion.y = y;
+            break;
+        case Injected::FingerDown:
+            fingerEvent(SDL_FINGERDOWN);
+            break;
+        case Injected::FingerMove:
+            fingerEvent(SDL_FINGERMOTION);
+            break;
+        case Injected::FingerUp:
+            fingerEvent(SDL_FINGERUP);
+            break;
+        case Injected::Back:
+            e.type = SDL_KEYDOWN;
+            e.key.windowID = windowId;
+            e.key.state = SDL_PRESSED;
+            e.key.keysym.sym = SDLK_ESCAPE;
+            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            SDL_PushEvent(&e);
+            e.type = SDL_KEYUP;
+            e.key.state = SDL_RELEASED;
+            break;
+        case Injected::FocusLost:
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = windowId;
+            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            break;
+    }
+    SDL_PushEvent(&e);
+}
+
+void SdlWindow::Resize(int width, int height) {
+    SDL_SetWindowSize(window, std::max(width, MIN_WIDTH), std::max(height, MIN_HEIGHT));
+    // Not every video driver reports its own resize; the loop reads the size from the window anyway.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    SDL_GetWindowSize(window, &e.window.data1, &e.window.data2);
+    SDL_PushEvent(&e);
+}
+
+void SdlWindow::GetWindowSize(int& width, int& height) const {
+    SDL_GetWindowSize(window, &width, &height);
 }
 
 void SdlWindow::DrawAndPresent(const Engine& engine) {

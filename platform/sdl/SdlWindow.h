@@ -53,6 +53,15 @@ public:
     // background) and with false when it is back; once per change, from PollEvents.
     std::function<void(bool)> OnBackgroundChanged;
 
+    // Input put on SDL's own queue, so the next PollEvents takes it exactly as it takes a person's:
+    // the script runner's random tester drives the game through this. Points are in window
+    // coordinates; a finger is one touch, a focus loss drops whatever is held.
+    enum class Injected { MouseDown, MouseMove, MouseUp, FingerDown, FingerMove, FingerUp, Back, FocusLost };
+    void Inject(Injected what, int x = 0, int y = 0);
+    // Changes the window's size as a user dragging its border would (clamped to the minimum).
+    void Resize(int width, int height);
+    void GetWindowSize(int& width, int& height) const;
+
     // Draws the engine's current render list and shows it.
     void DrawAndPresent(const Engine& engine);
     // Draws, reads the frame back as RGB8 rows and shows it; false when it cannot be read.

@@ -382,6 +382,8 @@ void QuestionPanel::onPanelShowing() {
     for (ComboMessage* message : std::vector<ComboMessage*>(ActiveComboMessages)) message->Destroy();
     ActiveEnergyBalls.clear();
     ActiveComboMessages.clear();
+    // A replay can start before the last play's plates have finished leaving.
+    destroyPlates();
     resultClosed = false;
     session.StartPlay();
     if (monsterDisplay) monsterDisplay->Destroy();
@@ -549,9 +551,12 @@ void QuestionPanel::closeQuestionForGood() {
         CurrentQuestionPlate()->OnPlateHiddenHandler.Disconnect(plateHiddenConnection);
         CurrentQuestionPlate()->Disappear();
     }
-    if (CurrentAnswerInputPlate()) {
-        CurrentAnswerInputPlate()->OnDisappearedHandler.Disconnect(keypadHiddenConnection);
-        CurrentAnswerInputPlate()->Disappear();
+    if (AnswerInputPlate* keypad = CurrentAnswerInputPlate()) {
+        keypad->OnDisappearedHandler.Disconnect(keypadHiddenConnection);
+        // A question plate removes itself once it has gone; the keypad does not, and no later
+        // question replaces it, so without this every play would leave its last keypad behind.
+        keypad->OnDisappearedHandler.Connect(*keypad, [keypad] { keypad->Destroy(); });
+        keypad->Disappear();
     }
 }
 
