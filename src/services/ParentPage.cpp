@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "art/Palette.h"
-#include "engine/Animator.h"
-#include "engine/Clips.h"
 #include "engine/shapes/ShapeBuilder.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
@@ -48,19 +46,8 @@ std::string seconds(double value) {
 }  // namespace
 
 ParentPage::ParentPage() : Dialog("ParentPage") {
-    RaycastTarget = true;
-    ShapeView& shade = AddChild<ShapeView>("Shade");
-    shade.Stretch();
-    shade.FillColor = BROWN.WithAlpha(0.4f);
-    ShapeView& card = AddChild<ShapeView>("Card");
+    ShapeView& card = AddShadeAndCard(48, PAPER);
     card.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {CARD_WIDTH, CARD_HEIGHT});
-    card.FillColor = PAPER;
-    card.Radii = CornerRadii::All(48);
-    card.ShadowSize = 16;
-    card.RaycastTarget = true;
-    card.GetAnimator().AddState(Clips::PopIn("Appear"));
-    card.GetAnimator().AddState(Clips::Disappear("Disappear"));
-    Card = &card;
     title = &text(card, "Title", "", {0, 40}, {INNER, 110}, 72, HAlign::Center);
     content = &card.AddChild<View>("Content");
     content->Stretch();
