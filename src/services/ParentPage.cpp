@@ -28,6 +28,7 @@ Label& text(View& parent, const std::string& name, const std::string& s, Vec2 at
     l.MaxSize = maxSize;
     l.H = h;
     l.TextColor = colour;
+    l.ProportionalFigures = true;  // "7.1 s" and "9 / 4 (34)" are read, not lined up
     return l;
 }
 
