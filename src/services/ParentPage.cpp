@@ -8,6 +8,7 @@
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
 #include "progress/ParamTable.h"
+#include "services/GameCardSource.h"
 #include "shell/RoundedButton.h"
 #include "text/MenuStringManager.h"
 
@@ -107,11 +108,10 @@ void ParentPage::Show(ParentReport r) {
         row.Place({0.5f, 0}, {0.5f, 0}, {0, y}, {INNER, 112});
         row.FillColor = CARD;
         row.Radii = CornerRadii::All(24);
-        const std::string course = t.CourseTitleKey.empty()
-                                       ? t.Type
-                                       : strings.GetString(ParamTable::GradeToKey(t.CourseGrade)) + "  " +
-                                             strings.GetString(t.CourseTitleKey) + "  " +
-                                             strings.GetString(t.CourseSubTitleKey);
+        const std::string course =
+            t.CourseTitleKey.empty() ? t.Type
+                                     : strings.GetString(ParamTable::GradeToKey(t.CourseGrade)) + "  " +
+                                           GameCardSource::CourseLine(t.CourseTitleKey, t.CourseSubTitleKey);
         text(row, "Course", course, {0, 6}, {INNER - 40, 50}, 38);
         text(row, "Figures",
              std::to_string(t.Answered) + " " + strings.GetString("PARENT_PAGE_ANSWERED") + "   " +
