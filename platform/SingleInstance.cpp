@@ -191,8 +191,10 @@ void SingleInstance::serve() {
                 std::lock_guard lock(mutex);
                 messages.push_back(line.substr(0, end));
             }
-            [[maybe_unused]] const ssize_t n = ::send(fd, &ACK, 1, MSG_NOSIGNAL);
+            // Woken before the sender hears back, so a message is never waiting on a sleeping loop
+            // while its sender believes it delivered.
             if (wake) wake();
+            [[maybe_unused]] const ssize_t n = ::send(fd, &ACK, 1, MSG_NOSIGNAL);
         }
         ::close(fd);
     }

@@ -11,7 +11,11 @@ namespace hm {
 std::string GameCardSource::CourseLine(const std::string& titleKey, const std::string& subtitleKey) {
     MenuStringManager& strings = MenuStringManager::Instance();
     const std::string subtitle = strings.GetString(subtitleKey);
-    return strings.GetString(titleKey) + (subtitle.empty() ? "" : " (" + subtitle + ")");
+    if (subtitle.empty()) return strings.GetString(titleKey);
+    // Japanese takes full-width brackets set tight; a half-width one after a space would turn Latin.
+    if (strings.GetMenuLanguage() == Language::Jp)
+        return strings.GetString(titleKey) + "\uFF08" + subtitle + "\uFF09";
+    return strings.GetString(titleKey) + " (" + subtitle + ")";
 }
 
 std::vector<HouseCard> GameCardSource::operator()() const {

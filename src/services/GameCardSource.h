@@ -15,7 +15,8 @@ class GameCardSource final {
 public:
     explicit GameCardSource(const CourseListTable& table) : table(table) {}
     std::vector<HouseCard> operator()() const;
-    // A course in one line, its examples after its title in brackets: "Adding within 5 (1 + 3, 2 + 2)".
+    // A course in one line, its examples after its title in brackets: "Adding within 5 (1 + 3, 2 + 2)",
+    // "5までの たしざん（1+3、2+2）".
     // Run together, a title ending in a figure and the examples read as one number ("within 5 4 − 1").
     static std::string CourseLine(const std::string& titleKey, const std::string& subtitleKey);
 

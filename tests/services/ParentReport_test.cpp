@@ -153,7 +153,7 @@ TEST(CourseLine, BracketsTheExamplesAfterTheTitleInBothLanguages) {
               "Taking away within 5 (4 \u2212 1, 5 \u2212 3)");
     strings.SetMenuLanguage(Language::Jp);
     EXPECT_EQ(GameCardSource::CourseLine("COURSE_G1_01_TITLE", "COURSE_G1_01_SUBTITLE"),
-              "5\u307e\u3067\u306e \u305f\u3057\u3056\u3093 (1+3\u30012+2)");
+              "5\u307e\u3067\u306e \u305f\u3057\u3056\u3093\uFF081+3\u30012+2\uFF09");
     strings.SetMenuLanguage(Language::En);
 }
 
