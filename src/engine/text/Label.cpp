@@ -17,7 +17,7 @@ Font& Label::face() const {
 
 Label::Key Label::key() const {
     return {Text, FontSize, LineSpacing,         MinSize, MaxSize, LocalRect(), H, V,
-            Wrap, BestFit,  ProportionalFigures, Face};
+            Wrap, BestFit,  ProportionalFigures, Breaks,  Face};
 }
 
 void Label::relayout() {
@@ -27,7 +27,8 @@ void Label::relayout() {
         cachedKey.LineSpacing == LineSpacing && cachedKey.MinSize == MinSize &&
         cachedKey.MaxSize == MaxSize && cachedKey.Box == box && cachedKey.H == H && cachedKey.V == V &&
         cachedKey.Wrap == Wrap && cachedKey.BestFit == BestFit &&
-        cachedKey.ProportionalFigures == ProportionalFigures && cachedKey.Face == Face)
+        cachedKey.ProportionalFigures == ProportionalFigures && cachedKey.Breaks == Breaks &&
+        cachedKey.Face == Face)
         return;
     Key k = key();
     TextLayoutOptions o;
@@ -35,9 +36,16 @@ void Label::relayout() {
     o.Wrap = Wrap;
     o.H = H;
     o.ProportionalFigures = ProportionalFigures;
+    o.Breaks = Breaks;
     o.MaxWidth = box.W > 0 ? box.W : std::numeric_limits<float>::infinity();
     o.Size = BestFit ? BestFitSize(face(), Text, box.W, box.H, MinSize, MaxSize, o) : FontSize;
     layout = LayoutText(face(), Text, o);
+    if (BestFit && Wrap && Breaks == LineBreaks::WordGroups && layout.Width > box.W + 1e-3f) {
+        // Even the smallest size leaves a piece wider than the box: splitting it beats running
+        // past the edge.
+        o.Breaks = LineBreaks::Anywhere;
+        layout = LayoutText(face(), Text, o);
+    }
     float y = box.Y;
     if (V == VAlign::Middle) y = box.Y + (box.H - layout.Height) * 0.5f;
     if (V == VAlign::Bottom) y = box.Y + box.H - layout.Height;
@@ -70,6 +78,7 @@ TextSize Label::PreferredSize() const {
     o.Wrap = Wrap && box.W > 0;
     o.MaxWidth = o.Wrap ? box.W : std::numeric_limits<float>::infinity();
     o.ProportionalFigures = ProportionalFigures;
+    o.Breaks = Breaks;
     const TextLayout l = LayoutText(face(), Text, o);
     return {l.Width, l.Height};
 }
