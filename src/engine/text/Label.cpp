@@ -16,7 +16,8 @@ Font& Label::face() const {
 }
 
 Label::Key Label::key() const {
-    return {Text, FontSize, LineSpacing, MinSize, MaxSize, LocalRect(), H, V, Wrap, BestFit, Face};
+    return {Text, FontSize, LineSpacing, MinSize, MaxSize,      LocalRect(),
+            H,    V,        Wrap,        BestFit, LinesAsBlock, Face};
 }
 
 void Label::relayout() {
@@ -25,13 +26,15 @@ void Label::relayout() {
     if (hasLayout && cachedKey.Text == Text && cachedKey.FontSize == FontSize &&
         cachedKey.LineSpacing == LineSpacing && cachedKey.MinSize == MinSize &&
         cachedKey.MaxSize == MaxSize && cachedKey.Box == box && cachedKey.H == H && cachedKey.V == V &&
-        cachedKey.Wrap == Wrap && cachedKey.BestFit == BestFit && cachedKey.Face == Face)
+        cachedKey.Wrap == Wrap && cachedKey.BestFit == BestFit && cachedKey.LinesAsBlock == LinesAsBlock &&
+        cachedKey.Face == Face)
         return;
     Key k = key();
     TextLayoutOptions o;
     o.LineSpacing = LineSpacing;
     o.Wrap = Wrap;
     o.H = H;
+    o.LinesAsBlock = LinesAsBlock;
     o.MaxWidth = box.W > 0 ? box.W : std::numeric_limits<float>::infinity();
     o.Size = BestFit ? BestFitSize(face(), Text, box.W, box.H, MinSize, MaxSize, o) : FontSize;
     layout = LayoutText(face(), Text, o);

@@ -37,6 +37,7 @@ public:
     HAlign H = HAlign::Center;
     VAlign V = VAlign::Middle;
     bool Wrap = false;
+    bool LinesAsBlock = false;  // TextLayoutOptions::LinesAsBlock
     float LineSpacing = 1.0f;
     bool BestFit = false;
     float MinSize = 12, MaxSize = 200;
@@ -54,7 +55,7 @@ private:
         Rect Box;
         HAlign H;
         VAlign V;
-        bool Wrap, BestFit;
+        bool Wrap, BestFit, LinesAsBlock;
         const Font* Face;
         bool operator==(const Key&) const = default;
     };

@@ -23,6 +23,9 @@ struct TextLayoutOptions {
     bool Wrap = true;
     float MaxWidth = std::numeric_limits<float>::infinity();
     HAlign H = HAlign::Left;
+    // Every line starts where the widest one does, and that block is aligned by H: the rows of a
+    // picture made of characters keep their columns.
+    bool LinesAsBlock = false;
 };
 
 struct PlacedGlyph {
