@@ -401,7 +401,8 @@ def fraction(name, kind):
         symbols = [op, "EQ"]
         if kind == "add":
             # a/d + b/d = d/d = 1: the whole number and its "=" wait for the fraction.
-            lay.xs += [SYMBOL_W, num_w(1)]
+            # The whole number stands as large as the fraction's digits: a square of the row's height.
+            lay.xs += [SYMBOL_W, 1.0]
             lay.key(5, 1, "EQ2")
             lay.key(6, 1, "OUT3")
             lay.appear.append({"Target": "EQ2", "LinkedKey": "OUT2"})

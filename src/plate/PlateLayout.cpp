@@ -90,6 +90,7 @@ std::vector<float> closeUpNumberColumns(const QuestionEntry& entry, std::vector<
         size_t Longest = 0;      // characters of the longest number in it
         float RowHeight = 1e9f;  // of the lowest row it holds a number in
         bool Used = false;
+        bool Keyed = false;  // the format puts a key there (whether or not it is made)
         bool OnlyNumbers = true;
     };
     std::vector<Column> column(columns);
@@ -105,6 +106,7 @@ std::vector<float> closeUpNumberColumns(const QuestionEntry& entry, std::vector<
         for (const TextFormatItem& item : row.Items) {
             if (item.Column < 0 || static_cast<size_t>(item.Column) >= columns) continue;
             Column& c = column[static_cast<size_t>(item.Column)];
+            c.Keyed = true;
             auto value = entry.QuestionParams.find(item.Key);
             const bool made = item.IsReading ||
                               (findSymbolCode(item.Key) && !waitsForever(entry, item.Key, lastBlank)) ||
@@ -124,7 +126,7 @@ std::vector<float> closeUpNumberColumns(const QuestionEntry& entry, std::vector<
             c.RowHeight = std::min(c.RowHeight, rowHeight);
         }
     }
-    // Carries and the ends of lines hold their columns as they are.
+    // Carries and the columns a line runs over keep their widths.
     auto hold = [&](float at) {
         if (at < 0 || at >= static_cast<float>(columns)) return;
         Column& c = column[static_cast<size_t>(at)];
@@ -133,15 +135,19 @@ std::vector<float> closeUpNumberColumns(const QuestionEntry& entry, std::vector<
     };
     for (const CarryFormat& carry : entry.CarryFormats) hold(static_cast<float>(carry.X_Index));
     for (const ShapeFormat& shape : entry.ShapeFormats) {
-        hold(shape.X1);
-        hold(shape.X2);
+        const float from = std::max(0.0f, std::min(shape.X1, shape.X2));
+        const float to = std::min(static_cast<float>(columns) - 0.5f, std::max(shape.X1, shape.X2));
+        for (float at = std::floor(from); at <= to; ++at) hold(at);
     }
     float saved = 0;
-    for (size_t i = 1; i + 1 < columns && !column[i].Used; ++i) {
+    // Only columns of keys that were not made: an empty column of the format is room left on purpose
+    // (an amount that runs over its cell).
+    auto unmade = [&](size_t i) { return column[i].Keyed && !column[i].Used && xs[i] > 0; };
+    for (size_t i = 1; i + 1 < columns && unmade(i); ++i) {
         saved += xs[i];
         xs[i] = 0;
     }
-    for (size_t i = columns - 2; i >= 1 && !column[i].Used && xs[i] > 0; --i) {
+    for (size_t i = columns - 2; i >= 1 && unmade(i); --i) {
         saved += xs[i];
         xs[i] = 0;
     }
@@ -177,7 +183,9 @@ std::string PlateLayout::UnitForDisplay(const std::string& text) {
 PlateExtent PlateLayout::DrawnExtent() const {
     PlateExtent box{1e9f, -1e9f, -1e9f, 1e9f};
     for (const PlateElement& e : Elements) {
-        if (e.Letter.empty() || e.Size.Height <= 0 || e.Size.Width <= 0) continue;
+        // A space of a format's padding or between keys draws nothing, so it takes no room.
+        const bool blank = std::all_of(e.Letter.begin(), e.Letter.end(), [](char c) { return c == ' '; });
+        if (blank || e.Size.Height <= 0 || e.Size.Width <= 0) continue;
         const float characters =
             static_cast<float>(std::max<size_t>(1, utf8::SplitCharacters(e.Letter).size()));
         const float halfHeight =
@@ -208,7 +216,11 @@ float PlateLayout::PlateSideInFrame(const QuestionEntry& entry, float frameWidth
     float grow = 1e9f;
     if (halfX > 0) grow = std::min(grow, GROWN_WIDTH_SHARE * frameWidth * 0.5f / halfX);
     if (halfY > 0) grow = std::min(grow, (frameHeight * 0.5f - margin) / halfY);
-    if (box.Top > box.Bottom)
+    // The pen needs room: below the question, or on a frame much wider than tall (a tablet's) beside
+    // it, where a tall question (columns) may then fill the frame's height.
+    const bool roomBeside = frameWidth >= WIDE_FRAME_RATIO * frameHeight &&
+                            2 * halfX * grow <= (1 - GROWN_HEIGHT_SHARE) * frameWidth;
+    if (box.Top > box.Bottom && !roomBeside)
         grow = std::min(grow, GROWN_HEIGHT_SHARE * frameHeight / (box.Top - box.Bottom));
     return side * std::max(1.0f, grow);
 }

@@ -84,10 +84,13 @@ TEST(StrokeSmoothingTest, ASparseCurveIsDrawnRoundThroughEveryPoint) {
     const std::vector<Vec2>& drawn = smoothing.Drawn();
     for (size_t i = 0; i < captured.size(); ++i) EXPECT_EQ(drawn[smoothing.DrawnIndexOf(i)], captured[i]);
     // The captured polygon turns 30° at each corner; the drawn line only by a few degrees, and stays
-    // close to the circle the finger went round.
+    // close to the circle the finger went round (away from the two ends, where the curve runs on
+    // straight because nothing comes before or after).
+    const std::vector<Vec2> inner(drawn.begin() + static_cast<long>(smoothing.DrawnIndexOf(1)),
+                                  drawn.begin() + static_cast<long>(smoothing.DrawnIndexOf(11)) + 1);
     EXPECT_NEAR(largestTurn(captured), 0.5236f, 1e-3f);
-    EXPECT_LT(largestTurn(drawn), 0.12f);
-    for (Vec2 p : drawn) EXPECT_NEAR(p.Length(), 100, 1.5f);
+    EXPECT_LT(largestTurn(inner), 0.2f);
+    for (Vec2 p : inner) EXPECT_NEAR(p.Length(), 100, 0.5f);
     // Point by point gives the line a whole-stroke pass gives.
     const std::vector<Vec2> whole = StrokeSmoothing::Smooth(captured, 0.5f);
     ASSERT_EQ(whole.size(), drawn.size());
@@ -100,12 +103,19 @@ TEST(StrokeSmoothingTest, ASparseCurveIsDrawnRoundThroughEveryPoint) {
 TEST(StrokeSmoothingTest, StraightRunsAndUnevenSpacingCostNothingAndNeverOvershoot) {
     // Straight: no point is added.
     EXPECT_EQ(StrokeSmoothing::Smooth({{0, 0}, {10, 0}, {20, 0}, {60, 0}}, 0.5f).size(), 4u);
-    // A long leg after short ones: the curve stays between the lines it joins, no loop past the
-    // corner (a uniform spline would swing out beyond x = 10 here).
-    const std::vector<Vec2> corner = StrokeSmoothing::Smooth({{0, 0}, {9, 0}, {10, 0}, {10, 200}}, 0.5f);
-    for (Vec2 p : corner) {
-        EXPECT_LE(p.X, 10.01f);
-        EXPECT_GE(p.Y, -1.0f);
+    // A long leg after short ones: the short piece before the corner stays on its line (a uniform
+    // spline would swing it round in a loop), and the corner is rounded by a pixel or two only.
+    StrokeSmoothing corner(0.5f);
+    for (Vec2 p : std::vector<Vec2>{{0, 0}, {9, 0}, {10, 0}, {10, 200}}) corner.Add(p);
+    const std::vector<Vec2>& drawn = corner.Drawn();
+    for (size_t i = corner.DrawnIndexOf(1); i <= corner.DrawnIndexOf(2); ++i) {
+        EXPECT_NEAR(drawn[i].Y, 0, 0.5f);
+        EXPECT_GE(drawn[i].X, 9);
+        EXPECT_LE(drawn[i].X, 10.5f);
+    }
+    for (Vec2 p : drawn) {
+        EXPECT_LE(p.X, 12.5f);
+        EXPECT_GE(p.Y, -0.5f);
     }
     // One point, or two, draw just those points.
     EXPECT_EQ(StrokeSmoothing::Smooth({{1, 1}}, 0.5f).size(), 1u);

@@ -199,8 +199,9 @@ TEST(PlateSpacing, CarriesAreReadableAndClearOfDigitsAndRules) {
                 return under && carry.Bottom < y + half && carry.Top > y - half;
             };
             for (const ShapeFormat& shape : entry.ShapeFormats) {
-                if (auto line = PlateLayout::DescribeShape(shape, layout.Grid))
+                if (auto line = PlateLayout::DescribeShape(shape, layout.Grid)) {
                     EXPECT_FALSE(crosses(*line)) << entry.FormatName << ": " << name << " on " << shape.Key;
+                }
             }
         }
     }
@@ -222,6 +223,39 @@ TEST(PlateSpacing, AColumnSignStandsNextToItsWidestNumber) {
     }
 }
 
+// On a tablet's wide card a column question fills the card's height, the pen's room beside it; on
+// a phone's card it keeps its square and the room below it.
+TEST(PlateSpacing, ColumnQuestionsGrowOnAWideCard) {
+    const QuestionEntry column = withValues("Column_Mul_2By2", {{"IN1", "8"},
+                                                                {"IN2", "5"},
+                                                                {"IN3", "1"},
+                                                                {"IN4", "7"},
+                                                                {"OUT1", "8"},
+                                                                {"OUT2", "5"},
+                                                                {"OUT3", "0"},
+                                                                {"OUT4", "6"},
+                                                                {"OUT5", "0"},
+                                                                {"OUT6", "4"},
+                                                                {"OUT7", "8"},
+                                                                {"OUT8", "1"},
+                                                                {"OUT9", "1"},
+                                                                {"OUT10", "4"},
+                                                                {"CARRY4", "5"},
+                                                                {"CARRY7", "1"}});
+    const play_screen::Arrangement tablet = play_screen::Arrange({1440, 1920});
+    const float wideW = 1440 * (tablet.CardMax.X - tablet.CardMin.X);
+    const float wideH = 1920 * (tablet.CardMax.Y - tablet.CardMin.Y);
+    const float margin = play_screen::PLATE_MARGIN;
+    const float wide = PlateLayout::PlateSideInFrame(column, wideW, wideH, margin);
+    EXPECT_GT(wide, (wideH - 2 * margin) * 1.05f);
+    const PlateExtent box = PlateLayout::Build(column, wide, wide).DrawnExtent();
+    EXPECT_LE(box.Top, wideH / 2 - margin + 0.5f);
+    EXPECT_GE(box.Bottom, -wideH / 2 + margin - 0.5f);
+    EXPECT_LE(box.Right - box.Left, 0.5f * wideW);
+    EXPECT_FLOAT_EQ(PlateLayout::PlateSideInFrame(column, PHONE_FRAME_W, PHONE_FRAME_H, margin),
+                    PHONE_FRAME_H - 2 * margin);
+}
+
 // [SECTION] Fractions
 
 // What shows while the child works: the fraction sum without the "= 1" that waits for it.
@@ -234,27 +268,34 @@ PlateExtent shownAtStart(const PlateLayout& layout) {
 }
 
 TEST(PlateSpacing, AFractionSumIsCentredAtAFractionsSize) {
-    const QuestionEntry sum = withValues("Fraction_Add", {{"IN1", "7"},
-                                                          {"IN2", "3"},
-                                                          {"IN3", "7"},
-                                                          {"IN4", "4"},
-                                                          {"OUT1", "7"},
-                                                          {"OUT2", "7"},
-                                                          {"OUT3", "1"}});
-    const QuestionEntry difference =
-        withValues("Fraction_Sub",
-                   {{"IN1", "7"}, {"IN2", "5"}, {"IN3", "7"}, {"IN4", "2"}, {"OUT1", "7"}, {"OUT2", "3"}});
     auto onCard = [](const QuestionEntry& entry) {
         const float side =
             PlateLayout::PlateSideInFrame(entry, PHONE_FRAME_W, PHONE_FRAME_H, play_screen::PLATE_MARGIN);
         return PlateLayout::Build(entry, side, side);
     };
-    const PlateLayout sumLayout = onCard(sum);
-    const PlateLayout differenceLayout = onCard(difference);
-    const PlateExtent box = shownAtStart(sumLayout);
+    const PlateLayout difference = onCard(
+        withValues("Fraction_Sub",
+                   {{"IN1", "7"}, {"IN2", "5"}, {"IN3", "7"}, {"IN4", "2"}, {"OUT1", "7"}, {"OUT2", "3"}}));
+    const float fractionDigit = drawn(element(difference, "IN1")).Size;
+    // 2/7 + 3/7: no "= 1" follows, so nothing waits off to the right.
+    const PlateLayout sum = onCard(
+        withValues("Fraction_Add",
+                   {{"IN1", "7"}, {"IN2", "2"}, {"IN3", "7"}, {"IN4", "3"}, {"OUT1", "7"}, {"OUT2", "5"}}));
+    EXPECT_EQ(sum.FindByKey("EQ2"), -1);
+    const PlateExtent box = shownAtStart(sum);
     EXPECT_NEAR((box.Left + box.Right) / 2, 0, 8.0f);
-    EXPECT_NEAR(drawn(element(sumLayout, "IN1")).Size, drawn(element(differenceLayout, "IN1")).Size,
-                0.05f * drawn(element(differenceLayout, "IN1")).Size);
+    EXPECT_NEAR(drawn(element(sum, "IN1")).Size, fractionDigit, 0.05f * fractionDigit);
+    // 3/7 + 4/7 = 7/7 = 1: the whole row is centred once the "= 1" shows, its digits no smaller.
+    const PlateLayout whole = onCard(withValues("Fraction_Add", {{"IN1", "7"},
+                                                                 {"IN2", "3"},
+                                                                 {"IN3", "7"},
+                                                                 {"IN4", "4"},
+                                                                 {"OUT1", "7"},
+                                                                 {"OUT2", "7"},
+                                                                 {"OUT3", "1"}}));
+    const PlateExtent all = whole.DrawnExtent();
+    EXPECT_NEAR((all.Left + all.Right) / 2, 0, 8.0f);
+    EXPECT_GE(drawn(element(whole, "OUT3")).Size, 0.97f * drawn(element(whole, "IN1")).Size);
 }
 
 }  // namespace
