@@ -37,6 +37,9 @@ public:
     HAlign H = HAlign::Center;
     VAlign V = VAlign::Middle;
     bool Wrap = false;
+    // WordGroups: break only between word groups and never inside an expression; a best-fit label
+    // shrinks rather than split one, and breaks anywhere only when even MinSize cannot hold it.
+    LineBreaks Breaks = LineBreaks::Anywhere;
     bool LinesAsBlock = false;  // TextLayoutOptions::LinesAsBlock
     float LineSpacing = 1.0f;
     bool BestFit = false;
@@ -55,7 +58,9 @@ private:
         Rect Box;
         HAlign H;
         VAlign V;
-        bool Wrap, BestFit, LinesAsBlock;
+        bool Wrap, BestFit;
+        LineBreaks Breaks;
+        bool LinesAsBlock;
         const Font* Face;
         bool operator==(const Key&) const = default;
     };
