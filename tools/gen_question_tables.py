@@ -24,15 +24,17 @@ SYMBOL_W = 0.9
 PAD_MIN = 0.3
 # Pen width in world units: about 0.7 % of a phone plate's width, a ruled line, not a bar.
 LINE_WIDTH = 0.025
-CARRY_ROW_H = 0.55
-# A carry digit is a little under half a digit's height, written toward the top-right of its
-# column the way a child pencils it in a workbook.
-CARRY_REL_SIZE = 0.75
-CARRY_X_OFFSET = 0.22
+CARRY_ROW_H = 0.7
+# A carry digit is about 60 % of a digit's height (big enough to read on a phone), written toward
+# the top-right of its column the way a child pencils it in a workbook.
+CARRY_REL_SIZE = 0.9
+CARRY_X_OFFSET = 0.2
+CARRY_SIDE = CARRY_ROW_H * CARRY_REL_SIZE
 # The carry row of a sum under partial products: the marks keep the size of the top carries (the
-# relative size shrinks as the row grows) and sit in its upper part, well above the sum's rule.
-SUM_CARRY_ROW_H = 0.75
-SUM_CARRY_Y_OFFSET = -0.2
+# relative size shrinks as the row grows) and sit a little high in it, clear of the digits above and
+# of the sum's rule below.
+SUM_CARRY_ROW_H = 0.85
+SUM_CARRY_Y_OFFSET = -0.08
 
 KEYPAD_SINGLE = "TEN_KEY"
 KEYPAD_MULTI = "TEN_KEY_MULTI_DIGIT"
@@ -101,7 +103,23 @@ class Layout:
     def line(self, key, x1, y1, x2, y2, width=LINE_WIDTH):
         self.shapes.append({"Key": key, "Shape": "line", "X1": x1, "Y1": y1, "X2": x2, "Y2": y2, "Width": width})
 
+    def drop_empty_leading_columns(self):
+        """Column layouts reserve column 0 for the operator; once the operator has moved next to
+        its number, a column 0 that nothing uses would only push the sum off centre."""
+        used = [c for (c, _) in self.cells] + [cf["X_Index"] for cf in self.carries]
+        drop = min(used) if used else 0
+        if drop <= 0:
+            return
+        self.xs = self.xs[drop:]
+        self.cells = {(c - drop, r): t for (c, r), t in self.cells.items()}
+        for cf in self.carries:
+            cf["X_Index"] -= drop
+        for sh in self.shapes:
+            sh["X1"] = max(round(sh["X1"] - drop, 3), 0.1)
+            sh["X2"] = round(sh["X2"] - drop, 3)
+
     def finish(self):
+        self.drop_empty_leading_columns()
         sx, sy = sum(self.xs), sum(self.ys)
         side = max(sx, sy) + 2 * PAD_MIN
         pad_x = round((side - sx) / 2, 3)
@@ -230,7 +248,9 @@ def column_add(name, n, m, digits, addends=2):
         for k in range(1, size + 1):
             lay.key(digit_col(k, digits), row, "IN%d" % (base + k - 1))
         if a == addends - 1:
-            lay.key(0, row, "PL")
+            # As on squared paper: the sign just left of the widest number, not out at the edge of
+            # an answer that has a digit more.
+            lay.key(digit_col(max(sizes), digits) - 1, row, "PL")
     answer_row = 1 + addends
     for k in range(1, digits + 1):
         lay.key(digit_col(k, digits), answer_row, "OUT%d" % k)
@@ -275,7 +295,7 @@ def column_mul_1(name, n):
     column_frame(lay, digits, [CARRY_ROW_H, 1.0, 1.0, 1.0])
     for k in range(1, n + 1):
         lay.key(digit_col(k, digits), 1, "IN%d" % k)
-    lay.key(0, 2, "ML")
+    lay.key(digit_col(n, digits) - 1, 2, "ML")
     lay.key(digit_col(1, digits), 2, "IN%d" % (n + 1))
     for k in range(1, digits + 1):
         lay.key(digit_col(k, digits), 3, "OUT%d" % k)
@@ -302,7 +322,7 @@ def column_mul_2(name, n):
     column_frame(lay, digits, [CARRY_ROW_H, 1.0, 1.0, 1.0, 1.0, SUM_CARRY_ROW_H, 1.0])
     for k in range(1, n + 1):
         lay.key(digit_col(k, digits), 1, "IN%d" % k)
-    lay.key(0, 2, "ML")
+    lay.key(digit_col(n, digits) - 1, 2, "ML")
     lay.key(digit_col(1, digits), 2, "IN%d" % (n + 1))
     lay.key(digit_col(2, digits), 2, "IN%d" % (n + 2))
     p1 = [1 + e for e in range(n + 1)]  # blank numbers of P1, ones first
@@ -325,7 +345,7 @@ def column_mul_2(name, n):
         lay.disappear.append({"Target": "CARRY%d" % (n + k), "LinkedKey": "OUT%d" % tt[0]})
     for t in range(1, n + 1):
         lay.carry("CARRY%d" % (2 * n + t), digit_col(t + 2, digits), 5, y_offset=SUM_CARRY_Y_OFFSET,
-                  rel=round(CARRY_REL_SIZE * CARRY_ROW_H / SUM_CARRY_ROW_H, 3))
+                  rel=round(CARRY_SIDE / SUM_CARRY_ROW_H, 3))
     # Later rows wait for the row above them.
     for b in p2:
         lay.appear.append({"Target": "OUT%d" % b, "LinkedKey": "OUT%d" % p1[-1]})
@@ -381,7 +401,8 @@ def fraction(name, kind):
         symbols = [op, "EQ"]
         if kind == "add":
             # a/d + b/d = d/d = 1: the whole number and its "=" wait for the fraction.
-            lay.xs += [SYMBOL_W, num_w(1)]
+            # The whole number stands as large as the fraction's digits: a square of the row's height.
+            lay.xs += [SYMBOL_W, 1.0]
             lay.key(5, 1, "EQ2")
             lay.key(6, 1, "OUT3")
             lay.appear.append({"Target": "EQ2", "LinkedKey": "OUT2"})
@@ -511,10 +532,12 @@ def comparison(name):
 
 def all_layouts():
     lays = []
-    # _L: three-digit numbers with a four-digit answer (990 x 9, 99 x 90).
+    # _L: three-digit numbers with a four-digit answer (990 x 9, 99 x 90); a product of tens and
+    # hundreds has five (900 x 90), and its blank holds them at the factors' size.
     for suffix, chars, out in (("S", 2, 2), ("M", 3, 3), ("L", 3, 4)):
         for op_name, code in (("Add", "PL"), ("Sub", "MN"), ("Mul", "ML")):
-            lays.append(horizontal("%s_2Terms_%s" % (op_name, suffix), [("IN1", chars), ("IN2", chars)], [code], out))
+            answer = 5 if (op_name, suffix) == ("Mul", "L") else out
+            lays.append(horizontal("%s_2Terms_%s" % (op_name, suffix), [("IN1", chars), ("IN2", chars)], [code], answer))
     lays.append(horizontal("Div_2Terms_S", [("IN1", 2), ("IN2", 1)], ["DV"], 1))
     lays.append(horizontal_remainder("Div_Remainder_S"))
     lays.append(horizontal("MissingAddend_S", [("IN1", 1), ("IN2", 2)], ["PL"], 1, answer_first=True))

@@ -1,4 +1,4 @@
-// `hatchmath-cli render --all-questions --out-dir DIR [--seed S]`: for every question type (and
+// `hatchmath-cli render --all-questions --out-dir DIR [--seed S] [--tablet]`: for every question type (and
 // every further layout a type's generator can choose, as the unit calculations do) one picture of
 // the fresh question with its hint balloon open and one after all its blanks were answered, so a
 // layout fault in the format table can be seen in one pass.
@@ -17,7 +17,7 @@ namespace {
 
 int renderAllQuestions(const Args& args) {
     ArgParser p(args);
-    if (!CheckKnownOptions(p, {"all-questions", "out-dir", "seed", "lang"}, "render"))
+    if (!CheckKnownOptions(p, {"all-questions", "out-dir", "seed", "lang", "tablet"}, "render"))
         return EXIT_BAD_ARGUMENTS;
     const std::string* dir = p.Value("out-dir");
     if (!dir || dir->empty()) return BadArguments("render: --out-dir DIR is required");
@@ -28,7 +28,9 @@ int renderAllQuestions(const Args& args) {
     std::filesystem::create_directories(*dir, ec);
     if (ec) return BadArguments("render: cannot make " + *dir + ": " + ec.message());
 
-    auto runner = HeadlessRunner::Create(PREVIEW_WIDTH, PREVIEW_HEIGHT);
+    const bool tablet = p.Has("tablet");
+    auto runner = HeadlessRunner::Create(tablet ? TABLET_PREVIEW_WIDTH : PREVIEW_WIDTH,
+                                         tablet ? TABLET_PREVIEW_HEIGHT : PREVIEW_HEIGHT);
     if (!runner) {
         std::fprintf(stderr, "hatchmath-cli: render: no headless renderer available\n");
         return EXIT_FAILURE_FOUND;
@@ -53,6 +55,10 @@ int renderAllQuestions(const Args& args) {
                 options.SolveBlanks = solved ? 1000 : 0;
                 options.OpenHint = !solved;
                 options.Caption = type + "  (" + entry.FormatName + ")";
+                if (tablet) {
+                    options.Width = TABLET_PREVIEW_WIDTH;
+                    options.Height = TABLET_PREVIEW_HEIGHT;
+                }
                 const std::filesystem::path out =
                     std::filesystem::path(*dir) / (stem + (solved ? "_solved.png" : ".png"));
                 const PreviewResult result = RenderQuestionPreview(*runner, entry, seed, options, out);
@@ -69,7 +75,7 @@ int renderAllQuestions(const Args& args) {
     return failures == 0 ? EXIT_OK : EXIT_FAILURE_FOUND;
 }
 
-const RenderTargetRegistration target("all-questions", "--all-questions --out-dir DIR [--seed S]",
+const RenderTargetRegistration target("all-questions", "--all-questions --out-dir DIR [--seed S] [--tablet]",
                                       renderAllQuestions);
 
 }  // namespace

@@ -30,10 +30,10 @@ void DrawnPath::AddPoint(float x, float y, float referenceX, float referenceY, f
     ReferencePoints.push_back({referenceX, referenceY});
     PenWidth.push_back(width);
 
-    std::vector<Vec2>& positions = line->Line.Points;
-    positions.clear();
-    positions.reserve(Points.size());
-    for (Vec2 p : Points) positions.push_back(worldToLocal.Apply(p));
+    // The line is drawn along a curve through the points; the width keys stay at the points' shares
+    // of the captured length, which the curve follows closely enough for a pen of even width.
+    smoothing.Add(worldToLocal.Apply({x, y}));
+    line->Line.Points = smoothing.Drawn();
     ApplyPenWidth(line->Line, currentPenWidth, 0);
 }
 

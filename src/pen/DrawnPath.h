@@ -12,6 +12,7 @@
 #include "core/Vec2.h"
 #include "engine/View.h"
 #include "engine/lines/LineRenderer.h"
+#include "pen/StrokeSmoothing.h"
 
 namespace hm {
 
@@ -23,6 +24,8 @@ public:
     static constexpr float FADE_FIRST_WIDTH = 0.9f;
     static constexpr float FADE_WIDTH_STEP = 0.1f;
     static constexpr float FADE_OPACITY_STEP = 0.05f;
+    // How far, in local units, the drawn pieces may stray from the curve through the points.
+    static constexpr float SMOOTHING_TOLERANCE = 0.5f;
 
     explicit DrawnPath(std::string name = "DrawnPath");
 
@@ -58,6 +61,7 @@ private:
     Affine worldToLocal;
     float localPerWorld = 1.0f;
     LineView* line = nullptr;
+    StrokeSmoothing smoothing{SMOOTHING_TOLERANCE};
     float fadeWidth = FADE_FIRST_WIDTH;
     float fadeOpacity = 1.0f;
     int fadeSteps = 0;

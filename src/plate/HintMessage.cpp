@@ -31,6 +31,10 @@ void HintMessage::Open(const std::string& message, float width, float height) {
     SetDrawLayer(DRAW_LAYER, DRAW_ORDER);
     SetSizeDelta({width, height});
     MessageText->SetText(message);
+    // A ten frame's second row starts under its first, however many counters it has.
+    const bool picture = HintMessageModel::IsCounterPicture(message);
+    MessageText->Wrap = !picture;
+    MessageText->LinesAsBlock = picture;
     GetAnimator().Play("Appear", true);
     timeline.Open(guideDisplayTime, disappearTime);
 }

@@ -2,7 +2,22 @@
 
 #include <algorithm>
 
+#include "core/Utf8.h"
+
 namespace hm {
+
+bool HintMessageModel::IsCounterPicture(const std::string& message) {
+    bool counters = false;
+    for (const std::string& c : utf8::SplitCharacters(message)) {
+        if (c == "\xE2\x97\x8B" || c == "\xE2\x96\xB3") {  // ○ △
+            counters = true;
+        } else if (c != " " && c != "\xE3\x80\x80" && c != "\n" && c != "+" && c != "-" &&
+                   c != "\xE2\x88\x92") {  // − as well as -
+            return false;
+        }
+    }
+    return counters;
+}
 
 HintBalloonPlacement HintMessageModel::Placement(float frameLayoutWidth, float frameLayoutHeight) {
     return {{0.0f, -BOTTOM_OFFSET_RATIO * frameLayoutHeight}, frameLayoutWidth, BALLOON_HEIGHT};

@@ -1,6 +1,8 @@
 #pragma once
 // The hint balloon's timeline and placement: shown for 2 s, closing for 1 s, then gone, at which
 // point the play panel gets the hint button back. A view animates the phases and advances the clock.
+#include <string>
+
 #include "plate/PlateGrid.h"
 
 namespace hm {
@@ -30,6 +32,10 @@ public:
     // into the band, up to three lines' height.
     static HintBalloonPlacement PlacementOffQuestion(float frameLayoutWidth, float frameLayoutHeight,
                                                      float questionTop, float questionBottom, float blankY);
+
+    // A hint drawn with counters (○ △, the ten frame's empty cells as ideographic spaces) rather
+    // than written in words: its rows keep their columns and are never wrapped.
+    static bool IsCounterPicture(const std::string& message);
 
     void Open(float displayTime = GUIDE_DISPLAY_TIME, float closingTime = DISAPPEAR_TIME);
     // Moves the clock on; returns true when the phase changed. A balloon passes through every phase

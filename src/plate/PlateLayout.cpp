@@ -37,6 +37,139 @@ const SymbolCode* findSymbolCode(const std::string& key) {
     return nullptr;
 }
 
+// A format keeps a number's cell wide enough for its widest value: 0.6 per character and 0.3 of
+// air. Held to the digits a value actually has, a digit is half the row's height wide.
+constexpr float SLOT_PER_CHARACTER = 0.6f;
+constexpr float SLOT_AIR = 0.3f;
+constexpr float DIGIT_WIDTH_PER_ROW = 0.5f;
+
+bool isPlainNumber(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+}
+
+// The highest blank this question makes: a blank without a value, or a zero its format skips, is
+// not made.
+int lastMadeBlank(const QuestionEntry& entry) {
+    const FormatOptionTable options(entry.FormatOptions);
+    int last = 0;
+    for (const TextFormat& row : entry.TextFormats) {
+        for (const TextFormatItem& item : TextFormatParser::Parse(row.Format).Items) {
+            if (item.IsReading || item.Key.find("OUT") == std::string::npos || findSymbolCode(item.Key))
+                continue;
+            auto value = entry.QuestionParams.find(item.Key);
+            if (value == entry.QuestionParams.end()) continue;
+            if (options.For(item.Key).SkipWhenZero && value->second == "0") continue;
+            if (auto id = PlateLayout::BlankIdOf(item.Key)) last = std::max(last, *id);
+        }
+    }
+    return last;
+}
+
+// An element that waits for the answering to pass a blank no later blank follows would never show
+// ("= 1" after a fraction sum that is not 1): it is not made, so it takes no room either.
+bool waitsForever(const QuestionEntry& entry, const std::string& key, int lastBlank) {
+    for (const KeyLink& link : entry.AppearTimingLinks) {
+        if (link.Target != key) continue;
+        const std::optional<int> n = PlateLayout::BlankIdOf(link.LinkedKey);
+        if (n && *n >= lastBlank) return true;
+    }
+    return false;
+}
+
+// Columns that hold only numbers shorter than the slot the format keeps for them close up to the
+// number, so "0 ÷ 6" stands as close to its sign as "18 ÷ 6" does; columns at either end of the
+// content where nothing is made fold away. The first and last columns (the padding) take what was
+// saved, so the grid stays the same square and what is drawn stays centred.
+std::vector<float> closeUpNumberColumns(const QuestionEntry& entry, std::vector<float> xs) {
+    if (xs.size() < 3) return xs;
+    const size_t columns = xs.size();
+    const int lastBlank = lastMadeBlank(entry);
+    const FormatOptionTable options(entry.FormatOptions);
+    struct Column {
+        size_t Longest = 0;      // characters of the longest number in it
+        float RowHeight = 1e9f;  // of the lowest row it holds a number in
+        bool Used = false;
+        bool Keyed = false;  // the format puts a key there (whether or not it is made)
+        bool OnlyNumbers = true;
+    };
+    std::vector<Column> column(columns);
+    for (size_t y = 0; y < entry.TextFormats.size(); ++y) {
+        const ParsedTextFormat row = TextFormatParser::Parse(entry.TextFormats[y].Format);
+        const std::vector<std::string> characters = utf8::SplitCharacters(row.Line);
+        for (size_t x = 0; x < characters.size() && x < columns; ++x) {
+            if (characters[x] == TextFormatParser::PLACEHOLDER || characters[x] == " ") continue;
+            column[x].OnlyNumbers = false;
+            column[x].Used = true;
+        }
+        const float rowHeight = y < entry.Y_Spacings.size() ? entry.Y_Spacings[y].s : 0;
+        for (const TextFormatItem& item : row.Items) {
+            if (item.Column < 0 || static_cast<size_t>(item.Column) >= columns) continue;
+            Column& c = column[static_cast<size_t>(item.Column)];
+            c.Keyed = true;
+            auto value = entry.QuestionParams.find(item.Key);
+            const bool made = item.IsReading ||
+                              (findSymbolCode(item.Key) && !waitsForever(entry, item.Key, lastBlank)) ||
+                              (value != entry.QuestionParams.end() &&
+                               !(item.Key.find("OUT") != std::string::npos &&
+                                 options.For(item.Key).SkipWhenZero && value->second == "0"));
+            if (!made) continue;
+            c.Used = true;
+            const bool number = !item.IsReading && !findSymbolCode(item.Key) &&
+                                item.Key.find("IN") != std::string::npos &&
+                                value != entry.QuestionParams.end() && isPlainNumber(value->second);
+            if (!number) {
+                c.OnlyNumbers = false;
+                continue;
+            }
+            c.Longest = std::max(c.Longest, value->second.size());
+            c.RowHeight = std::min(c.RowHeight, rowHeight);
+        }
+    }
+    // Carries and the columns a line runs over keep their widths.
+    auto hold = [&](float at) {
+        if (at < 0 || at >= static_cast<float>(columns)) return;
+        Column& c = column[static_cast<size_t>(at)];
+        c.OnlyNumbers = false;
+        c.Used = true;
+    };
+    for (const CarryFormat& carry : entry.CarryFormats) hold(static_cast<float>(carry.X_Index));
+    for (const ShapeFormat& shape : entry.ShapeFormats) {
+        const float from = std::max(0.0f, std::min(shape.X1, shape.X2));
+        const float to = std::min(static_cast<float>(columns) - 0.5f, std::max(shape.X1, shape.X2));
+        for (float at = std::floor(from); at <= to; ++at) hold(at);
+    }
+    float saved = 0;
+    // Only columns of keys that were not made: an empty column of the format is room left on purpose
+    // (an amount that runs over its cell).
+    auto unmade = [&](size_t i) { return column[i].Keyed && !column[i].Used && xs[i] > 0; };
+    for (size_t i = 1; i + 1 < columns && unmade(i); ++i) {
+        saved += xs[i];
+        xs[i] = 0;
+    }
+    for (size_t i = columns - 2; i >= 1 && unmade(i); --i) {
+        saved += xs[i];
+        xs[i] = 0;
+    }
+    for (size_t i = 1; i + 1 < columns; ++i) {
+        const Column& c = column[i];
+        if (!c.Used || !c.OnlyNumbers || c.Longest == 0 || c.RowHeight <= 0) continue;
+        const long slot = std::lround((xs[i] - SLOT_AIR) / SLOT_PER_CHARACTER);
+        const long shorter = slot - static_cast<long>(c.Longest);
+        if (shorter <= 0) continue;
+        const float cut = DIGIT_WIDTH_PER_ROW * c.RowHeight * static_cast<float>(shorter);
+        // Never narrower than the number itself with a little air.
+        const float least = DIGIT_WIDTH_PER_ROW * c.RowHeight * static_cast<float>(c.Longest) + SLOT_AIR;
+        const float closed = std::max(xs[i] - cut, least);
+        if (closed >= xs[i]) continue;
+        saved += xs[i] - closed;
+        xs[i] = closed;
+    }
+    xs.front() += saved * 0.5f;
+    xs.back() += saved * 0.5f;
+    return xs;
+}
+
 }  // namespace
 
 // The generator keeps "Kg" in its stored values; a child is shown the symbol as it is written.
@@ -50,7 +183,9 @@ std::string PlateLayout::UnitForDisplay(const std::string& text) {
 PlateExtent PlateLayout::DrawnExtent() const {
     PlateExtent box{1e9f, -1e9f, -1e9f, 1e9f};
     for (const PlateElement& e : Elements) {
-        if (e.Letter.empty() || e.Size.Height <= 0 || e.Size.Width <= 0) continue;
+        // A space of a format's padding or between keys draws nothing, so it takes no room.
+        const bool blank = std::all_of(e.Letter.begin(), e.Letter.end(), [](char c) { return c == ' '; });
+        if (blank || e.Size.Height <= 0 || e.Size.Width <= 0) continue;
         const float characters =
             static_cast<float>(std::max<size_t>(1, utf8::SplitCharacters(e.Letter).size()));
         const float halfHeight =
@@ -81,7 +216,11 @@ float PlateLayout::PlateSideInFrame(const QuestionEntry& entry, float frameWidth
     float grow = 1e9f;
     if (halfX > 0) grow = std::min(grow, GROWN_WIDTH_SHARE * frameWidth * 0.5f / halfX);
     if (halfY > 0) grow = std::min(grow, (frameHeight * 0.5f - margin) / halfY);
-    if (box.Top > box.Bottom)
+    // The pen needs room: below the question, or on a frame much wider than tall (a tablet's) beside
+    // it, where a tall question (columns) may then fill the frame's height.
+    const bool roomBeside = frameWidth >= WIDE_FRAME_RATIO * frameHeight &&
+                            2 * halfX * grow <= (1 - GROWN_HEIGHT_SHARE) * frameWidth;
+    if (box.Top > box.Bottom && !roomBeside)
         grow = std::min(grow, GROWN_HEIGHT_SHARE * frameHeight / (box.Top - box.Bottom));
     return side * std::max(1.0f, grow);
 }
@@ -101,7 +240,8 @@ namespace {
 
 class Builder final {
 public:
-    Builder(const QuestionEntry& e, PlateLayout& l) : entry(e), layout(l), options(e.FormatOptions) {}
+    Builder(const QuestionEntry& e, PlateLayout& l)
+        : entry(e), layout(l), options(e.FormatOptions), lastBlank(lastMadeBlank(e)) {}
 
     void ParseRows() {
         for (size_t y = 0; y < entry.TextFormats.size(); ++y) {
@@ -251,6 +391,7 @@ private:
     void makeItem(const TextFormatItem& item, float row) {
         const float column = static_cast<float>(item.Column);
         const QuestionParams& params = entry.QuestionParams;
+        if (!item.IsReading && waitsForever(entry, item.Key, lastBlank)) return;
         if (item.IsReading) {
             PlateElement letter = special(PlateElementKind::LetterWithReading, "", item.Key, column, row);
             letter.Color = PlateTextColor::Default;
@@ -334,6 +475,7 @@ private:
     const QuestionEntry& entry;
     PlateLayout& layout;
     FormatOptionTable options;
+    int lastBlank;
 };
 
 }  // namespace
@@ -356,6 +498,7 @@ PlateLayout PlateLayout::Build(const QuestionEntry& entry, float plateWidth, flo
     std::vector<float> xs, ys;
     for (const Spacing& spacing : entry.X_Spacings) xs.push_back(spacing.s);
     for (const Spacing& spacing : entry.Y_Spacings) ys.push_back(spacing.s);
+    xs = closeUpNumberColumns(entry, std::move(xs));
 
     PlateLayout layout;
     layout.Grid = PlateGrid(std::move(xs), std::move(ys), plateWidth, plateHeight, fitDirection);

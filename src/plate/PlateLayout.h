@@ -76,6 +76,8 @@ struct PlateLayout {
     // height (the rest is room for the pen), whichever comes first.
     static constexpr float GROWN_WIDTH_SHARE = 0.8f;
     static constexpr float GROWN_HEIGHT_SHARE = 0.5f;
+    // A frame this many times as wide as it is tall leaves the pen room beside the question.
+    static constexpr float WIDE_FRAME_RATIO = 1.6f;
     static constexpr float GRADUAL_LINE_DURATION = 0.5f;
 
     PlateGrid Grid;

@@ -2,11 +2,15 @@
 // release rules, and which touches on a plate become strokes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/lines/LineView.h"
 #include "pen/DrawnPath.h"
 #include "pen/PathDrawer.h"
+#include "pen/StrokeSmoothing.h"
 #include "plate/PlateFixtures.h"
 #include "plate/QuestionPlate.h"
 
@@ -40,13 +44,82 @@ TEST(DrawnPathTest, WidthKeysSitAtEachPointsShareOfTheLength) {
     EXPECT_FLOAT_EQ(keys[1].Position, 0.75f);
     EXPECT_FLOAT_EQ(keys[2].Position, 1);
     EXPECT_FLOAT_EQ(keys[2].Value, 0.1f);
-    EXPECT_EQ(stroke.Line()->Line.Points.size(), 3u);
+    // The drawn line curves round the corner but still goes through every captured point.
+    const std::vector<Vec2>& drawnPoints = stroke.Line()->Line.Points;
+    for (Vec2 captured : stroke.Points)
+        EXPECT_NE(std::find(drawnPoints.begin(), drawnPoints.end(), captured), drawnPoints.end());
 
     // A relative width and an offset scale every key, and never below zero.
     LineRenderer line;
     stroke.ApplyPenWidth(line, 0.5f, -0.06f);
     EXPECT_FLOAT_EQ(line.WidthCurve.Keys()[0].Value, 0);
     EXPECT_FLOAT_EQ(line.WidthCurve.Keys()[2].Value, 0.5f * -0.06f + 0.1f * 0.5f);
+}
+
+// [SECTION] The drawn curve
+
+float largestTurn(const std::vector<Vec2>& line) {
+    float worst = 0;
+    for (size_t i = 1; i + 1 < line.size(); ++i) {
+        const Vec2 a = line[i] - line[i - 1], b = line[i + 1] - line[i];
+        worst = std::max(worst, std::fabs(std::atan2(Cross(a, b), Dot(a, b))));
+    }
+    return worst;
+}
+
+// A circle of radius 100 caught at only twelve points, as a quick flick of the finger gives.
+std::vector<Vec2> sparseCircle() {
+    std::vector<Vec2> points;
+    for (int i = 0; i <= 12; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 12;
+        points.push_back({100 * std::cos(a), 100 * std::sin(a)});
+    }
+    return points;
+}
+
+TEST(StrokeSmoothingTest, ASparseCurveIsDrawnRoundThroughEveryPoint) {
+    const std::vector<Vec2> captured = sparseCircle();
+    StrokeSmoothing smoothing(0.5f);
+    for (Vec2 p : captured) smoothing.Add(p);
+    const std::vector<Vec2>& drawn = smoothing.Drawn();
+    for (size_t i = 0; i < captured.size(); ++i) EXPECT_EQ(drawn[smoothing.DrawnIndexOf(i)], captured[i]);
+    // The captured polygon turns 30° at each corner; the drawn line only by a few degrees, and stays
+    // close to the circle the finger went round (away from the two ends, where the curve runs on
+    // straight because nothing comes before or after).
+    const std::vector<Vec2> inner(drawn.begin() + static_cast<long>(smoothing.DrawnIndexOf(1)),
+                                  drawn.begin() + static_cast<long>(smoothing.DrawnIndexOf(11)) + 1);
+    EXPECT_NEAR(largestTurn(captured), 0.5236f, 1e-3f);
+    EXPECT_LT(largestTurn(inner), 0.2f);
+    for (Vec2 p : inner) EXPECT_NEAR(p.Length(), 100, 0.5f);
+    // Point by point gives the line a whole-stroke pass gives.
+    const std::vector<Vec2> whole = StrokeSmoothing::Smooth(captured, 0.5f);
+    ASSERT_EQ(whole.size(), drawn.size());
+    for (size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_NEAR(whole[i].X, drawn[i].X, 1e-3f);
+        EXPECT_NEAR(whole[i].Y, drawn[i].Y, 1e-3f);
+    }
+}
+
+TEST(StrokeSmoothingTest, StraightRunsAndUnevenSpacingCostNothingAndNeverOvershoot) {
+    // Straight: no point is added.
+    EXPECT_EQ(StrokeSmoothing::Smooth({{0, 0}, {10, 0}, {20, 0}, {60, 0}}, 0.5f).size(), 4u);
+    // A long leg after short ones: the short piece before the corner stays on its line (a uniform
+    // spline would swing it round in a loop), and the corner is rounded by a pixel or two only.
+    StrokeSmoothing corner(0.5f);
+    for (Vec2 p : std::vector<Vec2>{{0, 0}, {9, 0}, {10, 0}, {10, 200}}) corner.Add(p);
+    const std::vector<Vec2>& drawn = corner.Drawn();
+    for (size_t i = corner.DrawnIndexOf(1); i <= corner.DrawnIndexOf(2); ++i) {
+        EXPECT_NEAR(drawn[i].Y, 0, 0.5f);
+        EXPECT_GE(drawn[i].X, 9);
+        EXPECT_LE(drawn[i].X, 10.5f);
+    }
+    for (Vec2 p : drawn) {
+        EXPECT_LE(p.X, 12.5f);
+        EXPECT_GE(p.Y, -0.5f);
+    }
+    // One point, or two, draw just those points.
+    EXPECT_EQ(StrokeSmoothing::Smooth({{1, 1}}, 0.5f).size(), 1u);
+    EXPECT_EQ(StrokeSmoothing::Smooth({{1, 1}, {5, 1}}, 0.5f).size(), 2u);
 }
 
 TEST(DrawnPathTest, ErasingShrinksAndFadesInTenStepsThenRemovesTheStroke) {

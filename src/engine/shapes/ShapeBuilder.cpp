@@ -633,7 +633,10 @@ void ShapeBuilder::strokePx(const std::vector<Vec2>& rawPx, const std::vector<fl
         float c = Dot(m, n0);
         Vec2 miter = m * (c > 1.0f / MAX_MITER ? 1.0f / c : MAX_MITER);
         const float h = hw[i];
-        if (std::fabs(turn) < 0.15f) {  // nearly straight: a single mitred section
+        // Nearly straight, or a line so thin that the mitre's corner stays within a quarter pixel of
+        // the round join (a pen stroke curving through many short pieces): a single mitred section.
+        const float halfTurn = std::fabs(turn) * 0.5f;
+        if (std::fabs(turn) < 0.15f || (halfTurn < 0.7f && h * (1.0f / std::cos(halfTurn) - 1.0f) < 0.25f)) {
             secs.push_back({px[i], miter, -miter, h, cols[i], 1.0f, i});
             return;
         }

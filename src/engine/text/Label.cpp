@@ -16,8 +16,8 @@ Font& Label::face() const {
 }
 
 Label::Key Label::key() const {
-    return {Text, FontSize, LineSpacing,         MinSize, MaxSize, LocalRect(), H, V,
-            Wrap, BestFit,  ProportionalFigures, Breaks,  Face};
+    return {Text, FontSize, LineSpacing,         MinSize, MaxSize,      LocalRect(), H, V,
+            Wrap, BestFit,  ProportionalFigures, Breaks,  LinesAsBlock, Face};
 }
 
 void Label::relayout() {
@@ -28,7 +28,7 @@ void Label::relayout() {
         cachedKey.MaxSize == MaxSize && cachedKey.Box == box && cachedKey.H == H && cachedKey.V == V &&
         cachedKey.Wrap == Wrap && cachedKey.BestFit == BestFit &&
         cachedKey.ProportionalFigures == ProportionalFigures && cachedKey.Breaks == Breaks &&
-        cachedKey.Face == Face)
+        cachedKey.LinesAsBlock == LinesAsBlock && cachedKey.Face == Face)
         return;
     Key k = key();
     TextLayoutOptions o;
@@ -37,6 +37,7 @@ void Label::relayout() {
     o.H = H;
     o.ProportionalFigures = ProportionalFigures;
     o.Breaks = Breaks;
+    o.LinesAsBlock = LinesAsBlock;
     o.MaxWidth = box.W > 0 ? box.W : std::numeric_limits<float>::infinity();
     o.Size = BestFit ? BestFitSize(face(), Text, box.W, box.H, MinSize, MaxSize, o) : FontSize;
     layout = LayoutText(face(), Text, o);

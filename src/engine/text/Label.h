@@ -40,6 +40,7 @@ public:
     // WordGroups: break only between word groups and never inside an expression; a best-fit label
     // shrinks rather than split one, and breaks anywhere only when even MinSize cannot hold it.
     LineBreaks Breaks = LineBreaks::Anywhere;
+    bool LinesAsBlock = false;  // TextLayoutOptions::LinesAsBlock
     float LineSpacing = 1.0f;
     bool BestFit = false;
     float MinSize = 12, MaxSize = 200;
@@ -61,6 +62,7 @@ private:
         VAlign V;
         bool Wrap, BestFit, ProportionalFigures;
         LineBreaks Breaks;
+        bool LinesAsBlock;
         const Font* Face;
         bool operator==(const Key&) const = default;
     };

@@ -297,9 +297,10 @@ TextLayout LayoutText(const Font& font, std::string_view text, const TextLayoutO
         tl.First = out.Glyphs.size();
         tl.Width = widths[i];
         tl.Baseline = ascent + lineStep * static_cast<float>(i);
+        const float alignedWidth = o.LinesAsBlock ? out.Width : tl.Width;
         float x = 0;
-        if (o.H == HAlign::Center) x = (alignW - tl.Width) * 0.5f;
-        if (o.H == HAlign::Right) x = alignW - tl.Width;
+        if (o.H == HAlign::Center) x = (alignW - alignedWidth) * 0.5f;
+        if (o.H == HAlign::Right) x = alignW - alignedWidth;
         int prev = 0;
         char32_t prevCp = 0;
         for (char32_t cp : lines[i]) {

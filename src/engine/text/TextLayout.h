@@ -35,6 +35,9 @@ struct TextLayoutOptions {
     // their ink instead, and a space after a figure is a word space.
     bool ProportionalFigures = false;
     LineBreaks Breaks = LineBreaks::Anywhere;
+    // Every line starts where the widest one does, and that block is aligned by H: the rows of a
+    // picture made of characters keep their columns.
+    bool LinesAsBlock = false;
 };
 
 struct PlacedGlyph {
