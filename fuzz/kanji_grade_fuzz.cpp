@@ -6,10 +6,9 @@
 #include "text/KanjiGradeManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    hm::fuzz::WriteResource(hm::KanjiGradeManager::RESOURCE_NAME, data, size);
     hm::KanjiGradeManager& kanji = hm::KanjiGradeManager::Instance();
-    kanji.Reload();
     try {
+        kanji.LoadText(hm::fuzz::Text(data, size), "fuzz");
         for (int g = 1; g <= 7; ++g)
             hm::utf8::Decode(kanji.GetAllLettersInGrade(hm::ParamTable::IntToGrade(g)));
     } catch (const hm::DataError&) {

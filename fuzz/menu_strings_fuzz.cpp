@@ -4,10 +4,9 @@
 #include "text/MenuStringManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    hm::fuzz::WriteResource(hm::MenuStringManager::RESOURCE_NAME, data, size);
     hm::MenuStringManager& strings = hm::MenuStringManager::Instance();
-    strings.Reload();
     try {
+        strings.LoadText(hm::fuzz::Text(data, size), "fuzz");
         for (hm::Language language : {hm::Language::En, hm::Language::Jp}) {
             strings.SetMenuLanguage(language);
             for (const char* key : {"START", "P_PLAYER_2", "P_PLAYER<NAME>", "", "{0}"})

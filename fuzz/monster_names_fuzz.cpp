@@ -4,10 +4,9 @@
 #include "text/MonsterNameManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    hm::fuzz::WriteResource(hm::MonsterNameManager::RESOURCE_NAME, data, size);
     hm::MonsterNameManager& names = hm::MonsterNameManager::Instance();
-    names.Reload();
     try {
+        names.LoadText(hm::fuzz::Text(data, size), "fuzz");
         for (hm::Language language : {hm::Language::En, hm::Language::Jp}) {
             names.SetMonsterNameLanguage(language);
             for (const auto& [key, rig] : hm::MonsterManager::TemplateKeys()) names.GetString(key);

@@ -6,16 +6,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
 #include "QuestionCliOptions.h"
 #include "RenderTargets.h"
+#include "SheetTile.h"
 #include "art/Palette.h"
 #include "engine/Engine.h"
 #include "engine/shapes/ShapeView.h"
@@ -29,47 +27,6 @@ namespace {
 constexpr int GAP = 24;
 constexpr int CAPTION_HEIGHT = 72;
 
-struct Tile {
-    std::vector<uint8_t> Rgb;  // scaled to the tile width
-    int Width = 0, Height = 0;
-    std::string Caption;
-};
-
-// Box-filtered down (or nearest up) to `width`, keeping the aspect.
-bool loadTile(const std::filesystem::path& file, int width, Tile& tile, std::string& error) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 3);
-    if (!pixels) {
-        error = "cannot read " + file.string();
-        return false;
-    }
-    tile.Width = width;
-    tile.Height = std::max(1, static_cast<int>(static_cast<long>(h) * width / w));
-    tile.Rgb.assign(static_cast<size_t>(tile.Width) * static_cast<size_t>(tile.Height) * 3, 0);
-    const float step = static_cast<float>(w) / static_cast<float>(tile.Width);
-    const int span = std::max(1, static_cast<int>(step));
-    for (int y = 0; y < tile.Height; ++y) {
-        for (int x = 0; x < tile.Width; ++x) {
-            const int sx = static_cast<int>(static_cast<float>(x) * step);
-            const int sy = static_cast<int>(static_cast<float>(y) * step);
-            int sum[3] = {0, 0, 0}, n = 0;
-            for (int dy = 0; dy < span && sy + dy < h; ++dy)
-                for (int dx = 0; dx < span && sx + dx < w; ++dx, ++n)
-                    for (int c = 0; c < 3; ++c)
-                        sum[c] += pixels[(static_cast<size_t>(sy + dy) * static_cast<size_t>(w) +
-                                          static_cast<size_t>(sx + dx)) *
-                                             3 +
-                                         static_cast<size_t>(c)];
-            for (int c = 0; c < 3; ++c)
-                tile.Rgb[(static_cast<size_t>(y) * static_cast<size_t>(tile.Width) + static_cast<size_t>(x)) *
-                             3 +
-                         static_cast<size_t>(c)] = static_cast<uint8_t>(sum[c] / std::max(1, n));
-        }
-    }
-    stbi_image_free(pixels);
-    return true;
-}
-
 int renderSheet(const Args& args) {
     ArgParser p(args);
     if (!CheckKnownOptions(p, {"sheet", "out", "columns", "tile-width"}, "render")) return EXIT_BAD_ARGUMENTS;
@@ -80,8 +37,10 @@ int renderSheet(const Args& args) {
     int columns = 5, tileWidth = 360;
     if (p.Has("columns") && !ParsePositiveInt(p.ValueOr("columns", ""), columns))
         return BadArguments("render: --columns takes a positive whole number");
-    if (p.Has("tile-width") && !ParsePositiveInt(p.ValueOr("tile-width", ""), tileWidth))
-        return BadArguments("render: --tile-width takes a positive whole number");
+    if (p.Has("tile-width") &&
+        (!ParsePositiveInt(p.ValueOr("tile-width", ""), tileWidth) || tileWidth > MAX_TILE_SIDE))
+        return BadArguments("render: --tile-width takes a whole number from 1 to " +
+                            std::to_string(MAX_TILE_SIDE));
 
     std::ifstream in(*listFile);
     if (!in) return BadArguments("render: cannot read \"" + *listFile + "\"");
@@ -91,15 +50,23 @@ int renderSheet(const Args& args) {
     if (list.is_discarded() || !list.is_array() || list.empty())
         return BadArguments("render: " + *listFile + " is not a list of {file, caption}");
     const std::filesystem::path folder = std::filesystem::path(*listFile).parent_path();
-    std::vector<Tile> tiles;
+    std::vector<SheetTile> tiles;
     for (const nlohmann::json& item : list) {
-        if (!item.is_object() || !item.contains("file") || !item["file"].is_string())
-            return BadArguments("render: every entry of " + *listFile + " needs a \"file\"");
+        if (!item.is_object() || !item.contains("file") || !item["file"].is_string() ||
+            (item.contains("caption") && !item["caption"].is_string()))
+            return BadArguments("render: every entry of " + *listFile +
+                                " needs a \"file\" and a text \"caption\"");
         std::filesystem::path file = item["file"].get<std::string>();
         if (file.is_relative()) file = folder / file;
-        Tile tile;
+        SheetTile tile;
         std::string error;
-        if (!loadTile(file, tileWidth, tile, error)) {
+        if (std::ifstream picture(file, std::ios::binary); !picture) {
+            error = "cannot read " + file.string();
+        } else {
+            DecodeSheetTile({std::istreambuf_iterator<char>(picture), {}}, file.string(), tileWidth, tile,
+                            error);
+        }
+        if (!error.empty()) {
             std::fprintf(stderr, "hatchmath-cli: render: %s\n", error.c_str());
             return EXIT_FAILURE_FOUND;
         }
@@ -108,7 +75,7 @@ int renderSheet(const Args& args) {
     }
 
     int cellHeight = 0;
-    for (const Tile& t : tiles) cellHeight = std::max(cellHeight, t.Height + CAPTION_HEIGHT);
+    for (const SheetTile& t : tiles) cellHeight = std::max(cellHeight, t.Height + CAPTION_HEIGHT);
     const int count = static_cast<int>(tiles.size());
     columns = std::min(columns, count);
     const int rows = (count + columns - 1) / columns;
@@ -147,7 +114,7 @@ int renderSheet(const Args& args) {
         return EXIT_FAILURE_FOUND;
     }
     for (int i = 0; i < count; ++i) {
-        const Tile& t = tiles[static_cast<size_t>(i)];
+        const SheetTile& t = tiles[static_cast<size_t>(i)];
         const Vec2 origin = cellOrigin(i);
         const int ox = static_cast<int>(origin.X), oy = static_cast<int>(origin.Y) + CAPTION_HEIGHT;
         for (int y = 0; y < t.Height && oy + y < height; ++y)

@@ -4,9 +4,6 @@
 // A line the game never finished (a crash in the middle of a write) is counted as unreadable and not
 // printed. --summary prints the summary alone. Reads only; a missing log is an empty one.
 #include <cstdio>
-#include <map>
-
-#include <nlohmann/json.hpp>
 
 #include "CliCommand.h"
 #include "platform/usage/JsonLinesUsageLog.h"
@@ -27,32 +24,11 @@ int usage(const Args& args) {
         p.Has("file") ? std::filesystem::path(p.ValueOr("file", "")) : JsonLinesUsageLog::DefaultPath();
     const bool summaryOnly = p.Has("summary");
 
-    int events = 0, unreadable = 0;
-    std::string first, last;
-    std::map<std::string, int> byEvent;
-    for (const std::string& line : JsonLinesUsageLog::ReadLines(file)) {
-        const auto event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_discarded() || !event.is_object() || !event.contains("event") ||
-            !event["event"].is_string() || !event.contains("time") || !event["time"].is_string()) {
-            ++unreadable;
-            continue;
-        }
-        ++events;
-        ++byEvent[event["event"].get<std::string>()];
-        if (first.empty()) first = event["time"].get<std::string>();
-        last = event["time"].get<std::string>();
-        if (!summaryOnly) std::printf("%s\n", line.c_str());
-    }
-    nlohmann::ordered_json summary;
-    summary["events"] = events;
-    summary["first"] = first;
-    summary["last"] = last;
-    summary["by_event"] = nlohmann::ordered_json::object();
-    for (const auto& [name, count] : byEvent) summary["by_event"][name] = count;
-    summary["unreadable"] = unreadable;
-    nlohmann::ordered_json out;
-    out["summary"] = summary;
-    std::printf("%s\n", out.dump().c_str());
+    const UsageSummary summary =
+        JsonLinesUsageLog::Summarize(JsonLinesUsageLog::ReadLines(file), [&](const std::string& line) {
+            if (!summaryOnly) std::fwrite((line + "\n").data(), 1, line.size() + 1, stdout);
+        });
+    std::printf("%s\n", summary.Json().c_str());
     return EXIT_OK;
 }
 

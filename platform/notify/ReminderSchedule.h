@@ -24,8 +24,12 @@ struct ReminderSchedule {
     std::vector<ScheduledReminder> Reminders;
 
     static std::filesystem::path DefaultPath();
-    // An absent or unreadable file is an empty schedule.
+    // An absent file is an empty schedule; so is one that is not ours (not JSON, an app name that
+    // is not text), with an error logged. A reminder with a field of the wrong type or out of range
+    // is dropped, with an error logged, and the others are kept.
     static ReminderSchedule Load(const std::filesystem::path& file);
+    // The same from the file's text; `name` is what the errors call it.
+    static ReminderSchedule Parse(const std::string& text, const std::string& name);
     bool Save(const std::filesystem::path& file, std::string& error) const;
     std::optional<ScheduledReminder> Find(const std::string& id) const;
 };

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -280,9 +281,26 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openFile(std::string& error
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
 
+    if (const OpenResult contents = checkContents(error); contents != OpenResult::Ok) return contents;
+
+    const std::string mode = allRows(db, "PRAGMA journal_mode=WAL", code, error);
+    if (code != SQLITE_OK) return classify(code, "journal mode", error);
+    if (mode != "wal") {
+        error = "journal mode stays " + mode;
+        closeDb();
+        return OpenResult::Unavailable;
+    }
+    if ((code = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return classify(code, "synchronous", error);
+    if (!prepareStatements(error)) return classify(sqlite3_extended_errcode(db), "prepare", error);
+    return OpenResult::Ok;
+}
+
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::checkContents(std::string& error) {
     // Nothing is written before the file has shown itself sound and ours, so a file that is set aside
     // is exactly the file that was found. The first read of the header is where a file that is not a
     // database fails.
+    int code = SQLITE_OK;
     std::string check = allRows(db, "PRAGMA integrity_check", code, error, MAX_CHECK_LINES);
     if (code != SQLITE_OK) return classify(code, "integrity check", error);
     if (check != "ok") {
@@ -313,16 +331,34 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openFile(std::string& error
                     nullptr, nullptr, nullptr)) != SQLITE_OK) {
         return classify(code, "create table", error);
     }
+    return OpenResult::Ok;
+}
 
-    const std::string mode = allRows(db, "PRAGMA journal_mode=WAL", code, error);
-    if (code != SQLITE_OK) return classify(code, "journal mode", error);
-    if (mode != "wal") {
-        error = "journal mode stays " + mode;
-        closeDb();
-        return OpenResult::Unavailable;
-    }
-    if ((code = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return classify(code, "synchronous", error);
+SqliteKeyValueStore::SqliteKeyValueStore(const std::string& image, const std::string& name) : file(name) {
+    std::string error;
+    if (openImage(image, error) == OpenResult::Ok) return;
+    Log::Error("Store image " + name + " cannot be used (" + error + "); started an empty store");
+    std::string ignored;
+    openMemory(false, ignored);
+}
+
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::openImage(const std::string& image, std::string& error) {
+    closeDb();
+    int code = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) return classify(code, "open", error);
+    sqlite3_extended_result_codes(db, 1);
+    // SQLite owns the copy from here on, and frees it even when it refuses it.
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(std::max<size_t>(image.size(), 1)));
+    if (!copy) return classify(SQLITE_NOMEM, "open", error);
+    std::memcpy(copy, image.data(), image.size());
+    // Our files are in WAL mode, and an image has no log beside it: its header is read as that of a
+    // rollback-journal file, which the same pages are.
+    if (image.size() >= 20 && copy[18] == 2 && copy[19] == 2) copy[18] = copy[19] = 1;
+    code = sqlite3_deserialize(db, "main", copy, static_cast<sqlite3_int64>(image.size()),
+                               static_cast<sqlite3_int64>(image.size()),
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    if (code != SQLITE_OK) return classify(code, "open", error);
+    if (const OpenResult contents = checkContents(error); contents != OpenResult::Ok) return contents;
     if (!prepareStatements(error)) return classify(sqlite3_extended_errcode(db), "prepare", error);
     return OpenResult::Ok;
 }

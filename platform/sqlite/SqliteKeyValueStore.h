@@ -29,6 +29,10 @@ public:
     // store. A write that fails later (the disk filled up) turns the store into such a memory store,
     // with the values written so far, and says so once.
     explicit SqliteKeyValueStore(std::filesystem::path file);
+    // A store in memory on the bytes of a store file, checked as a file is when it opens (SQLite's
+    // integrity check, a kv table of ours): a sound store of ours lends its values; anything else
+    // is one error line naming `name` and an empty store. Nothing is read from or written to disk.
+    SqliteKeyValueStore(const std::string& image, const std::string& name);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
@@ -56,6 +60,10 @@ private:
     enum class OpenResult { Ok, Damaged, Busy, ReadOnly, Unavailable, Foreign, NoAccess };
     void open();
     OpenResult openFile(std::string& error);
+    OpenResult openImage(const std::string& image, std::string& error);
+    // Whether the open database is sound and ours (adding our table to an empty one): the checks
+    // before anything is written, shared by a file and an image.
+    OpenResult checkContents(std::string& error);
     OpenResult classify(int code, const std::string& step, std::string& error);
     // Ends with a memory store; `copy` gives it the contents of the file when they can be read.
     void openMemory(bool copy, std::string& copyError);

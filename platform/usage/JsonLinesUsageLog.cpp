@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -47,9 +49,10 @@ bool appendAll(const std::filesystem::path& file, const std::string& line, std::
 }
 
 void readInto(const std::filesystem::path& file, std::vector<std::string>& out) {
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) out.push_back(line);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return;
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    for (std::string& line : JsonLinesUsageLog::SplitLines(text)) out.push_back(std::move(line));
 }
 
 }  // namespace
@@ -67,6 +70,51 @@ std::vector<std::string> JsonLinesUsageLog::ReadLines(const std::filesystem::pat
     readInto(RotatedPath(file), out);
     readInto(file, out);
     return out;
+}
+
+std::vector<std::string> JsonLinesUsageLog::SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        if (end > 0) lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+UsageSummary JsonLinesUsageLog::Summarize(const std::vector<std::string>& lines,
+                                          const std::function<void(const std::string&)>& onEvent) {
+    UsageSummary summary;
+    for (const std::string& line : lines) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        const auto name = event.is_object() ? event.find("event") : event.end();
+        const auto time = event.is_object() ? event.find("time") : event.end();
+        if (!event.is_object() || name == event.end() || !name->is_string() || time == event.end() ||
+            !time->is_string()) {
+            ++summary.Unreadable;
+            continue;
+        }
+        ++summary.Events;
+        ++summary.ByEvent[name->get<std::string>()];
+        if (summary.First.empty()) summary.First = time->get<std::string>();
+        summary.Last = time->get<std::string>();
+        if (onEvent) onEvent(line);
+    }
+    return summary;
+}
+
+std::string UsageSummary::Json() const {
+    nlohmann::ordered_json summary;
+    summary["events"] = Events;
+    summary["first"] = First;
+    summary["last"] = Last;
+    summary["by_event"] = nlohmann::ordered_json::object();
+    for (const auto& [name, count] : ByEvent) summary["by_event"][name] = count;
+    summary["unreadable"] = Unreadable;
+    nlohmann::ordered_json out;
+    out["summary"] = summary;
+    // The parser let only valid text through; replacing is for a summary built by hand.
+    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 JsonLinesUsageLog::JsonLinesUsageLog(std::filesystem::path f, uintmax_t max_bytes)

@@ -6,12 +6,26 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/UsageLog.h"
 
 namespace hm {
+
+// What a reader of the log makes of its lines: the events in order, and the lines that are not one
+// (a write cut off by a crash, or anything else) counted, never thrown.
+struct UsageSummary {
+    int Events = 0;
+    int Unreadable = 0;
+    std::string First, Last;  // the first and last event's time
+    std::map<std::string, int> ByEvent;
+
+    // {"summary":{"events":N,"first":TIME,"last":TIME,"by_event":{NAME:COUNT,...},"unreadable":N}}
+    std::string Json() const;
+};
 
 class JsonLinesUsageLog final : public UsageLog {
 public:
@@ -23,6 +37,11 @@ public:
     static std::filesystem::path RotatedPath(const std::filesystem::path& file);
     // Every stored line, oldest first (the rotated file, then the current one); none when neither exists.
     static std::vector<std::string> ReadLines(const std::filesystem::path& file);
+    // The non-empty lines of a log's text.
+    static std::vector<std::string> SplitLines(std::string_view text);
+    // Adds each line to the summary; `onEvent` (if set) gets every line that is an event.
+    static UsageSummary Summarize(const std::vector<std::string>& lines,
+                                  const std::function<void(const std::string&)>& onEvent = {});
 
     explicit JsonLinesUsageLog(std::filesystem::path file, uintmax_t max_bytes = MAX_BYTES);
     void Record(const UsageEvent& event) override;

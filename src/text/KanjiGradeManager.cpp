@@ -12,8 +12,14 @@ KanjiGradeManager& KanjiGradeManager::Instance() {
 
 void KanjiGradeManager::ensureLoaded() {
     if (loaded) return;
-    const std::string name = RESOURCE_NAME;
-    const nlohmann::json root = Resources::LoadJson(name);
+    load(Resources::LoadJson(RESOURCE_NAME), RESOURCE_NAME);
+}
+
+void KanjiGradeManager::LoadText(const std::string& text, const std::string& name) {
+    load(Resources::ParseJson(text, name, name), name);
+}
+
+void KanjiGradeManager::load(const nlohmann::json& root, const std::string& name) {
     std::vector<KanjiGradeEntry> entries;
     const auto& list = JsonField::Array(root, "KanjiGradeEntries", name);
     for (size_t i = 0; i < list.size(); ++i) {

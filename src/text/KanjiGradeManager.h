@@ -1,6 +1,7 @@
 #pragma once
 // The kanji each school grade teaches ("Questions/kanji_grade"). The settings store walks them when
 // it totals or clears the per-letter star counts.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,14 @@ public:
         kanjiGradeTable.clear();
         loaded = false;
     }
+    // Takes the table from JSON text instead of the file; `name` is what errors call it. A
+    // malformed text is a DataError and leaves the table as it was.
+    void LoadText(const std::string& text, const std::string& name);
 
 private:
     KanjiGradeManager() = default;
     void ensureLoaded();
+    void load(const nlohmann::json& root, const std::string& name);
 
     std::vector<KanjiGradeEntry> kanjiGradeTable;
     bool loaded = false;

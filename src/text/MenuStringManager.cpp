@@ -86,19 +86,28 @@ const std::vector<MenuStringEntry>& MenuStringManager::Entries() {
 
 void MenuStringManager::ensureLoaded() {
     if (loaded) return;
-    const std::string name = RESOURCE_NAME;
-    const nlohmann::json root = Resources::LoadJson(name);
+    load(Resources::LoadJson(RESOURCE_NAME), RESOURCE_NAME);
+}
+
+void MenuStringManager::LoadText(const std::string& text, const std::string& name) {
+    load(Resources::ParseJson(text, name, name), name);
+}
+
+void MenuStringManager::load(const nlohmann::json& root, const std::string& name) {
     const auto& list = JsonField::Array(root, "MenuStringEntries", name);
-    menuStringTable.clear();
-    entriesByKey.clear();
-    menuStringTable.reserve(list.size());
+    // Built aside, so a table that fails half-way leaves the one before it in place.
+    std::vector<MenuStringEntry> table;
+    decltype(entriesByKey) byKey;
+    table.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string ctx = name + ": MenuStringEntries[" + std::to_string(i) + "]";
-        menuStringTable.push_back({JsonField::RequireString(list[i], "Key", ctx),
-                                   JsonField::String(list[i], "en", ctx, ""),
-                                   JsonField::String(list[i], "jp", ctx, "")});
-        entriesByKey[menuStringTable.back().Key].push_back(i);
+        table.push_back({JsonField::RequireString(list[i], "Key", ctx),
+                         JsonField::String(list[i], "en", ctx, ""),
+                         JsonField::String(list[i], "jp", ctx, "")});
+        byKey[table.back().Key].push_back(i);
     }
+    menuStringTable = std::move(table);
+    entriesByKey = std::move(byKey);
     loaded = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every text the game shows outside the plate's own digits, in English and Japanese, by key.
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -62,6 +63,9 @@ public:
 
     // Drops the loaded table so the next lookup reads "UiMenu/menu_strings" again (tests, data reload).
     void Reload();
+    // Takes the table from JSON text instead of the file; `name` is what errors call it. A
+    // malformed text is a DataError and leaves the table as it was.
+    void LoadText(const std::string& text, const std::string& name);
     const std::vector<MenuStringEntry>& Entries();
 
     // Replaces "{n}" with args[n]; placeholders without an argument are left as they are.
@@ -72,6 +76,7 @@ public:
 private:
     // The current language's text of the last entry with exactly this key, or nullptr.
     const std::string* findText(const std::string& key);
+    void load(const nlohmann::json& root, const std::string& name);
     static void appendFormatted(std::string& out, const std::string& text, std::span<const std::string> args);
     MenuStringManager() = default;
     void ensureLoaded();

@@ -12,18 +12,25 @@ MonsterNameManager& MonsterNameManager::Instance() {
 
 void MonsterNameManager::ensureLoaded() {
     if (loaded) return;
-    const nlohmann::json root = Resources::LoadJson(RESOURCE_NAME);
-    const std::string file = RESOURCE_NAME;
+    load(Resources::LoadJson(RESOURCE_NAME), RESOURCE_NAME);
+}
+
+void MonsterNameManager::LoadText(const std::string& text, const std::string& name) {
+    load(Resources::ParseJson(text, name, name), name);
+}
+
+void MonsterNameManager::load(const nlohmann::json& root, const std::string& file) {
     const nlohmann::json& entries = JsonField::Array(root, "MonsterNameEntries", file);
-    monsterNameTable.clear();
+    std::vector<MonsterNameEntry> table;
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string context = file + ": MonsterNameEntries[" + std::to_string(i) + "]";
         MonsterNameEntry e;
         e.Key = JsonField::RequireString(entries[i], "Key", context);
         e.en = JsonField::String(entries[i], "en", context, "");
         e.jp = JsonField::String(entries[i], "jp", context, "");
-        monsterNameTable.push_back(std::move(e));
+        table.push_back(std::move(e));
     }
+    monsterNameTable = std::move(table);
     loaded = true;
 }
 

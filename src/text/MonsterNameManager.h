@@ -1,5 +1,6 @@
 #pragma once
 // The monsters' display names in English and Japanese, by monster key ("Common/monster_names").
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,15 @@ public:
         loaded = false;
         monsterNameTable.clear();
     }
+    // Takes the table from JSON text instead of the file; `name` is what errors call it. A
+    // malformed text is a DataError and leaves the table as it was.
+    void LoadText(const std::string& text, const std::string& name);
     const std::vector<MonsterNameEntry>& Entries();
 
 private:
     MonsterNameManager() = default;
     void ensureLoaded();
+    void load(const nlohmann::json& root, const std::string& file);
     std::vector<MonsterNameEntry> monsterNameTable;
     bool loaded = false;
     Language currentLanguage = Language::En;

@@ -77,6 +77,10 @@ TEST(GameKill, EveryRecordShownBeforeASigkillIsOnDiskAndTheStoreIsSound) {
     }
     // The kills did meet results: a run that never got that far would prove nothing.
     EXPECT_GT(shownTotal, static_cast<int>(rounds)) << "records shown before the kills";
+    // The long run (scripts/run-kills) adds these lines up.
+    std::printf(
+        "GameKill: seed %ld, %ld kills, %d records shown, %zu keys checked, integrity ok after each\n", seed,
+        rounds, shownTotal, shown.size());
     std::filesystem::remove_all(dir);
 }
 

@@ -77,6 +77,41 @@ INSTANTIATE_TEST_SUITE_P(Screens, GameMonkey,
                              return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param);
                          });
 
+// The long run (scripts/run-monkey-hour): one process goes through every start at both paces in
+// turn, HATCHMATH_MONKEY_SECONDS each, so memory is watched over the whole hour in one heap and a
+// screen the monkey left in any state is the next start's way in. Too long for the suite.
+TEST(GameMonkeyLong, DISABLED_EveryScreenAtBothPacesInOneProcess) {
+    const long seconds = test::EnvNumber("HATCHMATH_MONKEY_SECONDS", 200);
+    const uint64_t seed = static_cast<uint64_t>(test::EnvNumber("HATCHMATH_MONKEY_SEED", 5000));
+    SCOPED_TRACE("monkey seed " + std::to_string(seed));
+    std::string steps = R"({"steps": [{"wait": 1.5})";
+    uint64_t segment = 0;
+    for (const char* pace : {"human", "inhuman"})
+        for (const MonkeyStart& start : STARTS)
+            steps += std::string(R"(, {"home": 80}, )") + start.Steps + R"({"monkey": {"seed": )" +
+                     std::to_string(seed + segment++) + R"(, "seconds": )" + std::to_string(seconds) +
+                     R"(, "pace": ")" + pace + R"("}})";
+    steps += R"(, {"home": 80}, {"expect": {"panel": "MainPanel", "dialog": ""}}]})";
+    const auto dir = test::GameTestFolder();
+    // HATCHMATH_MONKEY_REALTIME=1 runs on the wall clock, so an hour takes an hour on a busy machine
+    // (and each line carries the process's memory).
+    std::vector<std::string> args = {"--forced-play-time", "4", "--seed", std::to_string(seed)};
+    if (test::EnvNumber("HATCHMATH_MONKEY_REALTIME", 0) == 1) args.push_back("--realtime");
+    test::GameProcess game(dir, steps, {args, {}});
+    const long total = seconds * static_cast<long>(segment);
+    ASSERT_EQ(game.Wait(std::chrono::seconds(1200 + total * 4)), 0) << game.Text();
+    EXPECT_NE(game.Lines.back().find("\"end\":\"steps\""), std::string::npos) << game.Text();
+    EXPECT_EQ(game.Text().find("runtime error"), std::string::npos) << game.Text();
+    int monkeys = 0;
+    for (const std::string& line : game.Lines) monkeys += line.rfind("{\"monkey\"", 0) == 0;
+    EXPECT_EQ(monkeys, static_cast<int>(segment));
+    SqliteKeyValueStore store(test::StoreFile(dir));
+    EXPECT_EQ(store.IntegrityCheck(), "ok");
+    std::printf("GameMonkeyLong: %d monkey runs of %ld s, store integrity %s\n", monkeys, seconds,
+                store.IntegrityCheck().c_str());
+    std::filesystem::remove_all(dir);
+}
+
 // The same seed gives the same run, so a failure can be replayed.
 TEST(GameMonkeyRepeat, TheSameSeedGivesTheSameRun) {
     const std::string script = monkeyScript(STARTS[5], 77, 6, "inhuman");

@@ -135,3 +135,33 @@ TEST(UsageCli, PrintsEveryEventOldestFirstThenASummaryAndSkipsATornLine) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+// Whatever a line holds, it is an event or one more unreadable line; none stops the reader.
+TEST(JsonLinesUsageLog, ALineThatIsNotAnEventIsCountedNotThrown) {
+    const std::string text =
+        "{\"time\":\"2026-12-24T08:00:00Z\",\"event\":\"game_start\"}\n"
+        "[1,2]\n"
+        "{\"time\":5,\"event\":\"game_start\"}\n"
+        "{\"time\":\"t\",\"event\":{}}\n"
+        "{\"event\":\"game_start\"}\n"
+        "\"text\"\n"
+        "\n\n"
+        "{\"time\":\"2026-12-24T08:00:09Z\",\"event\":\"social_share\"}\n"
+        "{\"time\":\"2026-12-24T08:0";
+    std::vector<std::string> printed;
+    const UsageSummary summary = JsonLinesUsageLog::Summarize(
+        JsonLinesUsageLog::SplitLines(text), [&](const std::string& line) { printed.push_back(line); });
+    EXPECT_EQ(summary.Events, 2);
+    EXPECT_EQ(summary.Unreadable, 6);
+    EXPECT_EQ(summary.First, "2026-12-24T08:00:00Z");
+    EXPECT_EQ(summary.Last, "2026-12-24T08:00:09Z");
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_NE(printed[1].find("social_share"), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(summary.Json())["summary"]["by_event"]["game_start"], 1);
+}
+
+}  // namespace
+}  // namespace hm

@@ -503,6 +503,53 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const auto& p) { execSql(p, "CREATE TABLE kv (a, b, c)"); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A file's bytes handed over whole meet the checks the file meets when it opens, and the copy in
+// memory never reaches the file.
+TEST(SqliteKeyValueStore, AnImageOfAStoreFileLendsItsValuesAndABadOneStartsEmptyWithOneError) {
+    TempFolder folder;
+    const auto path = folder / "settings.db";
+    {
+        SqliteKeyValueStore store(path);
+        store.SetString("LANGUAGE", "JAPANESE");
+        store.SetInt("APP_START_COUNTER", 4);
+    }
+    const std::string image = readAll(path);
+    {
+        LogCapture log;
+        SqliteKeyValueStore store(image, "copy.db");
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(store.GetString("LANGUAGE"), "JAPANESE");
+        EXPECT_EQ(store.GetInt("APP_START_COUNTER"), 4);
+        store.SetInt("APP_START_COUNTER", 5);
+        EXPECT_EQ(store.GetInt("APP_START_COUNTER"), 5);
+    }
+    EXPECT_TRUE(readAll(path) == image);
+
+    const auto foreign = folder / "notes.db";
+    execSql(foreign, "CREATE TABLE notes (t); INSERT INTO notes VALUES ('mine')");
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* Error;
+    } bad[] = {
+        {"not a database", std::string(4096, 'x'), "file is not a database"},
+        {"cut off", image.substr(0, image.size() / 2), ""},
+        {"another program's", readAll(foreign), "it has no kv table"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.Name);
+        LogCapture log;
+        SqliteKeyValueStore store(c.Bytes, "bad.db");
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(log.Errors()[0].rfind("Store image bad.db cannot be used (", 0), 0u) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find(c.Error), std::string::npos) << log.Errors()[0];
+        EXPECT_TRUE(store.Keys().empty());
+        store.SetInt("APP_START_COUNTER", 1);
+        EXPECT_EQ(store.GetInt("APP_START_COUNTER"), 1);
+    }
+}
+
 // [SECTION] A full disk
 
 // The child may write no file beyond `bytes`; the kernel's EFBIG stands in for a full disk.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string_view>
 
 #include "core/Log.h"
@@ -14,6 +15,152 @@
 #include <stb_truetype.h>
 
 namespace hm {
+namespace {
+
+uint32_t be16(const std::vector<uint8_t>& d, uint64_t at) {
+    return static_cast<uint32_t>(d[at] << 8 | d[at + 1]);
+}
+uint32_t be32(const std::vector<uint8_t>& d, uint64_t at) {
+    return be16(d, at) << 16 | be16(d, at + 2);
+}
+
+struct TableSpan {
+    uint64_t Offset = 0, Length = 0;
+    bool Found = false;
+};
+
+// stb_truetype trusts every offset and count in the file. Our faces come from Debian's font
+// packages, so only a damaged or truncated copy (or a stray $HATCHMATH_FONT) is expected: before stb
+// sees the bytes, every table the loader and the metrics read (the directory, head, hhea, maxp,
+// hmtx, loca, cmap's subtables, kern) is checked to lie inside the file with the sizes its counts
+// need. The outlines in glyf and the GPOS kerning are still read as they are.
+void checkTables(const std::vector<uint8_t>& d, const std::string& name) {
+    const uint64_t size = d.size();
+    const auto fail = [&](const std::string& why) {
+        throw DataError(name + ": not a usable TrueType font (" + why + ")");
+    };
+    if (size < 12) fail("shorter than a font header");
+    uint64_t start = 0;
+    if (be32(d, 0) == 0x74746366) {  // "ttcf": a collection; stb reads its first face
+        if (size < 16 || be32(d, 8) == 0) fail("an empty font collection");
+        start = be32(d, 12);
+        if (start + 12 > size) fail("the collection's first face lies past the end of the file");
+    }
+    const uint32_t version = be32(d, start);
+    if (version != 0x00010000 && version != 0x74727565 && version != 0x4F54544F && version != 0x00020000)
+        fail("unknown version");
+    const uint64_t count = be16(d, start + 4);
+    if (start + 12 + 16 * count > size) fail("the table directory runs past the end of the file");
+    std::map<std::string, TableSpan> tables;
+    for (uint64_t i = 0; i < count; ++i) {
+        const uint64_t record = start + 12 + 16 * i;
+        const std::string tag(reinterpret_cast<const char*>(d.data() + record), 4);
+        const TableSpan span{be32(d, record + 8), be32(d, record + 12), true};
+        if (span.Offset + span.Length > size)
+            fail("table '" + tag + "' runs past the end of the file (" + std::to_string(span.Offset) + " + " +
+                 std::to_string(span.Length) + " > " + std::to_string(size) + " bytes)");
+        tables[tag] = span;
+    }
+    const auto need = [&](const char* tag, uint64_t least) -> const TableSpan& {
+        const TableSpan& t = tables[tag];
+        if (!t.Found) fail(std::string("no '") + tag + "' table");
+        if (t.Length < least) fail(std::string("table '") + tag + "' is too short");
+        return t;
+    };
+    const TableSpan& head = need("head", 54);
+    const TableSpan& hhea = need("hhea", 36);
+    const TableSpan& maxp = need("maxp", 6);
+    const TableSpan& hmtx = need("hmtx", 0);
+    const TableSpan& cmap = need("cmap", 4);
+    const uint64_t glyphs = be16(d, maxp.Offset + 4);
+    const uint64_t longMetrics = be16(d, hhea.Offset + 34);
+    if (longMetrics == 0) fail("no horizontal metrics");
+    if (hmtx.Length < 4 * longMetrics + 2 * (glyphs > longMetrics ? glyphs - longMetrics : 0))
+        fail("table 'hmtx' is shorter than its glyph count");
+    if (tables["glyf"].Found) {
+        const TableSpan& loca = need("loca", 0);
+        const uint32_t format = be16(d, head.Offset + 50);
+        if (format > 1) fail("unknown 'loca' format");
+        const uint64_t step = format ? 4 : 2;
+        if (loca.Length < (glyphs + 1) * step) fail("table 'loca' is shorter than its glyph count");
+        uint64_t previous = 0;
+        for (uint64_t g = 0; g <= glyphs; ++g) {
+            const uint64_t at = loca.Offset + g * step;
+            const uint64_t offset = format ? be32(d, at) : be16(d, at) * uint64_t{2};
+            // A glyph that is not empty starts with its 10-byte box.
+            if (offset < previous || offset > tables["glyf"].Length ||
+                (offset > previous && offset - previous < 10))
+                fail("glyph " + std::to_string(g ? g - 1 : 0) + " lies outside table 'glyf'");
+            previous = offset;
+        }
+    } else if (!tables["CFF "].Found) {
+        fail("no outlines");
+    }
+    // Every character map, with the arrays stb's lookups walk; the map stb picks (Unicode, or
+    // Windows' Unicode encodings) must be of a format it reads, or it stops on an assertion.
+    const uint64_t maps = be16(d, cmap.Offset + 2);
+    if (4 + 8 * maps > cmap.Length) fail("table 'cmap' is shorter than its list of maps");
+    for (uint64_t m = 0; m < maps; ++m) {
+        const uint64_t record = cmap.Offset + 4 + 8 * m;
+        const uint32_t platform = be16(d, record), encoding = be16(d, record + 2);
+        const bool picked = platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10));
+        const uint64_t at = be32(d, record + 4);
+        const auto mapFail = [&](const char* why) { fail("character map " + std::to_string(m) + " " + why); };
+        if (at + 6 > cmap.Length) mapFail("lies outside table 'cmap'");
+        const uint64_t map = cmap.Offset + at, room = cmap.Length - at;
+        const uint32_t format = be16(d, map);
+        // Formats 0, 4 and 6 give their length in 16 bits, 12 and 13 in 32.
+        if (format == 0 || format == 4 || format == 6) {
+            if (be16(d, map + 2) > room) mapFail("is longer than table 'cmap'");
+        }
+        switch (format) {
+            case 0:
+                if (room < 6 + 256 || be16(d, map + 2) > 6 + 256) mapFail("is cut short");
+                break;
+            case 4: {
+                if (room < 14) mapFail("is cut short");
+                const uint64_t segments = be16(d, map + 6) / 2;
+                if (segments == 0 || room < 16 + 8 * segments) mapFail("is cut short");
+                // The binary search steps by these; only the values the count implies keep it inside.
+                uint64_t range = 2;
+                uint32_t selector = 0;
+                while (range * 2 <= segments * 2) range *= 2, ++selector;
+                if (be16(d, map + 8) != range || be16(d, map + 10) != selector ||
+                    be16(d, map + 12) != segments * 2 - range)
+                    mapFail("has a search header that does not fit its segments");
+                // A segment that maps through the glyph array must find all its entries in the table.
+                for (uint64_t seg = 0; seg < segments; ++seg) {
+                    const uint64_t last = be16(d, map + 14 + 2 * seg);
+                    const uint64_t first = be16(d, map + 16 + 2 * segments + 2 * seg);
+                    const uint64_t rangeAt = map + 16 + 6 * segments + 2 * seg;
+                    const uint64_t offset = be16(d, rangeAt);
+                    if (offset != 0 && last >= first &&
+                        rangeAt + offset + 2 * (last - first) + 2 > map + room)
+                        mapFail("points outside its table");
+                }
+                break;
+            }
+            case 6:
+                if (room < 10 || room < 10 + 2 * uint64_t{be16(d, map + 8)}) mapFail("is cut short");
+                break;
+            case 12:
+            case 13:
+                if (room < 16 || room < 16 + 12 * uint64_t{be32(d, map + 12)}) mapFail("is cut short");
+                break;
+            default:
+                if (picked) mapFail("is of a format this game does not read");
+                break;
+        }
+    }
+    if (const TableSpan& kern = tables["kern"]; kern.Found) {
+        if (kern.Length < 4) fail("table 'kern' is too short");
+        if (be16(d, kern.Offset + 2) > 0 &&
+            (kern.Length < 18 || kern.Length < 18 + 6 * uint64_t{be16(d, kern.Offset + 10)}))
+            fail("table 'kern' is shorter than its pairs");
+    }
+}
+
+}  // namespace
 
 struct Font::Impl {
     std::vector<uint8_t> data;
@@ -23,6 +170,7 @@ struct Font::Impl {
 
 Font::Font(std::vector<uint8_t> ttf, const std::string& name) : impl(std::make_unique<Impl>()) {
     impl->data = std::move(ttf);
+    checkTables(impl->data, name);
     const int offset = impl->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset))
         throw DataError(name + ": not a TrueType font");
@@ -92,6 +240,9 @@ int Font::ownGlyphIndex(char32_t cp) const {
     auto it = glyphCache.find(cp);
     if (it != glyphCache.end()) return it->second;
     int g = stbtt_FindGlyphIndex(&impl->info, static_cast<int>(cp));
+    // A character map may name a glyph the font does not have; its metrics would be read from
+    // past the end of the table.
+    if (g < 0 || g >= impl->info.numGlyphs) g = 0;
     glyphCache.emplace(cp, g);
     return g;
 }
