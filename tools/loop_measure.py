@@ -25,12 +25,15 @@ import subprocess
 import sys
 import tempfile
 
-MENU = [{"wait": 2.0}, {"wait": 10.0}]  # curtain gone; then 10 s of the settled menu
+# Idle motion plays for 20 s after the last input (Engine::IDLE_MOTION_SECONDS) and then rests: the
+# menu and the result screen are measured while it plays (the 10 s after the curtain or the card)
+# and once the screen has settled (a 10 s window from 25 s after the last input).
+MENU = [{"wait": 2.0}, {"wait": 10.0}, {"wait": 13.0}, {"wait": 10.0}]
 PLAY_UNTOUCHED = [{"wait": 2.0}, {"tap": "GradeButton1"}, {"wait": 1.5}, {"tap": "StartButton"},
                   {"wait": 4.0}, {"wait": 10.0}]
 RESULT = [{"wait": 2.0}, {"tap": "GradeButton1"}, {"wait": 1.5},
           {"bot": {"accuracy": 1.0, "delay": 0.3}}, {"tap": "StartButton"}, {"wait": 14.0},
-          {"bot": False}, {"wait": 10.0}]
+          {"bot": False}, {"wait": 10.0}, {"wait": 15.0}, {"wait": 10.0}]
 
 
 def run_game(build, steps, extra=(), log=None):
@@ -56,9 +59,14 @@ def first_frame_ms(stderr):
     return float(found.group(1))
 
 
-def last_window_cpu(lines):
-    a, b = lines[-2], lines[-1]
+def window_cpu(lines, end=-1):
+    a, b = lines[end - 1], lines[end]
     return 100.0 * (b["cpu_s"] - a["cpu_s"]) / (b["time"] - a["time"])
+
+
+def window_draws(lines, end=-1):
+    a, b = lines[end - 1], lines[end]
+    return (b["draws"] - a["draws"]) / (b["time"] - a["time"])
 
 
 def run_bare(build, mode, seconds):
@@ -117,17 +125,22 @@ def main():
     p.add_argument("--soak-minutes", type=float, default=0)
     p.add_argument("--soak-log", default="soak.jsonl")
     a = p.parse_args()
-    rows = {k: [] for k in ["first", "bare_first", "menu", "play", "result", "rss5", "bare_direct",
-                            "bare_target", "bare_still", "bare_rss5"]}
+    rows = {k: [] for k in ["first", "bare_first", "menu_idle", "menu", "play", "play_draws", "result_idle",
+                            "result", "rss5", "bare_direct", "bare_target", "bare_still", "bare_rss5"]}
     load = [os.getloadavg()[0]]
     for _ in range(a.rounds):
         rows["bare_direct"].append(bare_cpu(a.build, "direct"))
         menu = run_game(a.build, MENU)
-        rows["menu"].append(last_window_cpu(menu))
+        rows["menu_idle"].append(window_cpu(menu, -3))
+        rows["menu"].append(window_cpu(menu))
         rows["bare_target"].append(bare_cpu(a.build, "target"))
-        rows["play"].append(last_window_cpu(run_game(a.build, PLAY_UNTOUCHED, ["--forced-play-time", "60"])))
+        play = run_game(a.build, PLAY_UNTOUCHED, ["--forced-play-time", "60"])
+        rows["play"].append(window_cpu(play))
+        rows["play_draws"].append(window_draws(play))
         rows["bare_still"].append(bare_cpu(a.build, "still"))
-        rows["result"].append(last_window_cpu(run_game(a.build, RESULT, ["--forced-play-time", "6"])))
+        result = run_game(a.build, RESULT, ["--forced-play-time", "6"])
+        rows["result_idle"].append(window_cpu(result, -3))
+        rows["result"].append(window_cpu(result))
         bare5 = run_bare(a.build, "direct", 5.0)
         rows["bare_rss5"].append(bare5["rss_mib"])
         rows["bare_first"].append(bare5["first_frame_ms"])
@@ -147,8 +160,10 @@ def report(rows, rounds, load):
     print(f"first frame: {med['first']:.0f} ms against {med['bare_first']:.0f} ms "
           f"({med['first'] / med['bare_first']:.2f}x)")
     print(f"untouched play: {med['play']:.1f} % of a core, {med['play'] / med['bare_direct']:.2f}x the direct bare loop "
-          f"({med['bare_direct']:.1f} %; through a render target {med['bare_target']:.1f} %)")
+          f"({med['bare_direct']:.1f} %; through a render target {med['bare_target']:.1f} %), "
+          f"{med['play_draws']:.1f} frames drawn a second")
     print(f"settled menu: {med['menu']:.2f} %, result screen: {med['result']:.2f} % (bare still {med['bare_still']:.2f} %)")
+    print(f"while their idle motion plays: menu {med['menu_idle']:.1f} %, result screen {med['result_idle']:.1f} %")
     print(f"RSS at 5 s: {med['rss5']:.1f} MiB against {med['bare_rss5']:.1f} MiB (+{med['rss5'] - med['bare_rss5']:.1f})")
     print(f"load average (1 min) over the rounds: {min(load):.1f} to {max(load):.1f}")
 

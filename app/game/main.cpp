@@ -184,6 +184,8 @@ std::string activePanelName() {
 
 // The run's watch; it knows whether the course-cleared dialog (a view of the play) is open.
 const PlayWatch* runWatch = nullptr;
+// Frames ticked and frames drawn so far on the wall clock, for the measurement lines.
+uint64_t framesTicked = 0, framesDrawn = 0;
 
 std::string topDialogName() {
     Panel* panel = PanelManager::Instance().ActivePanel();
@@ -425,8 +427,10 @@ private:
         // Only a run on the wall clock measures the process; a fixed-step run's lines must repeat
         // exactly for the same script and seed.
         if (Realtime)
-            std::printf(",\"cpu_s\":%.3f,\"rss_mib\":%.1f", ProcessStats::CpuSeconds(),
-                        ProcessStats::ResidentMiB());
+            std::printf(",\"cpu_s\":%.3f,\"rss_mib\":%.1f,\"ticks\":%llu,\"draws\":%llu",
+                        ProcessStats::CpuSeconds(), ProcessStats::ResidentMiB(),
+                        static_cast<unsigned long long>(framesTicked),
+                        static_cast<unsigned long long>(framesDrawn));
         std::printf("}\n");
         std::fflush(stdout);
     }
@@ -783,6 +787,7 @@ int run(const Options& options) {
             }
             engine.Advance(dt);
             engine.BuildRenderList();
+            ++framesTicked;
             if (script) {
                 script->AfterFrame(watch, dt);
                 if (script->Status() == ScriptPlayer::EXIT_EXPECTATION_FAILED) break;
@@ -792,6 +797,7 @@ int run(const Options& options) {
             const bool redraw = window->TakeRedrawRequest() || !drawnOnce || fingerprint != shownFingerprint;
             if (redraw) {
                 window->DrawAndPresent(engine);
+                ++framesDrawn;
                 shownFingerprint = fingerprint;
                 if (!drawnOnce) {
                     startup.Mark("menu draw");
