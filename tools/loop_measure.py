@@ -27,13 +27,14 @@ import tempfile
 
 # Idle motion plays for 20 s after the last input (Engine::IDLE_MOTION_SECONDS) and then rests: the
 # menu and the result screen are measured while it plays (the 10 s after the curtain or the card)
-# and once the screen has settled (a 10 s window from 25 s after the last input).
-MENU = [{"wait": 2.0}, {"wait": 10.0}, {"wait": 13.0}, {"wait": 10.0}]
+# and once the screen has settled (a 10 s window from about 30 s after the last input or motion,
+# which leaves room for the banner's arrival and the lap under way when the rest begins).
+MENU = [{"wait": 2.0}, {"wait": 10.0}, {"wait": 20.0}, {"wait": 10.0}]
 PLAY_UNTOUCHED = [{"wait": 2.0}, {"tap": "GradeButton1"}, {"wait": 1.5}, {"tap": "StartButton"},
                   {"wait": 4.0}, {"wait": 10.0}]
 RESULT = [{"wait": 2.0}, {"tap": "GradeButton1"}, {"wait": 1.5},
           {"bot": {"accuracy": 1.0, "delay": 0.3}}, {"tap": "StartButton"}, {"wait": 14.0},
-          {"bot": False}, {"wait": 10.0}, {"wait": 15.0}, {"wait": 10.0}]
+          {"bot": False}, {"wait": 10.0}, {"wait": 25.0}, {"wait": 10.0}]
 
 
 def run_game(build, steps, extra=(), log=None):
