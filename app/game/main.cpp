@@ -467,6 +467,8 @@ struct StartupClock {
     }
     Clock::time_point last = ProcessStart();
     std::string parts;
+    // Fixed-step runs must print the same lines for the same script and seed: no timings.
+    bool Quiet = false;
     void Mark(const char* what) {
         const Clock::time_point now = Clock::now();
         char buf[64];
@@ -480,7 +482,7 @@ struct StartupClock {
         const double total = std::chrono::duration<double, std::milli>(Clock::now() - ProcessStart()).count();
         char buf[96];
         std::snprintf(buf, sizeof buf, "; %s %.1f ms after start", what, total);
-        Log::Info("Start-up: " + parts + buf);
+        if (!Quiet) Log::Info("Start-up: " + parts + buf);
         parts.clear();
     }
 };
@@ -524,6 +526,7 @@ int run(const Options& options) {
     }
 
     StartupClock startup;
+    startup.Quiet = script && !options.Realtime;
     startup.Mark("options");
     auto window = SdlWindow::Create("HatchMath", options.Width, options.Height);
     if (!window) return 1;
