@@ -1,5 +1,7 @@
 #include "play/MonsterDisplay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "art/Palette.h"
@@ -85,6 +87,21 @@ ParticleConfig levelUpConfig() {
     };
 }
 
+ParticleConfig hatchBurstConfig() {
+    return {
+        .BurstCount = 60,
+        .Lifetime = {0.6f, 1.1f},
+        .Speed = {320, 760},
+        .EmitRadius = 50,
+        .Drag = 1.6f,
+        .Spin = {-5, 5},
+        .Size = {18, 34},
+        .SizeOverLife = {{0, 0.5f}, {0.2f, 1}, {1, 0.4f}},
+        .ColorOverLife = {{0, GOLD}, {0.4f, CORAL}, {0.7f, SKY}, {1, LEAF.WithAlpha(0)}},
+        .Shape = ParticleShape::Star,
+    };
+}
+
 Label& text(View& parent, const char* name, float size, const Color& color) {
     Label& l = parent.AddChild<Label>(name);
     l.FontSize = size;
@@ -134,8 +151,19 @@ MonsterDisplay::MonsterDisplay(MonsterProgress& monsterProgress, Random& rng)
     messageText = &text(*stage, "MessageText", 58, CORAL);
     messageText->Place({0.5f, 1.0f}, {0.5f, 0.0f}, {0, 40}, {900, 200});
     messageText->Wrap = true;
+    messageText->Breaks = LineBreaks::WordGroups;
     messageText->BestFit = true;
     messageText->MaxSize = 64;
+    messageText->MinSize = 30;
+    // "Lv 3" under the name while the monster is out; the result shows the full level there.
+    levelBadge = &text(*stage, "LevelBadge", 44, GREEN);
+    levelBadge->Place({0.15f, 0.82f}, {0.5f, 0.5f}, {}, {300, 70});
+    hatchedText = &text(*stage, "HatchedText", 120, CORAL);
+    hatchedText->OutlineWidth = 14;
+    hatchedText->BestFit = true;
+    hatchedText->MaxSize = 120;
+    hatchedText->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, 160});
+    hatchedText->SetActive(false);
     Animator& messageAnimator = messageText->GetAnimator();
     messageAnimator.AddState(Clips::Hide("Idle"));
     messageAnimator.AddTriggeredState(Clips::PopIn("Appear", 0.35f));
@@ -149,6 +177,9 @@ MonsterDisplay::MonsterDisplay(MonsterProgress& monsterProgress, Random& rng)
     scoredParticle->Origin = {0, -110};
     levelUpParticle = &monsterShadow->AddChild<ParticleSystem>("LevelUpParticle", levelUpConfig(), random);
     levelUpParticle->Origin = {0, -60};
+    // On the stage rather than the shadow: the shadow pops in from a smaller scale as the monster
+    // hatches, which would pull the burst off the centre.
+    hatchBurstParticle = &stage->AddChild<ParticleSystem>("HatchBurstParticle", hatchBurstConfig(), random);
 
     Animator& animator = GetAnimator();
     animator.AddState(Clips::Still("Idle"));
@@ -229,11 +260,15 @@ void MonsterDisplay::ShowSetup() {
     levelUpMessages = 0;
     monsterNameText->Text = MonsterNameManager::Instance().GetString(key);
     monsterLevelText->Text.clear();
+    levelBadge->Text.clear();
+    hatchedText->SetActive(false);
+    hatchMomentTime = -1;
 
     poofParticle->Stop(true);
     sparkleParticle->Stop(true);
     scoredParticle->Stop(true);
     levelUpParticle->Stop(true);
+    hatchBurstParticle->Stop(true);
 }
 
 void MonsterDisplay::onEggEvent(const std::string& event) {
@@ -267,6 +302,7 @@ void MonsterDisplay::IncrementScore() {
         return;
     }
     if (!TheMonster) return;
+    showLevel(hit.Level);
     if (hit.Step) MonsterManager::ApplyTransformEntry(*hit.Step, TheMonster->GetSkeleton());
     if (hit.LevelUp) {
         levelUpParticle->Play();
@@ -283,6 +319,76 @@ void MonsterDisplay::onHatched() {
     if (OnMonsterHatchedHandler) OnMonsterHatchedHandler();
     monsterShadow->GetAnimator().SetTrigger("Appear");
     SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Hatch);
+    showLevel(hatch.Level);
+    startHatchMoment();
+}
+
+void MonsterDisplay::showLevel(int level) {
+    levelBadge->Text = MonsterProgress::BadgeText(level);
+}
+
+// [SECTION] Hatch moment
+
+void MonsterDisplay::startHatchMoment() {
+    if (!TheMonster) return;
+    const Vec2 canvas =
+        GetEngine() ? GetEngine()->CanvasSize() : Vec2{Engine::DESIGN_WIDTH, Engine::DESIGN_HEIGHT};
+    monsterHomePosition = TheMonster->LocalPosition;
+    monsterHomeScale = TheMonster->LocalScale;
+    // The rig stands about RIG_HEIGHT units tall above its origin, its feet, at a scale of 1.
+    constexpr float RIG_HEIGHT = 300.0f;
+    const float homeHeight = RIG_HEIGHT * std::abs(monsterHomeScale.Y);
+    const float stageHeight = HatchMoment::SCREEN_WIDTH_SHARE * canvas.X;
+    stageGrowth = std::max(1.0f, stageHeight / std::max(homeHeight, 1.0f));
+    // Centre stage: the body centred where the result stands, a little above the screen's middle.
+    const Vec2 feet{canvas.X * 0.5f, canvas.Y * 0.42f + stageHeight * 0.5f};
+    stageOffset = feet - TheMonster->CanvasPosition();
+    // Drawn over the card and the keys while it lasts; none of it takes touches.
+    TheMonster->SetSorting(SORTING_LAYER_NAME, 90);
+    hatchBurstParticle->Origin = {};
+    hatchBurstParticle->Origin = feet + Vec2{0, -stageHeight * 0.5f} - hatchBurstParticle->CanvasPosition();
+    hatchBurstParticle->SetDrawLayer(SORTING_LAYER_NAME, 91);
+    hatchBurstParticle->Play();
+    hatchedText->Text = MenuStringManager::Instance().GetString("HATCHED");
+    hatchedText->SetDrawLayer(SORTING_LAYER_NAME, 92);
+    hatchedText->SetActive(true);
+    hatchedText->LocalPosition = {};
+    // Under the monster's feet at the centre.
+    captionHome = feet + Vec2{0, 90} - hatchedText->CanvasPosition();
+    hatchedText->LocalPosition = captionHome;
+    hatchMomentTime = 0;
+    applyHatchMoment();
+}
+
+void MonsterDisplay::applyHatchMoment() {
+    if (!TheMonster) return;
+    const float blend = HatchMoment::StageBlend(hatchMomentTime);
+    TheMonster->LocalPosition = monsterHomePosition + stageOffset * blend;
+    TheMonster->LocalScale = monsterHomeScale * (1 + (stageGrowth - 1) * blend);
+    hatchedText->Alpha = HatchMoment::CaptionAlpha(hatchMomentTime);
+    hatchedText->LocalScale = Vec2{1, 1} * (0.7f + 0.3f * std::min(1.0f, blend * 1.2f));
+}
+
+void MonsterDisplay::endHatchMoment() {
+    if (hatchMomentTime < 0) return;
+    hatchMomentTime = -1;
+    hatchedText->SetActive(false);
+    if (!TheMonster) return;
+    TheMonster->LocalPosition = monsterHomePosition;
+    TheMonster->LocalScale = monsterHomeScale;
+    TheMonster->SetSorting(SORTING_LAYER_NAME, SORTING_ORDER);
+}
+
+void MonsterDisplay::Update(float dt) {
+    Button::Update(dt);
+    if (hatchMomentTime < 0) return;
+    KeepAnimating();
+    hatchMomentTime += dt;
+    if (HatchMoment::PhaseAt(hatchMomentTime) == HatchMomentPhase::Done) {
+        endHatchMoment();
+        return;
+    }
+    applyHatchMoment();
 }
 
 void MonsterDisplay::createMonster(const MonsterHatch& hatch) {
@@ -332,6 +438,9 @@ void MonsterDisplay::showMessage(ComboMessage::MessageType type) {
 // [SECTION] Result
 
 void MonsterDisplay::MoveToCenterForDisplay() {
+    // The result takes the centre stage itself.
+    endHatchMoment();
+    levelBadge->Text.clear();
     const MonsterResultStart result = progress.StartResult();
     monsterLevelText->Text = result.LevelText;
     if (result.HideName) monsterNameText->Text.clear();
@@ -380,11 +489,28 @@ void MonsterDisplay::OnMoveToCenterCompleted() {
     if (shown.NewBestScore) SoundEffectManager::Instance().PlayCue(SoundCue::NewBestScore);
     if (shown.Confetti && PlayConfettiParticles) PlayConfettiParticles();
     SetInteractable(true);
+    if (ResultCardBounds) fitResultMessage(ResultCardBounds());
     if (!shown.MessageKey.empty()) {
         messageText->Text = MenuStringManager::Instance().GetString(shown.MessageKey);
         messageText->GetAnimator().SetTrigger("Appear");
     }
     Invoke(shown.CloseAfter, [this] { CloseIfNotClosed(); });
+}
+
+void MonsterDisplay::fitResultMessage(const Rect& card) {
+    // The display has reached the centre, scaled up: its box under the monster is sized in
+    // canvas units to the card's width and what is left of its height, then back into local units.
+    constexpr float GAP = 12, MARGIN = 28, MAX_WIDTH = 900;
+    const Rect here = stage->CanvasBounds();
+    const float scale = stage->Size().X > 0 ? here.W / stage->Size().X : 1.0f;
+    if (scale <= 0) return;
+    const float top = here.Y + here.H + GAP * scale;
+    const float width = std::min(card.W - 2 * MARGIN, MAX_WIDTH * scale);
+    const float height = card.Y + card.H - MARGIN - top;
+    if (width <= 0 || height <= 0) return;
+    messageText->Place({0.5f, 1.0f}, {0.5f, 0.0f},
+                       {(card.X + card.W * 0.5f - (here.X + here.W * 0.5f)) / scale, GAP},
+                       {width / scale, height / scale});
 }
 
 void MonsterDisplay::OnClicked() {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/Random.h"
+#include "core/Rect.h"
 #include "engine/Button.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "monsters/MonsterTransformTable.h"
@@ -64,7 +65,19 @@ public:
     // The play panel's confetti, played at a new high score with a hatched monster.
     std::function<void()> PlayConfettiParticles;
 
+    // The hatch moment (HatchMoment): running from the hatch for its duration; the monster's place
+    // and size are its own again once it ends.
+    bool IsHatchMomentRunning() const { return hatchMomentTime >= 0; }
+    float HatchMomentTime() const { return hatchMomentTime; }
+    Label& HatchedText() { return *hatchedText; }
+    Label& LevelBadge() { return *levelBadge; }
+    ParticleSystem& HatchBurstParticle() { return *hatchBurstParticle; }
+    void Update(float dt) override;
+
     // [SECTION] Result
+    // The card the result's message must stay inside (canvas units); without it the message
+    // keeps a fixed box under the monster.
+    std::function<Rect()> ResultCardBounds;
     void MoveToCenterForDisplay();
     void Close();
     void CloseIfNotClosed();
@@ -103,6 +116,11 @@ private:
     void showMessage(ComboMessage::MessageType type);
     void scaleMonster(float seconds, bool eased);
     void playHappy();
+    void startHatchMoment();
+    void applyHatchMoment();
+    void endHatchMoment();
+    void showLevel(int level);
+    void fitResultMessage(const Rect& card);
 
     MonsterProgress& progress;
     Random& random;
@@ -116,6 +134,15 @@ private:
     Label* monsterNameText = nullptr;
     Label* monsterLevelText = nullptr;
     Label* messageText = nullptr;
+    Label* hatchedText = nullptr;
+    Label* levelBadge = nullptr;
+    ParticleSystem* hatchBurstParticle = nullptr;
+    // The hatch moment: its clock (-1 when not running), the monster's own place and scale, and
+    // how far and how much it moves and grows for the centre stage.
+    float hatchMomentTime = -1;
+    Vec2 monsterHomePosition, monsterHomeScale{1, 1}, stageOffset;
+    float stageGrowth = 1;
+    Vec2 captionHome;
     ParticleSystem* poofParticle = nullptr;
     ParticleSystem* sparkleParticle = nullptr;
     ParticleSystem* scoredParticle = nullptr;

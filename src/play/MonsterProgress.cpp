@@ -1,5 +1,7 @@
 #include "play/MonsterProgress.h"
 
+#include <algorithm>
+
 #include "monsters/MonsterManager.h"
 #include "play/PlayRecordStore.h"
 #include "progress/ParamTable.h"
@@ -64,13 +66,50 @@ MonsterHit MonsterProgress::Hit() {
     // The first hit after the hatch only records the step: the hatch was the fanfare.
     hit.LevelUp = currentTransformEntry.has_value() && hit.Step != currentTransformEntry;
     currentTransformEntry = hit.Step;
+    hit.Level = LevelForScore(score);
     return hit;
 }
 
 MonsterHatch MonsterProgress::OnHatched() {
     hatching = false;
     hatched = true;
-    return {baseScale, stepFor(score)};
+    return {baseScale, stepFor(score), LevelForScore(score)};
+}
+
+HatchMomentPhase HatchMoment::PhaseAt(float t) {
+    if (t < GROW_TIME) return HatchMomentPhase::Grow;
+    if (t < GROW_TIME + HOLD_TIME) return HatchMomentPhase::Hold;
+    if (t < DURATION) return HatchMomentPhase::Settle;
+    return HatchMomentPhase::Done;
+}
+
+namespace {
+float smooth(float c) {
+    c = std::clamp(c, 0.0f, 1.0f);
+    return c * c * (3 - 2 * c);
+}
+}  // namespace
+
+float HatchMoment::StageBlend(float t) {
+    switch (PhaseAt(t)) {
+        case HatchMomentPhase::Grow:
+            return smooth(std::max(t, 0.0f) / GROW_TIME);
+        case HatchMomentPhase::Hold:
+            return 1;
+        case HatchMomentPhase::Settle:
+            return 1 - smooth((t - GROW_TIME - HOLD_TIME) / SETTLE_TIME);
+        case HatchMomentPhase::Done:
+            break;
+    }
+    return 0;
+}
+
+float HatchMoment::CaptionAlpha(float t) {
+    if (PhaseAt(t) == HatchMomentPhase::Done) return 0;
+    // In over the first half of the growth, out over the first half of the settling.
+    const float in = smooth(std::max(t, 0.0f) / (GROW_TIME * 0.5f));
+    const float out = 1 - smooth((t - GROW_TIME - HOLD_TIME) / (SETTLE_TIME * 0.5f));
+    return std::min(in, out);
 }
 
 // [SECTION] Result
@@ -82,22 +121,28 @@ std::string MonsterProgress::LevelText(int level) {
     return strings.GetString("LEVEL") + " " + std::to_string(level);
 }
 
+std::string MonsterProgress::BadgeText(int level) {
+    MenuStringManager& strings = MenuStringManager::Instance();
+    if (level == MonsterManager::MAX_LEVEL) return strings.GetString("LEVEL_SHORT") + " MAX";
+    if (level <= 0) return "";
+    return strings.GetString("LEVEL_SHORT") + " " + std::to_string(level);
+}
+
 std::string MonsterProgress::ScoreBasedMessage(int forScore, int t) {
     if (forScore >= 3 * t / 4) return "SCORE_BASED_MESSAGE_03";
     if (forScore < t / 4) return "SCORE_BASED_MESSAGE_01";
     return "SCORE_BASED_MESSAGE_02";
 }
 
+int MonsterProgress::LevelForScore(int forScore) const {
+    if (hasSteps) return MonsterManager::Instance().GetMonsterLevel(course, forScore);
+    // Without an entry the table would report the key again; the same answer, quietly.
+    const ParamTable& params = ParamTable::Instance();
+    return params.IsForceMonsterLevel ? params.ForcedMonsterLevel : (forScore >= hatchThreshold ? 1 : 0);
+}
+
 MonsterResultStart MonsterProgress::StartResult() const {
-    int level = 0;
-    if (hasSteps) {
-        level = MonsterManager::Instance().GetMonsterLevel(course, score);
-    } else {
-        // Without an entry the table would report the key again; the same answer, quietly.
-        const ParamTable& params = ParamTable::Instance();
-        level = params.IsForceMonsterLevel ? params.ForcedMonsterLevel : (score >= hatchThreshold ? 1 : 0);
-    }
-    return {LevelText(level), !hatched, hatched};
+    return {LevelText(LevelForScore(score)), !hatched, hatched};
 }
 
 MonsterResultShown MonsterProgress::OnResultShown() {

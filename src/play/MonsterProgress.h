@@ -25,11 +25,34 @@ struct MonsterHit {
     // or when the key has no steps.
     std::optional<TransformEntry> Step;
     bool LevelUp = false;  // the step differs from the one applied before in this play
+    int Level = 0;         // the monster's level after the hit, for its badge; 0 before the hatch
 };
 
 struct MonsterHatch {
     float BaseScale = 1;
     std::optional<TransformEntry> Step;  // applied once to the new monster, not remembered
+    int Level = 0;
+};
+
+// The hatch as a moment of its own: the new monster grows to about half the screen's width at the
+// centre with a burst and its caption, holds, then settles to its place above the card. Touches
+// and the timer carry on throughout (the play never waits for it, and nothing of it takes
+// touches), and a result that starts during it ends it at once.
+enum class HatchMomentPhase { Grow, Hold, Settle, Done };
+
+struct HatchMoment {
+    static constexpr float GROW_TIME = 0.35f;
+    static constexpr float HOLD_TIME = 0.6f;
+    static constexpr float SETTLE_TIME = 0.45f;
+    static constexpr float DURATION = GROW_TIME + HOLD_TIME + SETTLE_TIME;
+    // The monster's height at the centre, as a share of the screen's width.
+    static constexpr float SCREEN_WIDTH_SHARE = 0.5f;
+
+    static HatchMomentPhase PhaseAt(float t);
+    // 0 at the monster's place and size, 1 at the centre at full size; eased both ways.
+    static float StageBlend(float t);
+    // The caption fades in as the monster grows and out as it settles.
+    static float CaptionAlpha(float t);
 };
 
 struct MonsterResultStart {
@@ -81,6 +104,10 @@ public:
     bool IsClosable() const { return closable; }
     static std::string ScoreBasedMessage(int score, int hatchThreshold);
     static std::string LevelText(int level);
+    // The small badge by the monster during a play: "Lv 3", "Lv MAX"; "" for level 0.
+    static std::string BadgeText(int level);
+    // The level the score gives the course's monster (0 for an egg that has not hatched).
+    int LevelForScore(int forScore) const;
 
 private:
     std::optional<TransformEntry> stepFor(int forScore) const;

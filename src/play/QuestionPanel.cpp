@@ -403,6 +403,7 @@ void QuestionPanel::onPanelShowing() {
     monsterDisplay->OnAcquiredMonsterDisplayedHandler = [this] { session.OnResultClosed(); };
     monsterDisplay->PlayConfettiParticles = [this] { PlayConfettiParticles(); };
     monsterDisplay->CaptionSpace = monsterCaptionSpace;
+    monsterDisplay->ResultCardBounds = [this] { return plateCard->CanvasBounds(); };
     monsterDisplay->ShowSetup();
 }
 

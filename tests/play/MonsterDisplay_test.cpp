@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -239,6 +240,92 @@ TEST_F(MonsterDisplayFixture, MaxLevelShowsMax) {
     run(1.0f);
     display->MoveToCenterForDisplay();
     EXPECT_EQ(display->MonsterLevelText().Text, "Level MAX");
+}
+
+// [SECTION] Hatch moment
+
+TEST(HatchMoment, GrowsHoldsAndSettlesWithinOneAndAHalfSeconds) {
+    using H = HatchMoment;
+    EXPECT_LE(H::DURATION, 1.5f);
+    struct Case {
+        float t;
+        HatchMomentPhase phase;
+        float blend;
+    };
+    for (const Case& c :
+         {Case{0, HatchMomentPhase::Grow, 0}, Case{H::GROW_TIME / 2, HatchMomentPhase::Grow, 0.5f},
+          Case{H::GROW_TIME, HatchMomentPhase::Hold, 1},
+          Case{H::GROW_TIME + H::HOLD_TIME - 0.01f, HatchMomentPhase::Hold, 1},
+          Case{H::GROW_TIME + H::HOLD_TIME + H::SETTLE_TIME / 2, HatchMomentPhase::Settle, 0.5f},
+          Case{H::DURATION, HatchMomentPhase::Done, 0}, Case{10, HatchMomentPhase::Done, 0}}) {
+        EXPECT_EQ(H::PhaseAt(c.t), c.phase) << c.t;
+        EXPECT_NEAR(H::StageBlend(c.t), c.blend, 1e-4f) << c.t;
+    }
+    // Out and back without a jump, the caption shown while the monster is at the centre.
+    float last = 0;
+    for (float t = 0; t <= H::DURATION + 0.05f; t += 1.0f / 120) {
+        const float b = H::StageBlend(t);
+        EXPECT_LE(std::abs(b - last), 0.06f) << t;
+        last = b;
+    }
+    EXPECT_EQ(H::CaptionAlpha(0), 0.0f);
+    EXPECT_EQ(H::CaptionAlpha(H::GROW_TIME + H::HOLD_TIME / 2), 1.0f);
+    EXPECT_EQ(H::CaptionAlpha(H::DURATION), 0.0f);
+}
+
+TEST_F(MonsterDisplayFixture, TheHatchTakesTheCentreStageWithItsCaptionThenSettlesBack) {
+    make("SLIME");
+    run(1.0f);
+    for (int i = 0; i < 20; ++i) display->IncrementScore();
+    while (!display->hasEggHatched()) engine.Update(DT);
+    ASSERT_TRUE(display->IsHatchMomentRunning());
+    EXPECT_LT(display->HatchMomentTime(), 2 * DT);
+    const Vec2 homeScale = display->TheMonster->LocalScale;
+    const Vec2 home = display->TheMonster->CanvasPosition();
+    EXPECT_EQ(display->LevelBadge().Text, "Lv 1");
+
+    run(HatchMoment::GROW_TIME + 0.1f);  // holding at the centre
+    const Vec2 canvas = engine.CanvasSize();
+    const float height = 300 * display->TheMonster->LocalScale.Y;
+    EXPECT_NEAR(height, 0.5f * canvas.X, 2.0f);
+    EXPECT_NEAR(display->TheMonster->CanvasPosition().X, canvas.X / 2, 2.0f);
+    EXPECT_NEAR(display->TheMonster->CanvasPosition().Y - height / 2, canvas.Y * 0.42f, 2.0f);
+    EXPECT_TRUE(display->HatchedText().IsActiveSelf());
+    EXPECT_EQ(display->HatchedText().Text, MenuStringManager::Instance().GetString("HATCHED"));
+    EXPECT_GT(display->HatchedText().Alpha, 0.99f);
+    // Under the monster's feet, not over it.
+    EXPECT_GT(display->HatchedText().CanvasBounds().Y, display->TheMonster->CanvasPosition().Y);
+
+    run(HatchMoment::DURATION - HatchMoment::GROW_TIME - 0.1f);
+    EXPECT_FALSE(display->IsHatchMomentRunning());
+    EXPECT_FALSE(display->HatchedText().IsActiveSelf());
+    EXPECT_EQ(display->TheMonster->LocalScale, homeScale);
+    EXPECT_NEAR(display->TheMonster->CanvasPosition().X, home.X, 1e-3f);
+    EXPECT_NEAR(display->TheMonster->CanvasPosition().Y, home.Y, 1e-3f);
+}
+
+TEST_F(MonsterDisplayFixture, TheLevelBadgeFollowsTheScoreAndTheResultEndsTheHatchMoment) {
+    make("SLIME");
+    run(1.0f);
+    EXPECT_EQ(display->LevelBadge().Text, "");  // an egg has no level
+    for (int i = 0; i < 20; ++i) display->IncrementScore();
+    while (!display->hasEggHatched()) engine.Update(DT);
+    const Vec2 homeScale = display->TheMonster->LocalScale;
+    run(0.5f);
+    ASSERT_TRUE(display->IsHatchMomentRunning());
+    std::set<std::string> badges;
+    for (int i = 0; i < 150; ++i) {
+        display->IncrementScore();
+        EXPECT_EQ(display->LevelBadge().Text,
+                  MonsterProgress::BadgeText(progress.LevelForScore(display->Score())));
+        badges.insert(display->LevelBadge().Text);
+    }
+    EXPECT_GT(badges.size(), 2u);
+    display->MoveToCenterForDisplay();
+    EXPECT_FALSE(display->IsHatchMomentRunning());
+    EXPECT_FALSE(display->HatchedText().IsActiveSelf());
+    EXPECT_EQ(display->TheMonster->LocalScale, homeScale);  // the result's own growth starts from here
+    EXPECT_EQ(display->LevelBadge().Text, "");              // the result shows the full level
 }
 
 }  // namespace

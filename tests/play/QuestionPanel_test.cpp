@@ -430,6 +430,62 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, CaptionSpace,
                                     (std::get<1>(info.param) == Language::En ? "En" : "Jp");
                          });
 
+// The result's message, every one of them in both languages, wraps inside the card on a phone and
+// a tablet; the hatch moment holds up neither the timer nor the answers.
+struct ResultCard : PanelFixture, ::testing::WithParamInterface<bool> {};
+
+TEST_P(ResultCard, EveryResultMessageFitsTheCardInBothLanguages) {
+    if (GetParam()) engine.SetTargetSize(1536, 2048);
+    ParamTable::Instance().OverwriteHatchThreshold = true;
+    ParamTable::Instance().HatchThresholdToOverwrite = 3;
+    start({"AdditionLessThan5"}, 6);
+    useBot(1.0, 0.2);
+    ASSERT_TRUE(runUntil([&] { return display().hasEggHatched() && display().IsInteractable(); }, 30));
+    run(0.5);  // the message has popped in
+    const Rect card = panel->PlateCard().CanvasBounds();
+    Label& message = display().MessageText();
+    for (Language language : {Language::En, Language::Jp}) {
+        MenuStringManager::Instance().SetMenuLanguage(language);
+        for (const char* key :
+             {"SCORE_BASED_MESSAGE_01", "SCORE_BASED_MESSAGE_02", "SCORE_BASED_MESSAGE_03", "HIGH_SCORE"}) {
+            message.Text = MenuStringManager::Instance().GetString(key);
+            const Rect box = message.CanvasBounds();
+            EXPECT_GE(box.X, card.X) << key;
+            EXPECT_LE(box.X + box.W, card.X + card.W) << key;
+            EXPECT_GE(box.Y, card.Y) << key;
+            EXPECT_LE(box.Y + box.H, card.Y + card.H) << key;
+            const TextLayout& laid = message.Layout();
+            EXPECT_LE(laid.Width, message.Size().X + 0.01f) << key;
+            EXPECT_LE(laid.Height, message.Size().Y + 0.01f) << key;
+            EXPECT_GE(message.AppliedSize(), 40.0f) << key;
+        }
+    }
+    MenuStringManager::Instance().SetMenuLanguage(Language::En);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, ResultCard, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Tablet" : "Phone"); });
+
+TEST_F(PanelFixture, TheHatchMomentHoldsUpNeitherTheTimerNorTheAnswers) {
+    ParamTable::Instance().OverwriteHatchThreshold = true;
+    ParamTable::Instance().HatchThresholdToOverwrite = 3;
+    start({"AdditionLessThan5"}, 60);
+    useBot(1.0, 0.1);
+    ASSERT_TRUE(runUntil([&] { return display().IsHatchMomentRunning(); }, 30));
+    const int answered = session().QuestionsAnswered();
+    const double started = time;
+    bool keysUp = false;
+    while (display().IsHatchMomentRunning()) {
+        step();
+        if (AnswerInputGroup* group =
+                panel->CurrentAnswerInputPlate() ? panel->CurrentAnswerInputPlate()->Group() : nullptr)
+            for (AnswerInputButton* key : group->NumberInputButtons) keysUp |= key->IsInteractable();
+        ASSERT_LT(time - started, 1.5);
+    }
+    EXPECT_TRUE(keysUp);
+    EXPECT_GT(session().QuestionsAnswered(), answered);
+}
+
 TEST_F(PanelFixture, TitleFollowsTheCategory) {
     start({"AdditionLessThan5"}, 30);
     CourseParam p = course;
