@@ -1,0 +1,104 @@
+// The browser's entry point: reads the page's options from its address (?seed=S&forced-play-time=S),
+// starts the game on the page's canvas and hands the frame loop to the browser. A start that fails
+// (no WebGL, broken data) shows its reason on the page and stops.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "app/web/WebGame.h"
+#include "core/Log.h"
+#include "core/ParseNumber.h"
+#include "core/Resources.h"
+
+namespace hm {
+namespace {
+
+WebGame* game = nullptr;
+
+EM_JS(char*, hm_page_option, (const char* name), {
+    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
+    return value == = null ? 0 : hmNewUTF8(value);
+});
+
+EM_JS(void, hm_page_fail, (const char* message), {
+    const text = UTF8ToString(message);
+    console.error("HatchMath: " + text);
+    if (Module.hatchmathFail) Module.hatchmathFail(text);
+});
+
+// The game's log in the browser's console, at its own level: an error there is an error here.
+EM_JS(void, hm_console, (int error, const char* text, int length), {
+    const line = "HatchMath: " + UTF8ToString(text, length);
+    if (error)
+        console.error(line);
+    else
+        console.log(line);
+});
+
+std::string option(const char* name) {
+    char* value = hm_page_option(name);
+    std::string text = value ? value : "";
+    std::free(value);
+    return text;
+}
+
+void fail(const std::string& message) {
+    emscripten_cancel_main_loop();
+    hm_page_fail(message.c_str());
+}
+
+void frame() {
+    try {
+        game->Frame(emscripten_performance_now());
+        if (game->Stopped()) emscripten_cancel_main_loop();
+    } catch (const DataError& e) {
+        // The game never plays broken content.
+        fail(e.what());
+    } catch (const std::exception& e) {
+        fail(std::string("stopped: ") + e.what());
+    }
+}
+
+}  // namespace
+
+WebGame* RunningWebGame() {
+    return game;
+}
+
+}  // namespace hm
+
+int main() {
+    using namespace hm;
+    Log::SetSink([](LogLevel level, std::string_view text) {
+        hm_console(level == LogLevel::Error ? 1 : 0, text.data(), static_cast<int>(text.size()));
+    });
+    Resources::SetDataDir("/data");
+    WebRunOptions options;
+    const std::string seed = option("seed");
+    if (!seed.empty() && !ParseUInt64(seed, options.Seed)) Log::Error("Ignoring the seed " + seed);
+    const std::string playTime = option("forced-play-time");
+    if (!playTime.empty() && !ParseIntInRange(playTime, 1, 3600, options.ForcedPlayTime))
+        Log::Error("Ignoring the play time " + playTime);
+
+    auto gl = WebGlRenderBackend::Create("#canvas");
+    if (!gl) {
+        fail("this browser offers no WebGL");
+        return 1;
+    }
+    try {
+        game = new WebGame(std::move(gl), options);  // lives as long as the page
+    } catch (const DataError& e) {
+        fail(e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        fail(std::string("stopped: ") + e.what());
+        return 1;
+    }
+    emscripten_set_main_loop(frame, 0, 0);
+    return 0;
+}
