@@ -42,13 +42,13 @@ add_executable(hatchmath-web ${HM_WEB_SOURCES})
 add_dependencies(hatchmath-web hm_web_fonts)
 set_target_properties(hatchmath-web PROPERTIES OUTPUT_NAME hatchmath SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${HM_WEB_MODULE}
-  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/WebPage.js;${HM_WEB_DATA};${HM_WEB_FONTS}/MTLmr3m.ttf;${HM_WEB_FONTS}/Andika-Regular.ttf")
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/WebPage.js;${CMAKE_SOURCE_DIR}/platform/web/WebBridge.js;${HM_WEB_DATA};${HM_WEB_FONTS}/MTLmr3m.ttf;${HM_WEB_FONTS}/Andika-Regular.ttf")
 target_link_libraries(hatchmath-web PRIVATE hatchmath_app)
 target_compile_options(hatchmath-web PRIVATE ${HATCHMATH_WARNINGS})
 target_link_options(hatchmath-web PRIVATE
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864 -sEXPORTED_RUNTIME_METHODS=ccall -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  --pre-js ${CMAKE_SOURCE_DIR}/platform/web/WebPage.js
+  --pre-js ${CMAKE_SOURCE_DIR}/platform/web/WebPage.js --js-library ${CMAKE_SOURCE_DIR}/platform/web/WebBridge.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data" "SHELL:--exclude-file *.md"
   "SHELL:--preload-file ${HM_WEB_FONTS}@/data/fonts")
 

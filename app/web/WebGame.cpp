@@ -7,6 +7,7 @@
 #include "app/game/PlayPanelSlot.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/cards/CardViewerPanel.h"
+#include "platform/web/WebBridge.h"
 #include "platform/web/WebPage.h"
 #include "progress/CourseListTable.h"
 #include "progress/ParamTable.h"
@@ -18,15 +19,6 @@
 #include "shell/menu/Shell.h"
 
 namespace hm {
-namespace {
-
-EM_JS(void, hm_page_quit, (), { Module.hatchmathPage.quit(); });
-
-// The moment the page first shows the game, for the start-up figures.
-EM_JS(void, hm_mark_first_frame, (), { performance.mark("hatchmath-first-frame"); });
-
-}  // namespace
-
 WebGame::SettingsAttachment::SettingsAttachment(KeyValueStore& store, const std::string& systemLanguage) {
     SettingManager::Instance().Create(store, systemLanguage);
 }

@@ -14,31 +14,12 @@
 #include "core/Log.h"
 #include "core/ParseNumber.h"
 #include "core/Resources.h"
+#include "platform/web/WebBridge.h"
 
 namespace hm {
 namespace {
 
 WebGame* game = nullptr;
-
-EM_JS(char*, hm_page_option, (const char* name), {
-    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
-    return value == = null ? 0 : hmNewUTF8(value);
-});
-
-EM_JS(void, hm_page_fail, (const char* message), {
-    const text = UTF8ToString(message);
-    console.error("HatchMath: " + text);
-    if (Module.hatchmathFail) Module.hatchmathFail(text);
-});
-
-// The game's log in the browser's console, at its own level: an error there is an error here.
-EM_JS(void, hm_console, (int error, const char* text, int length), {
-    const line = "HatchMath: " + UTF8ToString(text, length);
-    if (error)
-        console.error(line);
-    else
-        console.log(line);
-});
 
 std::string option(const char* name) {
     char* value = hm_page_option(name);

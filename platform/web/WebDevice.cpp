@@ -8,26 +8,9 @@
 #include <ctime>
 
 #include "core/Log.h"
+#include "platform/web/WebBridge.h"
 
 namespace hm {
-namespace {
-
-EM_JS(char*, hm_browser_language, (),
-      { return hmNewUTF8((navigator.languages && navigator.languages[0]) || navigator.language || ""); });
-
-// A new tab with no way back to this page. With noopener the browser answers null whether or not
-// the tab opened, so only a thrown error tells of a failure.
-EM_JS(int, hm_open_tab, (const char* url), {
-    try {
-        window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
-        return 1;
-    } catch (e) {
-        return 0;
-    }
-});
-
-}  // namespace
-
 int WebDevice::ScreenWidthPixels() const {
     int w = 0, h = 0;
     emscripten_get_canvas_element_size("#canvas", &w, &h);

@@ -7,62 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
+#include "platform/web/WebBridge.h"
 
 namespace hm {
-namespace {
-
-// The entries the page read at boot, as JSON; the caller frees the text.
-EM_JS(char*, hm_store_entries_json, (), {
-    const store = Module.hatchmathStore;
-    const out = {};
-    if (store && store.entries) store.entries.forEach((value, key) = > { out[key] = value; });
-    return hmNewUTF8(JSON.stringify(out));
-});
-
-// kind: 0 text, 1 integer, 2 delete the key, 3 delete everything.
-EM_JS(void, hm_store_write, (int kind, const char* key, const char* text, int number), {
-    const store = Module.hatchmathStore;
-    if (!store) return;
-    const name = kind == = 3 ? "" : UTF8ToString(key);
-    const value = kind == = 0 ? [ "s", UTF8ToString(text) ] : kind == = 1 ? [ "i", number ] : null;
-    if (kind == = 3)
-        store.entries.clear();
-    else if (value)
-        store.entries.set(name, value);
-    else
-        store.entries.delete(name);
-    if (!store.db) return;
-    store.pending++;
-    let tx;
-    try {
-        tx = store.db.transaction("kv", "readwrite", {durability : "strict"});
-        const kv = tx.objectStore("kv");
-        if (kind == = 3)
-            kv.clear();
-        else if (value)
-            kv.put(value, name);
-        else
-            kv.delete(name);
-    } catch (e) {
-        store.pending--;
-        store.failed++;
-        console.error("HatchMath: cannot write the store: " + e);
-        return;
-    }
-    tx.oncomplete = () = > {
-        store.pending--;
-        store.acked++;
-    };
-    const failed = () = > {
-        store.pending--;
-        store.failed++;
-        console.error("HatchMath: a store write did not reach the disk: " + (tx.error || "aborted"));
-    };
-    tx.onabort = failed;
-});
-
-}  // namespace
-
 WebKeyValueStore::WebKeyValueStore() {
     char* json = hm_store_entries_json();
     LoadEntries(json ? json : "{}", memory);

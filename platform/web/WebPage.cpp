@@ -7,17 +7,9 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "platform/web/WebBridge.h"
 
 namespace hm {
-namespace {
-
-// Shows the hidden text field over the entry (CSS pixels) and focuses it, or blurs it.
-EM_JS(void, hm_page_text_input, (int on, float x, float y, float w, float h), {
-    if (Module.hatchmathPage) Module.hatchmathPage.textInput(!!on, x, y, w, h);
-});
-
-}  // namespace
-
 WebPage& WebPage::Instance() {
     static WebPage page;
     return page;
