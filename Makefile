@@ -18,7 +18,7 @@ run: build-release
 	@if [ -x build/release/hatchmath ]; then build/release/hatchmath; \
 	else build/release/hatchmath-cli course --types AdditionLessThan5,SubtractionLessThan5 --seed 1 | head -n 10; fi
 
-test: build-dev
+test: build-dev web
 	@ASAN_OPTIONS=$${ASAN_OPTIONS:-detect_leaks=1} ctest --preset dev -j $(JOBS)
 
 bench: build-release

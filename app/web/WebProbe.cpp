@@ -1,5 +1,5 @@
 // What the browser tests and the frame-time measurement read from a running page, as JSON:
-//   hm_probe("state")      the active screen and dialog, frame count, canvas size, pending store writes
+//   hm_probe("state")      the active screen and dialog, frames and game seconds so far, canvas size
 //   hm_probe("view:NAME")  where the active view of that name is drawn, in CSS pixels
 //   hm_probe("answer")     where the next key of the current question's right answer is drawn
 //   hm_probe("frames")     main-thread milliseconds of the recent frames
@@ -77,6 +77,7 @@ std::string probe(const std::string& what) {
         return nlohmann::json{{"panel", panel ? panel->Name() : ""},
                               {"dialog", dialog ? dialog->Name() : ""},
                               {"frames", engine.FrameCount()},
+                              {"time", engine.Time()},
                               {"width", engine.TargetWidth()},
                               {"height", engine.TargetHeight()},
                               {"playing", !game->Play().Play().hasPlayEnded() && game->Play().IsActiveSelf()}}
