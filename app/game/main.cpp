@@ -42,6 +42,7 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
+#include "platform/usage/JsonLinesUsageLog.h"
 #include "play/PlayBot.h"
 #include "play/SettingPlayRecordStore.h"
 #include "progress/CourseListTable.h"
@@ -341,6 +342,9 @@ int run(const Options& options) {
         ~StoreRelease() { SettingManager::Instance().Detach(); }
     } storeRelease;
     SettingStartupRecords startupRecords;
+    // Installed before the first view starts: the game-start event is the shell's first.
+    JsonLinesUsageLog usageLog(JsonLinesUsageLog::DefaultPath());
+    ScopedUsageLog usageLogInstalled(usageLog);
 
     int width = 0, height = 0;
     window->GetDrawableSize(width, height);

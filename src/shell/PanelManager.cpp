@@ -1,5 +1,6 @@
 #include "shell/PanelManager.h"
 
+#include "engine/platform/UsageLog.h"
 #include "shell/Panel.h"
 
 namespace hm {
@@ -37,6 +38,7 @@ void PanelManager::Start() {
     for (Handle<Panel>* panel :
          {&MainPanel, &SettingPanel, &CourseSelectPanel, &CardViewerPanel, &QuestionPanel})
         if (Panel* p = panel->Get()) p->SetActive(true);
+    UsageLog::Current().SendGameStart();
     if (Panel* main = MainPanel.Get()) panelScale = main->LocalScale;
 }
 

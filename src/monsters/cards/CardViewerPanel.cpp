@@ -4,6 +4,7 @@
 #include "engine/Animator.h"
 #include "engine/Clips.h"
 #include "engine/ScrollList.h"
+#include "engine/platform/UsageLog.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/skeleton/SkeletonView.h"
 #include "engine/text/Label.h"
@@ -361,6 +362,7 @@ bool CardViewerPanel::is1to3() const {
 void CardViewerPanel::init() {
     list->SetDataSource(this);
     reLoadCards();
+    UsageLog::Current().SendCustomEvent("collected_cards", model.CollectedCardsParameters());
     created = true;
 }
 

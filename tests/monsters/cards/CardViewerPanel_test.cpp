@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ScrollList.h"
+#include "engine/platform/MemoryUsageLog.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/skeleton/SkeletonView.h"
 #include "engine/text/Label.h"
@@ -171,6 +172,35 @@ TEST_F(CardViewerPanelTest, ShowingAgainReloadsOnlyAfterTheRecordsFlag) {
     EXPECT_EQ(panel->Model().GetNumberOfCells(), 2);
     EXPECT_FALSE(records.CardRecordRelatedDataUpdated);
     EXPECT_EQ(realCards().size(), 1u);
+}
+
+// The viewer reports the collection once, when it starts, and not again when it is shown.
+TEST_F(CardViewerPanelTest, StartReportsTheCardsOfEachGradeOnce) {
+    MemoryUsageLog log;
+    ScopedUsageLog installed(log);
+    record(Grade::First, 0, false);
+    record(Grade::First, 2, true);
+    record(Grade::Third, 1, false);
+    open();
+    panel->Hide();
+    run(1.0f);
+    panel->Appear();
+    run(1.0f);
+    const auto sent = log.Named("collected_cards");
+    ASSERT_EQ(sent.size(), 1u);
+    const std::map<std::string, std::string> expected{{"1", "2"}, {"2", "0"}, {"3", "1"},
+                                                      {"4", "0"}, {"5", "0"}, {"6", "0"}};
+    EXPECT_EQ(sent[0].Params, expected);
+}
+
+TEST_F(CardViewerPanelTest, ANewPlayerReportsSixZeros) {
+    MemoryUsageLog log;
+    ScopedUsageLog installed(log);
+    open();
+    ASSERT_EQ(log.Events.size(), 1u);
+    EXPECT_EQ(log.Events[0].Name, "collected_cards");
+    ASSERT_EQ(log.Events[0].Params.size(), 6u);
+    for (const auto& [grade, count] : log.Events[0].Params) EXPECT_EQ(count, "0") << grade;
 }
 
 }  // namespace

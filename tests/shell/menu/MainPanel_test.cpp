@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/platform/MemoryUsageLog.h"
 #include "engine/text/Label.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "progress/ParamTable.h"
@@ -159,6 +160,17 @@ TEST(MainPanelGradeModeTest, TheGradeModeShowsGradesOneToThreeOrOneToSix) {
         EXPECT_EQ(shown, static_cast<int>(c.grades.size()));
     }
     ParamTable::Instance().ResetOverrides();
+}
+
+TEST_F(MainPanelTest, TheShellReportsOneGameStartAndNothingMoreWhileTheMenuIsUsed) {
+    MemoryUsageLog log;
+    ScopedUsageLog installed(log);
+    start(4);
+    PanelManager::Instance().GoBack(false);
+    tick(0.5f);
+    tap(*shell->GetConfirmDialog().NoButton);
+    ASSERT_EQ(log.Events.size(), 1u);
+    EXPECT_EQ(log.Events[0], (UsageEvent{UsageLog::GAME_START, {}}));
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "platform/usage/JsonLinesUsageLog.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Log.h"
+#include "platform/UserFolders.h"
+
+namespace hm {
+namespace {
+
+std::string utcNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return buf;
+}
+
+bool appendAll(const std::filesystem::path& file, const std::string& line, std::string& error) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    // One write for the whole line: appends of this size are not interleaved with another writer's.
+    size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return true;
+}
+
+void readInto(const std::filesystem::path& file, std::vector<std::string>& out) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) out.push_back(line);
+}
+
+}  // namespace
+
+std::filesystem::path JsonLinesUsageLog::DefaultPath() {
+    return UserFolders::Data() / "usage.jsonl";
+}
+
+std::filesystem::path JsonLinesUsageLog::RotatedPath(const std::filesystem::path& file) {
+    return file.string() + ".1";
+}
+
+std::vector<std::string> JsonLinesUsageLog::ReadLines(const std::filesystem::path& file) {
+    std::vector<std::string> out;
+    readInto(RotatedPath(file), out);
+    readInto(file, out);
+    return out;
+}
+
+JsonLinesUsageLog::JsonLinesUsageLog(std::filesystem::path f, uintmax_t max_bytes)
+    : Now(utcNow), file(std::move(f)), maxBytes(max_bytes) {}
+
+void JsonLinesUsageLog::Record(const UsageEvent& event) {
+    nlohmann::ordered_json line;
+    line["time"] = Now();
+    line["event"] = event.Name;
+    line["params"] = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : event.Params) line["params"][key] = value;
+    // Invalid UTF-8 is replaced rather than thrown: a parameter text must never stop the game.
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+
+    std::string error;
+    bool ok = UserFolders::EnsurePrivate(file.parent_path(), error);
+    if (ok) {
+        std::error_code ec;
+        const uintmax_t size = std::filesystem::file_size(file, ec);
+        if (!ec && size > 0 && size + text.size() > maxBytes) {
+            std::filesystem::rename(file, RotatedPath(file), ec);
+            if (ec) error = "cannot rotate: " + ec.message();
+        }
+        ok = appendAll(file, text, error);
+    }
+    // Said once: a full disk would otherwise repeat the same line at every event.
+    if (!ok && !failureLogged) {
+        failureLogged = true;
+        Log::Error("Cannot write the usage log " + file.string() + ": " + error);
+    }
+}
+
+}  // namespace hm
