@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
-.PHONY: setup run test bench fuzz build-dev build-release package clean web serve
+.PHONY: setup run test bench fuzz build-dev build-release package clean web serve web-bench
 FUZZ_SECONDS ?= 60
 
 setup:
@@ -35,6 +35,10 @@ web: setup
 
 serve: web
 	@node web/serve.mjs build/web $(PORT)
+
+# The browser build's figures: bundle size, first frame cold and warm, a busy play's frame time.
+web-bench: web
+	@node web/bench.mjs
 
 # Every loader's fuzz target for FUZZ_SECONDS each, from its corpus and the shipped data; fails on
 # any finding (written to build/fuzz/findings/).

@@ -13,8 +13,10 @@ class WebAudioOutput final : public AudioOutput {
 public:
     static constexpr int SAMPLE_RATE = 48000;
     static constexpr int BLOCK_FRAMES = 1024;
-    // Enough to ride over a slow frame, short enough that a tap's sound is not late.
-    static constexpr double LEAD_SECONDS = 0.1;
+    // The queue reaches two frames ahead, so one late frame does not leave a gap, within these
+    // bounds: a tap's sound plays after what is queued, so a longer lead makes it late.
+    static constexpr double MIN_LEAD_SECONDS = 0.05;
+    static constexpr double MAX_LEAD_SECONDS = 0.25;
 
     ~WebAudioOutput() override { Stop(); }
     int SampleRate() const override { return SAMPLE_RATE; }
@@ -25,6 +27,8 @@ public:
 private:
     PullFn pull;
     std::vector<float> block;
+    double lastPumpMs = -1;
+    double frameSeconds = 1.0 / 60.0;  // smoothed time between pumps
 };
 
 }  // namespace hm

@@ -50,6 +50,11 @@ test("a course played by touch reaches its result, and its record survives a rel
   await page.screenshot({path: join(SHOTS, `play-${size}.png`)});
   const taps = await playToResult(page, "NextButton");
   assert.ok(taps >= 3, `the keypad took the answers (${taps} taps)`);
+  // The first touch started Web Audio, and the mixer's blocks are being queued.
+  const audio = await page.evaluate(() => ({state: Module.hatchmathAudio.context?.state,
+                                             queued: Module.hatchmathAudio.nextTime}));
+  assert.equal(audio.state, "running");
+  assert.ok(audio.queued > 1, `seconds of sound queued: ${audio.queued}`);
   await waitGameTime(page, 0.8);
   await page.screenshot({path: join(SHOTS, `result-${size}.png`)});
   await storeSettled(page);
