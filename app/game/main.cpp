@@ -6,11 +6,14 @@
 //
 //   hatchmath [--types T1,T2,…] [--monster KEY] [--play-time S] [--seed S] [--width W --height H]
 //             [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json] [--forced-play-time S]
+//             [--notification-intent G,I]
 //
 // --types, --monster and --play-time replace the course every grade button plays;
 // --forced-play-time keeps the catalogue's courses but cuts every play to S seconds. --script runs
 // the game headless (the offscreen video driver) at a fixed 60 frames a second, driven by the
-// steps of the file (see ShellScript.h).
+// steps of the file (see ShellScript.h). --notification-intent is how a clicked reminder starts the
+// game: grade number and course index of the course it suggests, which the main menu then opens.
+// Hiding or closing the window schedules the reminders; showing it again cancels them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -38,6 +41,9 @@
 #include "monsters/cards/CardRecordStores.h"
 #include "monsters/cards/CardViewerPanel.h"
 #include "platform/headless/PngFile.h"
+#include "platform/notify/ChildProcess.h"
+#include "platform/notify/DesktopPushNotifications.h"
+#include "platform/notify/SystemdReminderScheduler.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
@@ -50,10 +56,12 @@
 #include "progress/SettingManager.h"
 #include "progress/courses/CourseSelectPanel.h"
 #include "progress/courses/SettingCourseSelectStore.h"
+#include "services/NotificationManager.h"
 #include "shell/Dialog.h"
 #include "shell/PanelManager.h"
 #include "shell/SoundEffectManager.h"
 #include "shell/menu/MainPanel.h"
+#include "shell/menu/SettingPanel.h"
 #include "shell/menu/SettingStartupRecords.h"
 #include "shell/menu/Shell.h"
 
@@ -74,13 +82,14 @@ struct Options {
     double QuitAfter = 0;    // seconds; 0 runs until the window closes
     std::string Screenshot;  // PNG of the last frame, written at quit
     std::string Script;
-    int ForcedPlayTime = 0;  // seconds every play lasts (a developer override); 0: the course's
+    int ForcedPlayTime = 0;          // seconds every play lasts (a developer override); 0: the course's
+    std::string NotificationIntent;  // "G,I" when a reminder started the game
 };
 
 constexpr const char* USAGE =
     "usage: hatchmath [--types T1,T2,...] [--monster KEY] [--play-time S] [--seed S] "
     "[--width W --height H] [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json] "
-    "[--forced-play-time S]\n"
+    "[--forced-play-time S] [--notification-intent G,I]\n"
     "       hatchmath --version\n\n"
     "HatchMath, an arithmetic drill game: answer sums to hatch and grow monsters.\n";
 
@@ -94,7 +103,7 @@ std::string parseOptions(int argc, char** argv, Options& o) {
         if (a.rfind("--", 0) != 0) return "unexpected argument '" + a + "'";
         if (a != "--types" && a != "--monster" && a != "--play-time" && a != "--seed" && a != "--width" &&
             a != "--height" && a != "--quit-after" && a != "--screenshot" && a != "--script" &&
-            a != "--forced-play-time")
+            a != "--forced-play-time" && a != "--notification-intent")
             return "unknown option " + a;
         if (i + 1 >= argc) return a + " needs a value";
         const std::string v = argv[++i];
@@ -122,6 +131,13 @@ std::string parseOptions(int argc, char** argv, Options& o) {
             if (v.empty()) return bad("a file name");
         } else if (a == "--forced-play-time") {
             if (!ParseIntInRange(v, 1, 3600, o.ForcedPlayTime)) return bad("whole seconds from 1 to 3600");
+        } else if (a == "--notification-intent") {
+            o.NotificationIntent = v;
+            const size_t comma = v.find(',');
+            int g = 0, i = 0;
+            if (comma == std::string::npos || !ParseIntInRange(v.substr(0, comma), 1, 7, g) ||
+                !ParseIntInRange(v.substr(comma + 1), 0, 9999, i))
+                return bad("a grade from 1 to 7, a comma and a course index");
         } else if (a == "--script") {
             o.Script = v;
             if (v.empty()) return bad("a script file name");
@@ -402,7 +418,34 @@ int run(const Options& options) {
             courses.OpenGrade(grade);
         };
         engine.OnBack.Connect([] { PanelManager::Instance().GoBack(false); });
+        shell.GetMainPanel().SaveLastPlayedCourseAndGrade = [](Grade grade, int index) {
+            SettingManager::Instance().SaveLastPlayedCourseAndGrade(grade, index);
+        };
         SettingManager::Instance().Start();
+
+        // Reminders: timers of the user's systemd run hatchmath-cli beside this program, which
+        // shows them and starts the game again on a click.
+        const std::filesystem::path reminderFile = ReminderSchedule::DefaultPath();
+        SystemdReminderScheduler reminderScheduler(
+            std::filesystem::path(ChildProcess::OwnFolder()) / "hatchmath-cli", reminderFile);
+        DesktopPushNotifications reminders(reminderScheduler, reminderFile, options.NotificationIntent);
+        NotificationManager notifications(reminders, CourseListTable::Shared());
+        notifications.OpenCourse = [&shell](Grade grade, int index) {
+            shell.GetMainPanel().OpenCourse(grade, index);
+        };
+        shell.GetSettingPanel().SetRowNote(NotificationManager::SETTING_KEY, reminders.MissingRequirement());
+        // Scripted runs are tests: they must not arrange reminders on the machine running them.
+        const bool remindersOn = !script;
+        bool inBackground = false;
+        auto toBackground = [&](bool hidden) {
+            if (!remindersOn || hidden == inBackground) return;
+            inBackground = hidden;
+            notifications.OnApplicationPause(hidden);
+        };
+        window->OnBackgroundChanged = toBackground;
+        // The game is in front now: whatever an earlier run left scheduled is not needed.
+        if (remindersOn) reminders.AllClear();
+        notifications.HandleLaunchIntent();
 
         const Clock::time_point start = Clock::now();
         Clock::time_point last = start;
@@ -437,6 +480,9 @@ int run(const Options& options) {
                 std::this_thread::sleep_for(std::chrono::duration<double>(MIN_FRAME_SECONDS - frameSeconds));
             if (options.QuitAfter > 0 && seconds(now - start) >= options.QuitAfter) device.Quit();
         }
+        // Closing the window sends the game to the background for good.
+        toBackground(true);
+        window->OnBackgroundChanged = nullptr;
         if (script) {
             std::printf("{\"end\":%s,\"time\":%.3f,\"panel\":\"%s\"}\n",
                         script->Done() ? "\"steps\"" : "\"quit\"", scriptTime, activePanelName().c_str());

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <optional>
+
 #include <SDL.h>
 
 #include "core/Log.h"
@@ -110,6 +112,21 @@ bool SdlWindow::PollEvents(Engine& engine) {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) quitRequested = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSizes(engine);
+        if (e.type == SDL_WINDOWEVENT || e.type == SDL_APP_DIDENTERBACKGROUND ||
+            e.type == SDL_APP_DIDENTERFOREGROUND) {
+            const Uint8 w = e.type == SDL_WINDOWEVENT ? e.window.event : 0;
+            std::optional<bool> hidden;
+            if (w == SDL_WINDOWEVENT_HIDDEN || w == SDL_WINDOWEVENT_MINIMIZED ||
+                e.type == SDL_APP_DIDENTERBACKGROUND)
+                hidden = true;
+            if (w == SDL_WINDOWEVENT_SHOWN || w == SDL_WINDOWEVENT_RESTORED ||
+                w == SDL_WINDOWEVENT_MAXIMIZED || e.type == SDL_APP_DIDENTERFOREGROUND)
+                hidden = false;
+            if (hidden && *hidden != inBackground) {
+                inBackground = *hidden;
+                if (OnBackgroundChanged) OnBackgroundChanged(inBackground);
+            }
+        }
         if (e.type == SDL_RENDER_DEVICE_RESET) backend->ForgetTextures();
         if (e.type == SDL_RENDER_TARGETS_RESET) backend->ForgetFrame();
         pending.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // The game's desktop window: a resizable portrait window (HiDPI aware) with an SDL renderer, the
 // event loop's input translation and the frame's drawing. The loop itself lives in app/game.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     // text input follows Engine::WantsTextInput. False once the user or RequestQuit asked to quit.
     bool PollEvents(Engine& engine);
     void RequestQuit() { quitRequested = true; }
+    // Runs with true when the window goes out of sight (hidden, minimised, the app sent to the
+    // background) and with false when it is back; once per change, from PollEvents.
+    std::function<void(bool)> OnBackgroundChanged;
 
     // Draws the engine's current render list and shows it.
     void DrawAndPresent(const Engine& engine);
@@ -55,6 +59,7 @@ private:
     std::string rendererName;
     bool quitRequested = false;
     bool textInputOn = false;
+    bool inBackground = false;
 };
 
 }  // namespace hm

@@ -232,6 +232,11 @@ void MainPanel::OpenGrade(Grade grade) {
     if (GradeOpener) GradeOpener(grade);
 }
 
+void MainPanel::OpenCourse(Grade grade, int course_index) {
+    if (SaveLastPlayedCourseAndGrade) SaveLastPlayedCourseAndGrade(grade, course_index);
+    OpenGrade(grade);
+}
+
 void MainPanel::openPanel(Panel* panel) {
     // Until a screen exists its control opens nothing.
     if (panel) panel->Appear();

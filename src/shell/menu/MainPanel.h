@@ -46,6 +46,10 @@ public:
     // or a sample course while there is none).
     void OpenGrade(Grade grade);
     std::function<void(Grade)> GradeOpener;
+    // Opens the grade with that course active: the course selection opens on the last played
+    // course, so the course is stored as the last played first (the shell installs how).
+    void OpenCourse(Grade grade, int course_index);
+    std::function<void(Grade, int)> SaveLastPlayedCourseAndGrade;
     // The shown grade buttons, top to bottom (left to right in two columns).
     const std::vector<RoundedButton*>& GradeButtons() const { return gradeButtons; }
     // Shows grades one to three or one to six on the grade buttons (the run parameter, once the

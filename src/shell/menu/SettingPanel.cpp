@@ -129,6 +129,13 @@ SettingPanel::SettingPanel() : Panel(NAME) {
     BannerPlate->AnchorMax = {1.0f, 1.0f};
 }
 
+void SettingPanel::SetRowNote(const std::string& settingKey, const std::string& noteKey) {
+    for (SettingElement* row : rows)
+        if (auto* button = dynamic_cast<OpenSelectionListButton*>(row);
+            button && button->SettingKey == settingKey)
+            button->SetNote(noteKey);
+}
+
 void SettingPanel::Start() {
     Panel::Start();
     if (!IsShowingOrShown()) Contents->SetActive(false);
@@ -176,6 +183,29 @@ OpenSelectionListButton::OpenSelectionListButton(std::string settingKey)
     Caption->TextColor = palette::GREEN;
     CurrentSettingTextTranslator = &TextTranslator::Attach(*Caption);
     SetIcon(paintChevron, {0.9f, 0.25f}, {0.97f, 0.75f});
+}
+
+void OpenSelectionListButton::SetNote(const std::string& noteKey) {
+    if (!Note) {
+        Note = &AddChild<Label>("SettingNote");
+        Note->AnchorMin = {0.05f, 0.56f};
+        Note->AnchorMax = {0.88f, 0.92f};
+        Note->FontSize = Note->MaxSize = CAPTION_SIZE * 0.55f;
+        Note->MinSize = CAPTION_SIZE * 0.3f;
+        Note->BestFit = true;
+        Note->H = HAlign::Left;
+        Note->TextColor = palette::CORAL_EDGE;
+        noteTranslator = &TextTranslator::Attach(*Note);
+    }
+    const bool shown = !noteKey.empty();
+    Note->SetActive(shown);
+    if (shown) noteTranslator->SetKey(noteKey);
+    const float bottom = shown ? 0.5f : 0.9f, top = shown ? 0.04f : 0.1f;
+    if (View* name = FindChild("SettingName")) {
+        name->AnchorMin.Y = top;
+        name->AnchorMax.Y = bottom;
+    }
+    SetCaptionAnchors({0.48f, top}, {0.88f, bottom});
 }
 
 void OpenSelectionListButton::SyncToSettings() {

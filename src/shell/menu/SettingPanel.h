@@ -32,6 +32,9 @@ public:
     View* BannerPlate = nullptr;  // where the advertising bar sits
 
     void Start() override;
+    // A line under a setting's row, the menu text of noteKey (what the setting needs to work
+    // here); an empty key takes it away.
+    void SetRowNote(const std::string& settingKey, const std::string& noteKey);
 
 protected:
     void panelStart() override;
@@ -51,6 +54,9 @@ public:
     std::string SettingKey;
     TextTranslator* CurrentSettingTextTranslator = nullptr;
     SelectionList* List() const { return selectionList; }
+    // See SettingPanel::SetRowNote; the caption and value move up to make room.
+    void SetNote(const std::string& noteKey);
+    Label* Note = nullptr;
 
     void SyncToSettings() override;
 
@@ -59,6 +65,7 @@ protected:
 
 private:
     SelectionList* selectionList = nullptr;
+    TextTranslator* noteTranslator = nullptr;
 };
 
 class SelectionButton;

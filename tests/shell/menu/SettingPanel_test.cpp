@@ -270,5 +270,27 @@ TEST_F(SettingPanelFixture, TheSoundRowAndTheSoundButtonsShowOneSetting) {
     DisconnectSoundFromSettings();
 }
 
+// What a setting needs to work here shows under its row, follows the language, and goes away.
+TEST_F(SettingPanelFixture, ARowNoteShowsUnderItsRowInTheCurrentLanguageUntilTakenAway) {
+    OpenSelectionListButton& reminders = row("NOTIFICATIONS");
+    EXPECT_EQ(reminders.Note, nullptr);
+    panel->SetRowNote("NOTIFICATIONS", "REMINDERS_NEED_SCHEDULER");
+    ASSERT_NE(reminders.Note, nullptr);
+    EXPECT_TRUE(reminders.Note->IsActiveSelf());
+    EXPECT_EQ(reminders.Note->Text, strings().GetString("REMINDERS_NEED_SCHEDULER"));
+    EXPECT_EQ(row("VOLUME").Note, nullptr);
+    // The value still shows, above the note.
+    EXPECT_EQ(shown(reminders), strings().GetString(settings().GetValue("NOTIFICATIONS")));
+    EXPECT_LE(reminders.Caption->AnchorMax.Y, reminders.Note->AnchorMin.Y);
+
+    settings().SetValue("LANGUAGE", "JAPANESE");
+    run(DT);
+    EXPECT_EQ(reminders.Note->Text, strings().GetString("REMINDERS_NEED_SCHEDULER"));
+    EXPECT_NE(reminders.Note->Text.find("systemd"), std::string::npos);
+
+    panel->SetRowNote("NOTIFICATIONS", "");
+    EXPECT_FALSE(reminders.Note->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace hm
