@@ -85,6 +85,9 @@ Module.hatchmathPage = (function () {
   canvas.addEventListener("pointercancel", lift(3));
   canvas.addEventListener("lostpointercapture", lift(3));
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  // Without this a lost WebGL context (the GPU process restarted, memory pressure) never returns;
+  // with it the backend uploads everything again once it is back.
+  canvas.addEventListener("webglcontextlost", (e) => e.preventDefault());
   window.addEventListener("blur", () => {
     if (primary !== null && ready()) Module._hm_web_pointer(3, 0, 0);
     primary = null;

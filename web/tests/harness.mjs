@@ -35,7 +35,8 @@ export const LAUNCH_ARGS = ["--disable-background-networking", "--disable-compon
 export async function launch() {
   if (!existsSync(join(SITE, "sw.js"))) throw new Error(`no site at ${SITE}: run make web`);
   const site = await startServer(SITE, 0);
-  const browser = await chromium.launch({executablePath: chromiumPath(), args: LAUNCH_ARGS});
+  // A machine busy with other builds may take minutes to start a browser; ctest's timeout bounds it.
+  const browser = await chromium.launch({executablePath: chromiumPath(), args: LAUNCH_ARGS, timeout: 600000});
   return {
     url: site.url,
     server: site.server,

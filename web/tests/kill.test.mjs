@@ -7,7 +7,7 @@ import {GRADE1_BEST, PHONE, launch, openGame, playToResult, probe, storeEntries,
 
 let run;
 before(async () => { run = await launch(); });
-after(async () => { await run.close(); });
+after(async () => { await run?.close(); });
 
 // Kills every renderer of the browser with SIGKILL, as the system does to a tab it needs the memory of.
 async function killRenderers(page) {

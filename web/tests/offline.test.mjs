@@ -12,7 +12,7 @@ import {chromium} from "playwright-core";
 
 let run;
 before(async () => { run = await launch(); });
-after(async () => { await run.close(); });
+after(async () => { await run?.close(); });
 
 async function controlled(page) {
   await page.evaluate(() => navigator.serviceWorker.ready);

@@ -13,7 +13,7 @@ mkdirSync(SHOTS, {recursive: true});
 
 let run;
 before(async () => { run = await launch(); });
-after(async () => { await run.close(); });
+after(async () => { await run?.close(); });
 
 for (const [size, device] of [["phone", PHONE], ["tablet", TABLET]]) {
   describe(`on a ${size}`, () => {

@@ -7,7 +7,7 @@ import {PHONE, launch, openGame, probe, storeEntries, storeSettled, tapView, unt
 
 let run;
 before(async () => { run = await launch(); });
-after(async () => { await run.close(); });
+after(async () => { await run?.close(); });
 
 test("a name typed and composed with an input method is stored", async () => {
   const context = await run.browser.newContext(PHONE);
