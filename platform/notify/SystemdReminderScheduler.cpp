@@ -34,9 +34,11 @@ bool SystemdReminderScheduler::Available() const {
 bool SystemdReminderScheduler::Schedule(const std::string& id, int seconds) {
     const int rc = ChildProcess::Run(
         {"systemd-run", "--user", "--quiet", "--collect", "--unit=" + std::string(UNIT_PREFIX) + id,
-         "--on-active=" + std::to_string(seconds) + "s", "--timer-property=AccuracySec=1s", "--",
-         escapeForUnit(cli.string()), "notify", "--reminder", id, "--schedule",
-         escapeForUnit(schedule.string())});
+         "--on-active=" + std::to_string(seconds) + "s", "--timer-property=AccuracySec=1s",
+         // A click starts the game from this unit; the unit's stop (or end) must take only the
+         // notify process with it, never the game.
+         "--property=KillMode=process", "--", escapeForUnit(cli.string()), "notify", "--reminder", id,
+         "--schedule", escapeForUnit(schedule.string())});
     if (rc != 0)
         Log::Error("Cannot schedule reminder " + id + ": systemd-run exited with " + std::to_string(rc));
     return rc == 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Reminders fired by the user's systemd: each is a transient timer,
 //   systemd-run --user --unit=hatchmath-reminder-ID --on-active=SECONDS --collect
-//               -- hatchmath-cli notify --reminder ID --schedule FILE
+//               --property=KillMode=process -- hatchmath-cli notify --reminder ID --schedule FILE
 // that survives the game's exit (and a logout while lingering). Cancelling stops every timer and
 // every notify process of ours, which closes a reminder still on the screen.
 #include <filesystem>

@@ -277,12 +277,12 @@ TEST_F(SystemdScheduler, ATimerOfTheUserManagerRunsTheNotifyCommandAndCancelStop
     EXPECT_TRUE(scheduler.Available());
 
     ASSERT_TRUE(scheduler.Schedule("1766642400-2", 172800));
-    EXPECT_EQ(
-        args("systemd-run"),
-        (std::vector<std::string>{"--user", "--quiet", "--collect", "--unit=hatchmath-reminder-1766642400-2",
-                                  "--on-active=172800s", "--timer-property=AccuracySec=1s", "--",
-                                  "/opt/hm 100%%/hatchmath-cli", "notify", "--reminder", "1766642400-2",
-                                  "--schedule", "/home/a$$b/reminders.json"}));
+    EXPECT_EQ(args("systemd-run"),
+              (std::vector<std::string>{"--user", "--quiet", "--collect",
+                                        "--unit=hatchmath-reminder-1766642400-2", "--on-active=172800s",
+                                        "--timer-property=AccuracySec=1s", "--property=KillMode=process",
+                                        "--", "/opt/hm 100%%/hatchmath-cli", "notify", "--reminder",
+                                        "1766642400-2", "--schedule", "/home/a$$b/reminders.json"}));
     scheduler.CancelAll();
     EXPECT_EQ(args("systemctl"), (std::vector<std::string>{"--user", "stop", "hatchmath-reminder-*.timer",
                                                            "hatchmath-reminder-*.service"}));

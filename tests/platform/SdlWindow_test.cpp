@@ -79,5 +79,27 @@ TEST_F(WindowLoop, TextInputIsOnOnlyWhileAnEntryHasTheFocus) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+// Hidden, minimised or sent to the background is one state for the game, reported once per change.
+TEST_F(WindowLoop, GoingOutOfSightAndBackIsReportedOncePerChange) {
+    window->PollEvents(engine);
+    std::vector<bool> reported;
+    window->OnBackgroundChanged = [&](bool hidden) { reported.push_back(hidden); };
+    auto push = [](Uint32 type, Uint8 windowEvent) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = windowEvent;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN);
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN);
+    push(SDL_APP_DIDENTERBACKGROUND, 0);
+    push(SDL_APP_DIDENTERFOREGROUND, 0);
+    EXPECT_TRUE(window->PollEvents(engine));
+    EXPECT_EQ(reported, (std::vector<bool>{true, false, true, false}));
+}
+
 }  // namespace
 }  // namespace hm
