@@ -30,25 +30,32 @@ function bundle() {
   return {raw, gzip, files};
 }
 
-async function firstFrameMs(page) {
+async function firstFrameMs(page, phases) {
   await until("the first frame", () => page.evaluate(() => performance.getEntriesByName("hatchmath-first-frame").length > 0));
-  return page.evaluate(() => performance.getEntriesByName("hatchmath-first-frame")[0].startTime);
+  const marks = await page.evaluate(() => Object.fromEntries(
+    ["hatchmath-main", "hatchmath-started", "hatchmath-first-frame"].map((n) => [n, performance.getEntriesByName(n)[0].startTime])));
+  // Where the time goes: files and compiling until main, the game's start, its first frame.
+  if (phases) phases.push({main: round(marks["hatchmath-main"]),
+                           start: round(marks["hatchmath-started"] - marks["hatchmath-main"]),
+                           frame: round(marks["hatchmath-first-frame"] - marks["hatchmath-started"])});
+  return marks["hatchmath-first-frame"];
 }
 
 async function firstFrames(run) {
-  const cold = [], warm = [];
+  const cold = [], warm = [], coldPhases = [];
   for (let i = 0; i < RUNS; ++i) {
     const context = await run.browser.newContext(PHONE);
     const page = await context.newPage();
     await page.goto(run.url);
-    cold.push(await firstFrameMs(page));
+    cold.push(await firstFrameMs(page, coldPhases));
     await page.evaluate(() => navigator.serviceWorker.ready);
     await until("the worker's control", () => page.evaluate(() => !!navigator.serviceWorker.controller));
     await page.reload();
     warm.push(await firstFrameMs(page));
     await context.close();
   }
-  return {coldMs: round(median(cold)), warmMs: round(median(warm)), cold: cold.map(round), warm: warm.map(round)};
+  return {coldMs: round(median(cold)), warmMs: round(median(warm)), cold: cold.map(round), warm: warm.map(round),
+          coldPhases};
 }
 
 async function busyPlay(run) {

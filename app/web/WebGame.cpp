@@ -90,7 +90,7 @@ void WebGame::Frame(double nowMs) {
     page.DeliverInput(engine);
     engine.Tick(static_cast<float>(std::max(0.0, dt)));
     gl->Draw(engine.GetRenderList());
-    if (engine.FrameCount() == 1) hm_mark_first_frame();
+    if (engine.FrameCount() == 1) hm_performance_mark("hatchmath-first-frame");
     audio.Pump();
     const auto spent = static_cast<float>(emscripten_get_now() - started);
     if (frameMs.size() < FRAME_HISTORY) {

@@ -55,6 +55,7 @@ WebGame* RunningWebGame() {
 
 int main() {
     using namespace hm;
+    hm_performance_mark("hatchmath-main");
     Log::SetSink([](LogLevel level, std::string_view text) {
         hm_console(level == LogLevel::Error ? 1 : 0, text.data(), static_cast<int>(text.size()));
     });
@@ -73,6 +74,7 @@ int main() {
     }
     try {
         game = new WebGame(std::move(gl), options);  // lives as long as the page
+        hm_performance_mark("hatchmath-started");
     } catch (const DataError& e) {
         fail(e.what());
         return 1;

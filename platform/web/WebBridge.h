@@ -21,5 +21,5 @@ void hm_page_text_input(int on, float x, float y, float w, float h);
 char* hm_page_option(const char* name);
 void hm_page_fail(const char* message);
 void hm_console(int error, const char* text, int length);
-void hm_mark_first_frame();
+void hm_performance_mark(const char* name);
 }

@@ -106,8 +106,8 @@ mergeInto(LibraryManager.library, {
     if (error) console.error(line);
     else console.log(line);
   },
-  // The moment the page first shows the game, for the start-up figures.
-  hm_mark_first_frame: function () {
-    performance.mark("hatchmath-first-frame");
+  // Moments of the start (main entered, first frame shown) for the start-up figures.
+  hm_performance_mark: function (name) {
+    performance.mark(UTF8ToString(name));
   },
 });

@@ -82,7 +82,6 @@ std::unique_ptr<WebGlRenderBackend> WebGlRenderBackend::Create(const std::string
     std::unique_ptr<WebGlRenderBackend> self(new WebGlRenderBackend());
     self->context = static_cast<int>(context);
     emscripten_webgl_make_context_current(context);
-    self->wideIndices = emscripten_webgl_enable_extension(context, "OES_element_index_uint");
     if (!self->setUp()) return nullptr;
     return self;
 }
@@ -100,6 +99,9 @@ bool WebGlRenderBackend::ContextLost() const {
 }
 
 bool WebGlRenderBackend::setUp() {
+    // Extensions, like every GPU object, are gone after a lost context comes back.
+    wideIndices = emscripten_webgl_enable_extension(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context),
+                                                    "OES_element_index_uint");
     const unsigned vs = compile(GL_VERTEX_SHADER, VERTEX_SHADER);
     const unsigned fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
     if (!vs || !fs) return false;

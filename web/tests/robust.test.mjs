@@ -1,7 +1,7 @@
 // What the page survives: stored entries it cannot trust, and the loss of its WebGL context.
 import assert from "node:assert/strict";
 import {after, before, test} from "node:test";
-import {PHONE, launch, openGame, pixelStats, probe, storeEntries, until, waitGameTime} from "./harness.mjs";
+import {GRADE1_BEST, PHONE, launch, openGame, pixelStats, probe, storeEntries, until, waitGameTime} from "./harness.mjs";
 
 let run;
 before(async () => { run = await launch(); });
@@ -11,26 +11,26 @@ test("stored entries of the wrong shape are skipped with an error, and the rest 
   const context = await run.browser.newContext(PHONE);
   const seed = await context.newPage();
   await seed.goto(run.url + "version.txt");
-  await seed.evaluate(() => new Promise((done, fail) => {
+  await seed.evaluate((best) => new Promise((done, fail) => {
     const open = indexedDB.open("hatchmath", 1);
     open.onupgradeneeded = () => open.result.createObjectStore("kv");
     open.onerror = () => fail(open.error);
     open.onsuccess = () => {
       const tx = open.result.transaction("kv", "readwrite");
       const kv = tx.objectStore("kv");
-      kv.put(["s", "JAPANESE"], "LANGUAGE");
+      kv.put(["i", 42], best);
       kv.put(["i", 2 ** 40], "APP_START_COUNTER");
       kv.put(7, "NOT_A_PAIR");
       kv.put(["x", "?"], "UNKNOWN_KIND");
       tx.oncomplete = () => { open.result.close(); done(); };
       tx.onerror = () => fail(tx.error);
     };
-  }));
+  }), GRADE1_BEST);
   await seed.close();
 
   const page = await openGame(context, run.url);
   const entries = await storeEntries(page);
-  assert.deepEqual(entries.LANGUAGE, ["s", "JAPANESE"]);
+  assert.deepEqual(entries[GRADE1_BEST], ["i", 42]);
   for (const key of ["APP_START_COUNTER", "NOT_A_PAIR", "UNKNOWN_KIND"])
     assert.ok(page.errors.some((e) => e.includes(`Stored setting ${key} `)), `${key} reported: ${page.errors}`);
   assert.equal(page.errors.length, 3, page.errors.join("\n"));
