@@ -16,6 +16,7 @@ inline constexpr Color GRID = BROWN.WithAlpha(0.05f);      // the squared paper'
 inline constexpr Color SHADOW = BROWN.WithAlpha(0.12f);    // soft drop shadows on the paper
 inline constexpr Color TRACK = Color::Hex(0xF0E2C8);       // empty slider and gauge tracks
 inline constexpr Color BALLOON = Color::Hex(0xFFF8E7);     // the hint balloon
+inline constexpr Color SHADE = BROWN.WithAlpha(0.38f);     // dims a screen under a dialog
 inline constexpr Color BLANK_FILL = Color::Hex(0xEAF6F1);
 
 // Keys and accents.

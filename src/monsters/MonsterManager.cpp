@@ -231,12 +231,14 @@ std::shared_ptr<const SkeletonData> MonsterManager::GetMonsterTemplate(const std
         Log::Error("Monster template not found for key:" + key);
         return SkeletonData::Load("Slime");
     }
-    // The catalogue names every key; a key whose rig is still to be drawn shows the fallback.
-    if (!std::filesystem::exists(Resources::PathOf("Monsters/" + it->second))) {
-        Log::Error("Monster rig not made yet for key:" + key);
+    // Rigs load once and are cached; a broken or missing rig file must not stop a play that was
+    // about to show its monster, so it shows the fallback and says why.
+    try {
+        return SkeletonData::Load(it->second);
+    } catch (const DataError& e) {
+        Log::Error("Monster rig for key " + key + " cannot be used: " + e.what());
         return SkeletonData::Load("Slime");
     }
-    return SkeletonData::Load(it->second);
 }
 
 std::unique_ptr<SkeletonView> MonsterManager::CreateMonsterView(const std::string& key) const {

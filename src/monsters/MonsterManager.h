@@ -52,6 +52,12 @@ public:
     bool IsMonsterHatched(const CourseParam& course, int score) const;
     int GetMonsterLevel(const CourseParam& course, int score) const;
     float GetBaseScale(const std::string& key) const;
+    // The scale that makes the monster about `height` units tall: rigs stand on their origin about
+    // RIG_HEIGHT units tall, times the monster's own base scale.
+    static constexpr float RIG_HEIGHT = 300.0f;
+    float ScaleForHeight(const std::string& key, float height) const {
+        return GetBaseScale(key) * height / RIG_HEIGHT;
+    }
     // Applies the step the score (or the forced level) selects and returns it; none without an
     // entry or below every threshold.
     std::optional<TransformEntry> ApplyTransformToMonsterAnimaton(const std::string& key, Skeleton& skeleton,

@@ -32,19 +32,7 @@ ConfirmDialog::ConfirmDialog() : Dialog("ConfirmDialog") {
     if (manager.confirmDialog) Log::Error("A second ConfirmDialog replaces the first");
     manager.confirmDialog = this;
 
-    RaycastTarget = true;  // the shade takes every touch that misses the card
-    ShapeView& shade = AddChild<ShapeView>("Shade");
-    shade.Stretch();
-    shade.FillColor = Color::Hex(0x68331C, 0.38f);
-
-    card = &AddChild<ShapeView>("Card");
-    card->FillColor = Color::White();
-    card->ShadowSize = 16;
-    card->ShadowOffset = {0, 14};
-    card->RaycastTarget = true;
-    card->GetAnimator().AddState(Clips::PopIn("Appear"));
-    card->GetAnimator().AddState(Clips::Disappear("Disappear"));
-    Card = card;
+    card = &AddShadeAndCard(56);
 
     DialogMessage = &card->AddChild<Label>("DialogMessage");
     DialogMessage->Wrap = true;
@@ -124,7 +112,6 @@ void ConfirmDialog::layoutRows() {
     const float height =
         PADDING + MESSAGE_HEIGHT + (slider ? SLIDER_ROW_HEIGHT : 0) + BUTTON_ROW_HEIGHT + PADDING;
     card->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {CARD_WIDTH, height});
-    card->Radii = CornerRadii::All(56);
     DialogMessage->AnchorMin = {0, 0};
     DialogMessage->AnchorMax = {1, 0};
     DialogMessage->OffsetMin = {PADDING + 10, PADDING};

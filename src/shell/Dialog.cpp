@@ -1,8 +1,10 @@
 #include "shell/Dialog.h"
 
+#include "art/Palette.h"
 #include "core/Log.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
+#include "engine/shapes/ShapeView.h"
 #include "shell/Panel.h"
 #include "shell/PanelManager.h"
 
@@ -30,6 +32,23 @@ Dialog::Dialog(std::string name) : View(std::move(name)) {
             OnDialogClosed();
     });
     SetActive(false);
+}
+
+ShapeView& Dialog::AddShadeAndCard(float cornerRadius) {
+    RaycastTarget = true;
+    ShapeView& shade = AddChild<ShapeView>("Shade");
+    shade.Stretch();
+    shade.FillColor = palette::SHADE;
+    ShapeView& card = AddChild<ShapeView>("Card");
+    card.FillColor = Color::White();
+    card.Radii = CornerRadii::All(cornerRadius);
+    card.ShadowSize = 16;
+    card.ShadowOffset = {0, 14};
+    card.RaycastTarget = true;
+    card.GetAnimator().AddState(Clips::PopIn("Appear"));
+    card.GetAnimator().AddState(Clips::Disappear("Disappear"));
+    Card = &card;
+    return card;
 }
 
 void Dialog::Open() {

@@ -13,6 +13,8 @@
 
 namespace hm {
 
+class ShapeView;
+
 class Dialog : public View {
 public:
     explicit Dialog(std::string name);
@@ -32,6 +34,11 @@ public:
     bool IsOpen() const { return isOpen; }
     // The part that pops in (the card); optional.
     View* Card = nullptr;
+
+protected:
+    // The shade that takes every touch missing the card, and a white card that pops in and out with
+    // the dialog (it becomes Card). The dialog places the card and fills it.
+    ShapeView& AddShadeAndCard(float cornerRadius);
 
 private:
     bool isOpen = false;

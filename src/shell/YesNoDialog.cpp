@@ -11,19 +11,8 @@
 namespace hm {
 
 YesNoDialog::YesNoDialog(std::string name, std::string messageKey, bool withNo) : Dialog(std::move(name)) {
-    RaycastTarget = true;  // the shade takes every touch that misses the card
-    ShapeView& shade = AddChild<ShapeView>("Shade");
-    shade.Stretch();
-    shade.FillColor = Color::Hex(0x68331C, 0.38f);
-    ShapeView& card = AddChild<ShapeView>("Card");
+    ShapeView& card = AddShadeAndCard(44);
     card.Place({0.5f, 0.45f}, {0.5f, 0.5f}, {}, {880, 520});
-    card.FillColor = Color::White();
-    card.Radii = CornerRadii::All(44);
-    card.ShadowSize = 16;
-    card.RaycastTarget = true;
-    card.GetAnimator().AddState(Clips::PopIn("Appear"));
-    card.GetAnimator().AddState(Clips::Disappear("Disappear"));
-    Card = &card;
 
     Label& message = card.AddChild<Label>("Message");
     message.Stretch(60, 50, 60, 220);

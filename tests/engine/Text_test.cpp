@@ -243,6 +243,9 @@ TEST(Text, EnglishIsProportionalWhileDigitsKanaAndOperatorsKeepTheMainFace) {
                           {U'!', U'p', true},
                           {U' ', U's', true},
                           {U'.', U'g', true},
+                          // a sign the main face lacks, whatever comes before it
+                          {U'\u2212', U' ', true},
+                          {U'\u2212', U'0', true},
                           // the plate's and the Japanese text's own characters
                           {U'5', U'a', false},
                           {U'.', U'0', false},

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+
+#include <unistd.h>
 
 #include "core/Log.h"
 #include "core/Resources.h"
@@ -98,6 +102,26 @@ TEST_F(MonsterManagerTest, MissingKeysLogAndFallBack) {
     auto fallback = m.GetMonsterTemplate("NO_SUCH_MONSTER");
     EXPECT_EQ(fallback, SkeletonData::Load("Slime"));
     EXPECT_EQ(log.CountErrorsStartingWith("Monster template not found for key:NO_SUCH_MONSTER"), 1);
+}
+
+// A damaged rig file reaches the player as the fallback monster and one logged reason, not as an
+// exception out of the play that was about to show it.
+TEST_F(MonsterManagerTest, ADamagedRigFileShowsTheFallbackAndSaysWhy) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = Resources::DataDir();
+    const fs::path copy = fs::temp_directory_path() / ("hm-damaged-rig-" + std::to_string(::getpid()));
+    fs::remove_all(copy);
+    fs::copy(shipped, copy, fs::copy_options::recursive);
+    std::ofstream(copy / "Monsters" / "Golem.json") << "{ \"bones\": [";
+    Resources::SetDataDir(copy);
+    {
+        MonsterManager m = make({entry("GOLEM_ROCK", 20, 100, 5)});
+        LogCapture log;
+        EXPECT_EQ(m.GetMonsterTemplate("GOLEM_ROCK"), SkeletonData::Load("Slime"));
+        EXPECT_EQ(log.CountErrorsStartingWith("Monster rig for key GOLEM_ROCK cannot be used"), 1);
+    }
+    Resources::SetDataDir(shipped);
+    fs::remove_all(copy);
 }
 
 TEST_F(MonsterManagerTest, DuplicateKeyIsADataError) {

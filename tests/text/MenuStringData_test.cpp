@@ -9,6 +9,7 @@
 
 #include "core/Resources.h"
 #include "core/Utf8.h"
+#include "engine/text/Font.h"
 #include "progress/ParamTable.h"
 #include "questions/HintKeyCatalog.h"
 #include "questions/QuestionGenerator.h"
@@ -247,6 +248,30 @@ protected:
         return found;
     }
 };
+
+// A character neither face can draw shows as the main face's empty glyph: a child would read
+// "10 ・ 4" for "10 − 4". Every shipped menu text and monster name must be drawable.
+TEST(ShippedTexts, EveryCharacterHasAGlyphInTheGamesFaces) {
+    Font& font = Font::Default();
+    for (const auto& [resource, list] : {std::pair{"UiMenu/menu_strings", "MenuStringEntries"},
+                                         std::pair{"Common/monster_names", "MonsterNameEntries"}}) {
+        const nlohmann::json table = Resources::LoadJson(resource);
+        for (const nlohmann::json& entry : table.at(list))
+            for (const char* language : {"en", "jp"}) {
+                if (!entry.contains(language) || !entry[language].is_string()) continue;
+                const std::string text = entry[language].get<std::string>();
+                char32_t previous = 0;
+                for (char32_t cp : utf8::Decode(text)) {
+                    if (cp != U'\n') {
+                        EXPECT_NE(font.GlyphIndex(cp, previous), 0)
+                            << resource << " " << entry.value("Key", "?") << " (" << language << "): U+"
+                            << std::hex << static_cast<uint32_t>(cp);
+                    }
+                    previous = cp;
+                }
+            }
+    }
+}
 
 TEST_F(ShippedMenuStrings, EveryKeyTheGameAsksForHasBothTextsOnce) {
     std::vector<std::string> wanted(std::begin(GAME_KEYS), std::end(GAME_KEYS));

@@ -38,4 +38,13 @@ void ShapeView::Draw(DrawContext& ctx) {
     }
 }
 
+ShapeView& ShapeView::AddPainterLayer(View& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax) {
+    ShapeView& v = parent.AddChild<ShapeView>(std::move(name));
+    v.AnchorMin = anchorMin;
+    v.AnchorMax = anchorMax;
+    v.OffsetMin = v.OffsetMax = {};
+    v.Fill = false;
+    return v;
+}
+
 }  // namespace hm

@@ -28,6 +28,9 @@ public:
     // tint, which the painter multiplies into its colours.
     std::function<void(ShapeBuilder&, const Rect& localRect, const Color& tint)> Painter;
 
+    // A child spanning `anchorMin`..`anchorMax` of `parent` with no fill of its own, for a Painter.
+    static ShapeView& AddPainterLayer(View& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax);
+
     void Draw(DrawContext& ctx) override;
 };
 

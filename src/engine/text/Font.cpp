@@ -101,7 +101,14 @@ int Font::GlyphIndex(char32_t cp, char32_t previous) const {
         const int g = latin->ownGlyphIndex(cp);
         if (g != 0) return g | LATIN_GLYPH;
     }
-    return ownGlyphIndex(cp);
+    const int own = ownGlyphIndex(cp);
+    // The Japanese face lacks some signs the menus use (the minus sign U+2212 among them); drawing
+    // its empty glyph would turn "10 − 4" into "10 ・ 4", so the Latin face stands in where it can.
+    if (own == 0 && latin) {
+        const int g = latin->ownGlyphIndex(cp);
+        if (g != 0) return g | LATIN_GLYPH;
+    }
+    return own;
 }
 
 float Font::Advance(int glyph, float size) const {

@@ -20,16 +20,8 @@ namespace hm {
 namespace {
 
 constexpr float JUMP_SECONDS = 0.5f;
-// The rig stands on its origin and is about 300 units tall.
-constexpr float RIG_HEIGHT = 300.0f;
-
 ShapeView& shape(View& parent, const char* name, Vec2 anchorMin, Vec2 anchorMax) {
-    ShapeView& v = parent.AddChild<ShapeView>(name);
-    v.AnchorMin = anchorMin;
-    v.AnchorMax = anchorMax;
-    v.OffsetMin = v.OffsetMax = {};
-    v.Fill = false;
-    return v;
+    return ShapeView::AddPainterLayer(parent, name, anchorMin, anchorMax);
 }
 
 void paintMedal(ShapeBuilder& sb, const Rect& r, const Color& tint) {
@@ -59,7 +51,7 @@ void paintShadow(ShapeBuilder& sb, const Rect& r, const Color& tint) {
 std::unique_ptr<SkeletonView> makeMonster(const std::string& key, int score, float height) {
     const MonsterManager& monsters = MonsterManager::Instance();
     std::unique_ptr<SkeletonView> view = monsters.CreateMonsterView(key);
-    const float s = monsters.GetBaseScale(key) * height / RIG_HEIGHT;
+    const float s = monsters.ScaleForHeight(key, height);
     monsters.ApplyTransformToMonsterAnimaton(key, view->GetSkeleton(), score);
     view->GetSkeleton().SetAnimation(0, "Idle", true);
     view->AnchorMin = view->AnchorMax = {0.5f, 0.5f};
@@ -321,6 +313,27 @@ CardViewerPanel::CardViewerPanel(const CourseListTable& table, CardRecordStore& 
         b.OnClickedHandler = [this, grade] { JumpTo(grade); };
         gotoGradeButtons.push_back(&b);
     }
+    // A child who has hatched nothing yet would otherwise meet a blank page with greyed buttons.
+    emptyPrompt = &AddChild<Label>("EmptyPrompt", strings.GetString("NO_CARDS_YET"));
+    emptyPrompt->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {900, 300});
+    emptyPrompt->BestFit = true;
+    emptyPrompt->MaxSize = 60;
+    emptyPrompt->TextColor = palette::BROWN.WithAlpha(0.75f);
+    // An empty card with a speckled egg waiting on it: what the first hatch will fill.
+    ShapeView& emptyCard = emptyPrompt->AddChild<ShapeView>("EmptyCard");
+    emptyCard.Place({0.5f, 0.0f}, {0.5f, 1.0f}, {0, -30}, {240, 320});
+    emptyCard.Radii = CornerRadii::All(28);
+    emptyCard.ShadowSize = 10;
+    emptyCard.Painter = [](ShapeBuilder& sb, const Rect& r, const Color& tint) {
+        sb.StrokeRoundedRect(r.X + 12, r.Y + 12, r.W - 24, r.H - 24, CornerRadii::All(18), 5,
+                             palette::BROWN.WithAlpha(0.18f) * tint);
+        const Vec2 c = r.Center();
+        sb.FillEllipse({c.X, c.Y + 6}, 72, 94, Color::Hex(0xFFF1DC) * tint);
+        sb.FillEllipse({c.X - 22, c.Y - 20}, 16, 13, palette::CORAL * tint);
+        sb.FillEllipse({c.X + 26, c.Y + 18}, 20, 15, palette::CORAL * tint);
+        sb.FillEllipse({c.X - 6, c.Y + 56}, 12, 10, palette::CORAL * tint);
+        sb.FillEllipse({c.X, c.Y + 118}, 70, 10, palette::BROWN.WithAlpha(0.12f) * tint);
+    };
     list = &AddChild<ScrollList>("CardList", ScrollList::Axis::Vertical);
     list->AnchorMin = {0, 0};
     list->AnchorMax = {1, 1};
@@ -328,7 +341,7 @@ CardViewerPanel::CardViewerPanel(const CourseListTable& table, CardRecordStore& 
     list->OffsetMax = {0, 0};
     ZoomInShade = &AddChild<ShapeView>("ZoomInShade");
     ZoomInShade->Stretch();
-    ZoomInShade->FillColor = Color::Hex(0x68331C, 0.38f);
+    ZoomInShade->FillColor = palette::SHADE;
     ZoomInShade->RaycastTarget = true;
     ZoomInShade->SetDrawLayer("Dialogs", 0);
     ZoomInShade->GetAnimator().AddState(Clips::FadeIn("Appear", CollectedCard::zoomInTime));
@@ -368,6 +381,11 @@ void CardViewerPanel::init() {
 
 void CardViewerPanel::reLoadCards() {
     model.reLoadCards(is1to3());
+    showReloadedCards();
+}
+
+void CardViewerPanel::showReloadedCards() {
+    emptyPrompt->SetActive(model.GetNumberOfCells() == 0);
     refreshJumpButtons();
     list->ReloadData();
 }
@@ -454,10 +472,7 @@ std::vector<CollectedCard*> CardViewerPanel::ShownCards() const {
 }
 
 void CardViewerPanel::onPanelShowing() {
-    if (created && model.OnPanelShowing(is1to3())) {
-        refreshJumpButtons();
-        list->ReloadData();
-    }
+    if (created && model.OnPanelShowing(is1to3())) showReloadedCards();
     Panel::onPanelShowing();
 }
 

@@ -110,6 +110,8 @@ public:
     ScrollList& List() { return *list; }
     MonsterDetailCard& Detail() { return *MonsterDetailCardView; }
     View& Shade();
+    // Shown while the collection has no card to show.
+    const Label& EmptyPrompt() const { return *emptyPrompt; }
     const std::vector<GotoGradeButton*>& GotoGradeButtons() const { return gotoGradeButtons; }
     // The cards the list currently shows, fillers included.
     std::vector<CollectedCard*> ShownCards() const;
@@ -122,9 +124,11 @@ protected:
 private:
     bool is1to3() const;
     void refreshJumpButtons();
+    void showReloadedCards();
 
     CardViewerModel model;
     Label* title = nullptr;
+    Label* emptyPrompt = nullptr;
     ScrollList* list = nullptr;
     ShapeView* ZoomInShade = nullptr;
     MonsterDetailCard* MonsterDetailCardView = nullptr;

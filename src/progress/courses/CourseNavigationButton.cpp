@@ -11,17 +11,11 @@ namespace hm {
 namespace {
 
 ShapeView& part(View& parent, const char* name, Vec2 anchorMin, Vec2 anchorMax) {
-    ShapeView& v = parent.AddChild<ShapeView>(name);
-    v.AnchorMin = anchorMin;
-    v.AnchorMax = anchorMax;
-    v.OffsetMin = v.OffsetMax = {};
-    v.Fill = false;
-    return v;
+    return ShapeView::AddPainterLayer(parent, name, anchorMin, anchorMax);
 }
 
-// The rig stands on its origin and is about 300 units tall; on a button it fills about half.
+// On a button the figure fills about half its height.
 constexpr float FIGURE_HEIGHT_SHARE = 0.5f;
-constexpr float RIG_HEIGHT = 300.0f;
 
 }  // namespace
 
@@ -101,7 +95,7 @@ void CourseNavigationButton::SetUp(const CourseButtonParam& param, const CourseB
     const MonsterManager& monsters = MonsterManager::Instance();
     const std::string& key = param.Param.CourseEntry.Monster;
     std::unique_ptr<SkeletonView> view = monsters.CreateMonsterView(key);
-    const float scale = monsters.GetBaseScale(key) * BUTTON_SIZE * FIGURE_HEIGHT_SHARE / RIG_HEIGHT;
+    const float scale = monsters.ScaleForHeight(key, BUTTON_SIZE * FIGURE_HEIGHT_SHARE);
     monsters.ApplyTransformToMonsterAnimaton(key, view->GetSkeleton(), look.Record);
     view->AnchorMin = view->AnchorMax = {0.5f, 0.66f};
     view->OffsetMin = {-5, -5};

@@ -9,7 +9,7 @@ namespace hm {
 CourseSelectModel::CourseSelectModel(const CourseListTable& t, CourseSelectStore& s, int k)
     : table(t), store(s), buttonsPerColumn(std::max(1, k)) {}
 
-void CourseSelectModel::Load(Grade grade) {
+void CourseSelectModel::Load(Grade grade, Remember remember) {
     columns.clear();
     normalCourseParams.clear();
     CourseGrade = grade;
@@ -37,7 +37,10 @@ void CourseSelectModel::Load(Grade grade) {
         columns.push_back(std::move(column));
     }
     ActiveCourseIndex = std::clamp(store.GetLastPlayedCourseIndexInGrade(grade), 0, std::max(0, n - 1));
-    updateView();
+    if (remember == Remember::Yes)
+        updateView();
+    else if (OnViewChanged)
+        OnViewChanged();
 }
 
 void CourseSelectModel::updateView() {

@@ -65,7 +65,10 @@ public:
 
     // Shows a grade: its columns, and the course the player looked at last in it as the active one.
     // A stored index beyond the grade's courses (the catalogue shrank) opens the last course.
-    void Load(Grade grade);
+    // A grade loaded only to have the panel ready (at start-up, before anyone chose it) is not
+    // remembered as the last played one, or every start would forget the player's own grade.
+    enum class Remember { Yes, No };
+    void Load(Grade grade, Remember remember = Remember::Yes);
 
     // [SECTION] Navigation
     // Each returns whether the active course moved (the card then plays its swell).

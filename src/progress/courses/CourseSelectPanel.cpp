@@ -85,15 +85,15 @@ CourseSelectPanel::~CourseSelectPanel() = default;
 void CourseSelectPanel::init() {
     deactivateShade->SetActive(false);
     list->SetDataSource(this);
-    Load(Grade::First);
+    Load(Grade::First, CourseSelectModel::Remember::No);
 }
 
 const std::vector<CourseEntry>* CourseSelectPanel::GetCourseList(Grade grade) const {
     return CourseListTable::Shared().GetCourseList(grade);
 }
 
-void CourseSelectPanel::Load(Grade grade) {
-    model.Load(grade);
+void CourseSelectPanel::Load(Grade grade, CourseSelectModel::Remember remember) {
+    model.Load(grade, remember);
     list->ReloadData();
     updateView();
 }

@@ -34,7 +34,7 @@ public:
     ~CourseSelectPanel() override;
 
     const std::vector<CourseEntry>* GetCourseList(Grade grade) const;
-    void Load(Grade grade);
+    void Load(Grade grade, CourseSelectModel::Remember remember = CourseSelectModel::Remember::Yes);
     // A grade button's press: the grade's caption as the title, its courses, and the panel shown.
     void OpenGrade(Grade grade);
     void ShowCourse(int course_index);

@@ -3,19 +3,20 @@
 #include "art/Palette.h"
 #include "engine/text/Label.h"
 #include "progress/ParamTable.h"
-#include "text/MenuStringManager.h"
+#include "text/TextTranslator.h"
 
 namespace hm {
 
 GradeSelectButton::GradeSelectButton(Grade grade)
     : RoundedButton("GradeSelectButton", "", palette::KEY_FACE, true), SelectedGrade(grade) {
     Is3dButton = true;
+    // A translator, not a one-off text, so a language chosen in the settings reaches the menu under them.
+    if (Caption) translator = &TextTranslator::Attach(*Caption);
     UpdateCaption();
 }
 
 void GradeSelectButton::UpdateCaption() {
-    if (Caption)
-        Caption->Text = MenuStringManager::Instance().GetString(ParamTable::GradeToKey(SelectedGrade));
+    if (translator) translator->SetKey(ParamTable::GradeToKey(SelectedGrade));
 }
 
 void GradeSelectButton::SetGrade(Grade grade) {

@@ -7,6 +7,8 @@
 
 namespace hm {
 
+class TextTranslator;
+
 class GradeSelectButton final : public RoundedButton {
 public:
     explicit GradeSelectButton(Grade grade);
@@ -19,6 +21,9 @@ public:
 
 protected:
     void OnClicked() override;
+
+private:
+    TextTranslator* translator = nullptr;
 };
 
 }  // namespace hm

@@ -19,6 +19,7 @@
 #include "shell/menu/OtherAppDialog.h"
 
 #include "text/MenuStringManager.h"
+#include "text/TextTranslator.h"
 
 namespace hm {
 namespace {
@@ -35,7 +36,6 @@ MainPanel::MainPanel(Device& d, StartupRecords* r) : Panel("MainPanel"), device(
     RaycastTarget = true;
     buildBackground();
     buildControls();
-    Relabel();
 }
 
 // [SECTION] Start-up
@@ -88,11 +88,13 @@ void MainPanel::buildControls() {
     title->BestFit = true;
     title->MaxSize = 150;
     title->TextColor = BROWN;
+    TextTranslator::Attach(*title, "APP_TITLE");
     subtitle = &AddChild<Label>("Subtitle");
     subtitle->Place({0.5f, 0.345f}, {0.5f, 0.5f}, {}, {880, 80});
     subtitle->BestFit = true;
     subtitle->MaxSize = 50;
     subtitle->TextColor = BROWN.WithAlpha(0.75f);
+    TextTranslator::Attach(*subtitle, "CHOOSE_GRADE");
 
     for (int i = 0; i < 6; ++i) {
         const Color faceColor = GRADE_FACES[i];
@@ -133,17 +135,18 @@ void MainPanel::buildControls() {
 
     struct Control {
         const char* name;
+        const char* captionKey;
         Color face;
         float x;
         RoundedButton** slot;
         RoundedButton::IconPainter icon;
     };
     const Control controls[] = {
-        {"SettingButton", Color::Hex(0xEAF6F1), 0.22f, &settingButton,
+        {"SettingButton", "SETTINGS", Color::Hex(0xEAF6F1), 0.22f, &settingButton,
          [](ShapeBuilder& sb, const Rect& r, const Color& tint) { MenuArt::PaintGear(sb, r, GREEN, tint); }},
-        {"CardViewerButton", Color::Hex(0xF1EBFB), 0.5f, &cardViewerButton,
+        {"CardViewerButton", "CARDS", Color::Hex(0xF1EBFB), 0.5f, &cardViewerButton,
          [](ShapeBuilder& sb, const Rect& r, const Color& tint) { MenuArt::PaintCards(sb, r, tint); }},
-        {"OtherAppButton", Color::Hex(0xE7F3FB), 0.78f, &otherAppButton,
+        {"OtherAppButton", "OTHER_APPS", Color::Hex(0xE7F3FB), 0.78f, &otherAppButton,
          [](ShapeBuilder& sb, const Rect& r, const Color& tint) { MenuArt::PaintPencilSheet(sb, r, tint); }},
     };
     for (const Control& c : controls) {
@@ -158,7 +161,7 @@ void MainPanel::buildControls() {
         label.BestFit = true;
         label.MaxSize = 44;
         label.TextColor = BROWN;
-        controlLabels.push_back(&label);
+        TextTranslator::Attach(label, c.captionKey);
     }
     settingButton->OnClickedHandler = [this] { openPanel(PanelManager::Instance().SettingPanel.Get()); };
     cardViewerButton->OnClickedHandler = [this] {
@@ -174,16 +177,6 @@ void MainPanel::buildControls() {
     versionNo->FontSize = 30;
     versionNo->H = HAlign::Right;
     versionNo->TextColor = BROWN.WithAlpha(0.5f);
-}
-
-void MainPanel::Relabel() {
-    MenuStringManager& strings = MenuStringManager::Instance();
-    title->SetText(strings.GetString("APP_TITLE"));
-    subtitle->SetText(strings.GetString("CHOOSE_GRADE"));
-    for (GradeSelectButton* b : allGradeButtons)
-        b->Caption->SetText(strings.GetString(ParamTable::GradeToKey(b->SelectedGrade)));
-    const char* keys[] = {"SETTINGS", "CARDS", "OTHER_APPS"};
-    for (size_t i = 0; i < controlLabels.size(); ++i) controlLabels[i]->SetText(strings.GetString(keys[i]));
 }
 
 void MainPanel::ApplyGradeMode(bool is1to3GradeMode) {

@@ -58,8 +58,6 @@ public:
     RoundedButton& SettingButton() { return *settingButton; }
     RoundedButton& CardViewerButton() { return *cardViewerButton; }
     RoundedButton& OtherAppButton() { return *otherAppButton; }
-    // Re-reads every caption in the current language.
-    void Relabel();
 
     // [SECTION] Going back
     void GoBack(bool is_forced) override;
@@ -80,7 +78,6 @@ private:
     OpeningShade* openingShade = nullptr;
     std::array<GradeSelectButton*, 6> allGradeButtons{};
     std::vector<RoundedButton*> gradeButtons;
-    std::vector<Label*> controlLabels;
     RoundedButton* settingButton = nullptr;
     RoundedButton* cardViewerButton = nullptr;
     RoundedButton* otherAppButton = nullptr;

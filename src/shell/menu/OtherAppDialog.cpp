@@ -39,21 +39,8 @@ std::vector<OtherAppEntry> OtherAppDialog::LoadEntries() {
 
 OtherAppDialog::OtherAppDialog(Device& d, std::vector<OtherAppEntry> list)
     : Dialog("OtherAppDialog"), device(d), entries(std::move(list)) {
-    RaycastTarget = true;
-    ShapeView& shade = AddChild<ShapeView>("Shade");
-    shade.Stretch();
-    shade.FillColor = Color::Hex(0x68331C, 0.38f);
-
-    card = &AddChild<ShapeView>("Card");
+    card = &AddShadeAndCard(56);
     layout(true);
-    card->FillColor = Color::White();
-    card->Radii = CornerRadii::All(56);
-    card->ShadowSize = 16;
-    card->ShadowOffset = {0, 14};
-    card->RaycastTarget = true;
-    card->GetAnimator().AddState(Clips::PopIn("Appear"));
-    card->GetAnimator().AddState(Clips::Disappear("Disappear"));
-    Card = card;
 
     title = &card->AddChild<Label>("Title");
     title->Place({0.5f, 0}, {0.5f, 0}, {0, 50}, {CARD_WIDTH - 120, 110});

@@ -232,7 +232,7 @@ SelectionList::SelectionList(std::string settingKey)
     RaycastTarget = true;  // the shade takes every touch that misses the list
     ShapeView& shade = AddChild<ShapeView>("Shade");
     shade.Stretch();
-    shade.FillColor = Color::Hex(0x68331C, 0.38f);
+    shade.FillColor = palette::SHADE;
     SelectionFrame = &AddChild<View>("SelectionFrame");
     ShapeView& frameCard = SelectionFrame->AddChild<ShapeView>("Card");
     frameCard.Stretch(-36, -36, -36, -36);

@@ -50,8 +50,4 @@ void Shell::Update(float) {
     PanelManager::Instance().Update();
 }
 
-void Shell::Relabel() {
-    mainPanel->Relabel();
-}
-
 }  // namespace hm

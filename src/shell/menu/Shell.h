@@ -31,8 +31,6 @@ public:
     ConfirmDialog& GetConfirmDialog() { return *confirmDialog; }
     OtherAppDialog& GetOtherAppDialog() { return *otherAppDialog; }
     OpeningShade& GetOpeningShade() { return *openingShade; }
-    // Re-reads every caption of the shell's own views in the current language.
-    void Relabel();
 
     void Start() override;
     void Update(float dt) override;

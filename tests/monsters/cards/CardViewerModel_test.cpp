@@ -6,6 +6,7 @@
 #include <map>
 
 #include "monsters/MonsterManager.h"
+#include "monsters/UniformMonsterTable.h"
 #include "monsters/cards/CardViewerModel.h"
 #include "progress/ParamTable.h"
 
@@ -47,25 +48,9 @@ CourseListTable catalogue() {
     return t;
 }
 
-// Every monster hatches at 20 and reaches MAX at 100.
-MonsterManager monsters(const CourseListTable& t) {
-    nlohmann::json entries = nlohmann::json::array();
-    for (const auto& g : t.CourseListEntries)
-        for (const auto& c : g.Courses) {
-            nlohmann::json steps = nlohmann::json::array();
-            for (int s = 0; s < 5; ++s) steps.push_back({{"Threshold", 0}});
-            entries.push_back({{"MonsterName", c.Monster},
-                               {"BaseScale", 1.0},
-                               {"HatchThreshold", 20},
-                               {"MaxThreshold", 100},
-                               {"TransformEntries", steps}});
-        }
-    return MonsterManager(nlohmann::json{{"MonsterTransformEntries", entries}}, "test_table");
-}
-
 struct CardViewerModelTest : ::testing::Test {
     CourseListTable table = catalogue();
-    MonsterManager manager = monsters(table);
+    MonsterManager manager = test::UniformMonsterTable(table);
     Store store;
     CardViewerModel model{table, store, manager, 3};
 

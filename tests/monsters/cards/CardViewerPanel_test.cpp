@@ -158,6 +158,7 @@ TEST_F(CardViewerPanelTest, JumpButtonsFollowTheGradeModeAndTheCollection) {
 TEST_F(CardViewerPanelTest, ShowingAgainReloadsOnlyAfterTheRecordsFlag) {
     open();
     EXPECT_EQ(panel->Model().GetNumberOfCells(), 0);
+    EXPECT_TRUE(panel->EmptyPrompt().IsActiveInHierarchy());
     panel->Hide();
     run(1.0f);
     record(Grade::First, 0, false);
@@ -172,6 +173,7 @@ TEST_F(CardViewerPanelTest, ShowingAgainReloadsOnlyAfterTheRecordsFlag) {
     EXPECT_EQ(panel->Model().GetNumberOfCells(), 2);
     EXPECT_FALSE(records.CardRecordRelatedDataUpdated);
     EXPECT_EQ(realCards().size(), 1u);
+    EXPECT_FALSE(panel->EmptyPrompt().IsActiveSelf());
 }
 
 // The viewer reports the collection once, when it starts, and not again when it is shown.

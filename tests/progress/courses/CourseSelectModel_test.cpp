@@ -5,6 +5,7 @@
 #include <map>
 
 #include "monsters/MonsterManager.h"
+#include "monsters/UniformMonsterTable.h"
 #include "progress/ParamTable.h"
 #include "progress/courses/CourseSelectModel.h"
 
@@ -42,22 +43,6 @@ CourseListTable catalogue(int firstGradeCourses, int secondGradeCourses) {
         t.CourseListEntries.push_back(e);
     }
     return t;
-}
-
-// Every monster hatches at 20 and reaches MAX at 100 (5 steps).
-MonsterManager monsters(const CourseListTable& t) {
-    nlohmann::json entries = nlohmann::json::array();
-    for (const auto& g : t.CourseListEntries)
-        for (const auto& c : g.Courses) {
-            nlohmann::json steps = nlohmann::json::array();
-            for (int s = 0; s < 5; ++s) steps.push_back({{"Threshold", 0}});
-            entries.push_back({{"MonsterName", c.Monster},
-                               {"BaseScale", 1.0},
-                               {"HatchThreshold", 20},
-                               {"MaxThreshold", 100},
-                               {"TransformEntries", steps}});
-        }
-    return MonsterManager(nlohmann::json{{"MonsterTransformEntries", entries}}, "test_table");
 }
 
 TEST(CourseSelectModel, FillsColumnsWithOneSpareColumnOfHiddenPlaces) {
@@ -118,13 +103,33 @@ TEST(CourseSelectModel, OpensTheStoredCourseOfTheGrade) {
     m.Load(Grade::Second);
     ASSERT_NE(m.ActiveCourse(), nullptr);
     EXPECT_EQ(m.ActiveCourse()->CourseEntry.CourseTitleKey, "Second_T5");
-    EXPECT_EQ(m.DetailOf(*m.ActiveCourse(), monsters(t)).CourseNo, "6");
+    EXPECT_EQ(m.DetailOf(*m.ActiveCourse(), test::UniformMonsterTable(t)).CourseNo, "6");
     EXPECT_EQ(CourseSelectModel::ColumnOf(m.ActiveCourseIndex, 3), 1);
     EXPECT_EQ(store.lastGrade, Grade::Second);
     EXPECT_EQ(viewChanges, 1);
     m.Load(Grade::First);
     EXPECT_EQ(m.ActiveCourseIndex, 2);
     EXPECT_EQ(store.lastIndex[Grade::First], 2);
+}
+
+// The panel readies the first grade at every start; that is no choice of the player's, and the grade
+// they played last (which reminders suggest from) must survive it.
+TEST(CourseSelectModel, AGradeReadiedAtStartUpIsNotRememberedAsPlayed) {
+    const CourseListTable t = catalogue(3, 12);
+    MemoryStore store;
+    store.lastGrade = Grade::Second;
+    store.lastIndex[Grade::Second] = 5;
+    CourseSelectModel m(t, store, 3);
+    int viewChanges = 0;
+    m.OnViewChanged = [&] { ++viewChanges; };
+    m.Load(Grade::First, CourseSelectModel::Remember::No);
+    EXPECT_EQ(store.saves, 0);
+    EXPECT_EQ(store.lastGrade, Grade::Second);
+    EXPECT_EQ(viewChanges, 1);
+    // The first move on it is a choice, and is remembered.
+    m.ShowNextCourse();
+    EXPECT_EQ(store.lastGrade, Grade::First);
+    EXPECT_EQ(store.lastIndex[Grade::First], 1);
 }
 
 TEST(CourseSelectModel, AGradeWithoutCoursesOffersNothingToStart) {
@@ -151,7 +156,7 @@ TEST(CourseSelectModel, AGradeWithoutCoursesOffersNothingToStart) {
 
 TEST(CourseSelectModel, ButtonsShowEggFigureAndMedalByRecord) {
     const CourseListTable t = catalogue(3, 0);
-    const MonsterManager mm = monsters(t);
+    const MonsterManager mm = test::UniformMonsterTable(t);
     MemoryStore store;
     CourseSelectModel m(t, store, 3);
     m.Load(Grade::First);

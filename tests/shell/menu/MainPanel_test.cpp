@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/platform/MemoryKeyValueStore.h"
 #include "engine/platform/MemoryUsageLog.h"
 #include "engine/text/Label.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "progress/ParamTable.h"
+#include "progress/SettingManager.h"
 #include "progress/courses/GradeSelectButton.h"
 #include "shell/CheckBox.h"
 #include "shell/ConfirmDialog.h"
@@ -123,6 +125,41 @@ TEST_F(MainPanelTest, GradeButtonsOpenTheirGrade) {
     shell->GetMainPanel().GradeOpener = [&](Grade g) { opened.push_back(g); };
     for (RoundedButton* b : shell->GetMainPanel().GradeButtons()) tap(*b);
     EXPECT_EQ(opened, (std::vector<Grade>{Grade::First, Grade::Second, Grade::Third}));
+}
+
+// A language chosen in the settings panel reaches the menu lying under it, without a restart.
+TEST_F(MainPanelTest, ALanguageChangeRelabelsTheMenuUnderTheSettings) {
+    MemoryKeyValueStore store;
+    store.SetString("SETTING_INITIALIZED", "DONE");
+    store.SetString("LANGUAGE", "ENGLISH");
+    SettingManager::Instance().Create(store, "ENGLISH");
+    start(0);
+    MainPanel& menu = shell->GetMainPanel();
+    MenuStringManager& strings = MenuStringManager::Instance();
+    auto captions = [&] {
+        std::vector<std::string> texts;
+        for (const auto& child : menu.Children())
+            if (const auto* label = dynamic_cast<const Label*>(child.get()))
+                texts.push_back(label->GetText());
+        for (RoundedButton* b : menu.GradeButtons()) texts.push_back(b->Caption->Text);
+        return texts;
+    };
+    const std::vector<std::string> english = captions();
+    ASSERT_NE(std::find(english.begin(), english.end(), strings.GetString("FIRST_GRADE")), english.end());
+
+    SettingManager::Instance().SetValue("LANGUAGE", "JAPANESE");
+    const std::vector<std::string> japanese = captions();
+    ASSERT_EQ(japanese.size(), english.size());
+    for (const char* key : {"APP_TITLE", "CHOOSE_GRADE", "SETTINGS", "CARDS", "OTHER_APPS", "FIRST_GRADE"})
+        EXPECT_NE(std::find(japanese.begin(), japanese.end(), strings.GetString(key)), japanese.end()) << key;
+    for (size_t i = 0; i < english.size(); ++i)
+        if (english[i] != device.AppVersion()) {
+            EXPECT_NE(japanese[i], english[i]) << english[i];
+        }
+
+    SettingManager::Instance().SetValue("LANGUAGE", "ENGLISH");
+    EXPECT_EQ(captions(), english);
+    SettingManager::Instance().Detach();
 }
 
 // The grade mode is the run parameter read at start-up: grades one to three by default, all six
