@@ -3,7 +3,7 @@
 
 usage: font-glyphs.py OUT_JAPANESE OUT_LATIN DIR...
 
-Every character of the data tables and of the string literals in the sources counts, plus printable
+Both faces get the same list. Every character of the data tables and of the string literals in the sources counts, plus printable
 ASCII, Latin-1 and all of hiragana and katakana: a player's name is typed freely, and kana are the
 names a child types. Kanji outside the game's own texts are left out; they are most of the face.
 """
@@ -35,7 +35,9 @@ def main() -> int:
     punctuation = {chr(c) for c in range(0x2010, 0x2070)} | {chr(c) for c in range(0x3000, 0x3040)}
     fullwidth = {chr(c) for c in range(0xFF01, 0xFF5F)}
     japanese = {c for c in found | base | kana | punctuation | fullwidth if c.isprintable() or c == " "}
-    latin = {c for c in japanese if ord(c) < 0x2100}
+    # The Latin face also stands in for signs the Japanese face lacks (the minus sign), so it gets
+    # the same list; pyftsubset keeps only what the face has.
+    latin = japanese
     for out, chars in ((sys.argv[1], japanese), (sys.argv[2], latin)):
         pathlib.Path(out).write_text("".join(sorted(chars)), encoding="utf-8")
     return 0
