@@ -47,6 +47,8 @@
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/DesktopShare.h"
+#include "platform/services/ProjectPageReview.h"
 #include "platform/sqlite/SqliteKeyValueStore.h"
 #include "platform/usage/JsonLinesUsageLog.h"
 #include "play/PlayBot.h"
@@ -56,6 +58,9 @@
 #include "progress/SettingManager.h"
 #include "progress/courses/CourseSelectPanel.h"
 #include "progress/courses/SettingCourseSelectStore.h"
+#include "services/GameCardSource.h"
+#include "services/GameServices.h"
+#include "services/HouseAdService.h"
 #include "services/NotificationManager.h"
 #include "shell/Dialog.h"
 #include "shell/PanelManager.h"
@@ -378,6 +383,7 @@ int run(const Options& options) {
     Random random(options.Seed ? options.Seed
                                : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
     SettingPlayRecordStore store;
+    store.Today = [&device] { return device.Now(); };
     SettingCourseSelectStore courseStore;
     SettingCardRecordStore cardStore;
 
@@ -394,9 +400,21 @@ int run(const Options& options) {
         PanelManager::Instance().QuestionPanel = &play;
         courses.AttachPlayPanel(play.Play());
         courses.DeferNextCourseUntilPlayPanelGone = true;
-        play.OnHidden = [&courses] { courses.OnPlayPanelGone(); };
-        courses.PlayCourse = [&play](const CourseParam& course) {
+        ProjectPageReview review(device, build::REVIEW_PAGE_URL);
+        DesktopShare share(&window->Backend());
+        GameServices services(
+            shell, device, usageLog, review, &share, random,
+            std::make_unique<HouseAdService>(GameCardSource(CourseListTable::Shared())),
+            {.AdsEnabled = build::IS_AD_BANNERS_ENABLED, .StoreUrl = ParamTable::APP_STORE_LINK});
+        services.AttachCourses(courses, *courses.ClearedDialog(), &play.Play());
+        services.AttachParentPage(CourseListTable::Shared());
+        play.OnHidden = [&courses, &services] {
+            services.OnPlayGone();
+            courses.OnPlayPanelGone();
+        };
+        courses.PlayCourse = [&play, &services](const CourseParam& course) {
             BgmManager::Instance().StopBgm();
+            services.OnPlayStarted();
             play.StartCourse(course);
         };
         courses.PlayMenuMusic = [] { BgmManager::Instance().PlayBgm(Bgm::Menu); };

@@ -58,6 +58,14 @@ CourseClearedDialog::CourseClearedDialog(PlayFlowHost& h) : View("CourseClearedD
     exitButton->OnClick.Connect([this] { OnExitSelected(); });
     replayButton->OnClick.Connect([this] { OnReplaySelected(); });
     nextButton->OnClick.Connect([this] { OnNextSelected(); });
+    // The middle banner's place: the band between the top of the screen and the card.
+    centerBannerBase = &AddChild<View>("CenterBannerBase");
+    centerBannerBase->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -605}, {600, 470});
+    shareButton = &choiceButton(card, "ShareButton", "SHARE_QUESTION", palette::SKY, {0, -300});
+    shareButton->Place({1.0f, 0.0f}, {1.0f, 0.5f}, {-40, 440}, {230, 90});
+    shareButton->OnClick.Connect([this] {
+        if (open && OnShareSelected) OnShareSelected();
+    });
     GetAnimator().AddState(Clips::PopIn("Appear", 0.25f));
     SetActive(false);
 }
@@ -73,6 +81,7 @@ void CourseClearedDialog::Open(int score, int courseRecord) {
     MenuStringManager& strings = MenuStringManager::Instance();
     scoreText->Text = strings.GetString("COURSE_UI_SCORE") + " " + std::to_string(score);
     recordText->Text = strings.GetString("COURSE_UI_RECORD") + " " + std::to_string(courseRecord);
+    shareButton->SetActive(static_cast<bool>(OnShareSelected));
     open = true;
     SetActive(true);
     GetAnimator().Play("Appear", true);
@@ -117,6 +126,7 @@ void CourseClearedDialog::Close() {
 }
 
 void CourseClearedDialog::hideQuestionPanel() {
+    if (OnLeaving) OnLeaving();
     if (HideQuestionPanel) HideQuestionPanel();
 }
 

@@ -35,6 +35,13 @@ public:
     std::function<void()> HideQuestionPanel;
     // Called as the dialog opens; the review request (and advertising) hang here.
     std::function<void()> OnOpened;
+    // Called after a choice, before the play panel hides (the advertising swaps its banners back).
+    std::function<void()> OnLeaving;
+    // The share control's press; without a handler the control stays hidden.
+    std::function<void()> OnShareSelected;
+    // The area the advertising unit's middle banner covers while the dialog is open.
+    View& CenterBannerBase() { return *centerBannerBase; }
+    Button& ShareButton() { return *shareButton; }
 
     Button& ExitButton() { return *exitButton; }
     Button& ReplayButton() { return *replayButton; }
@@ -50,6 +57,8 @@ private:
     Button* exitButton = nullptr;
     Button* replayButton = nullptr;
     Button* nextButton = nullptr;
+    Button* shareButton = nullptr;
+    View* centerBannerBase = nullptr;
     Label* titleText = nullptr;
     Label* scoreText = nullptr;
     Label* recordText = nullptr;

@@ -4,8 +4,10 @@
 // SettingPlayRecordStore keeps it in the settings store; MemoryPlayRecordStore serves tests and benchmarks.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "progress/CourseParam.h"
+#include "progress/PlayStats.h"
 
 namespace hm {
 
@@ -17,6 +19,8 @@ public:
     virtual void IncrementCourseClearedCount(const CourseParam& course) = 0;
     virtual void SetCardRecordRelatedDataUpdated() = 0;
     virtual bool IsHintDisplayOn() = 0;
+    // A play has ended: its per-type tally and the seconds it ran, added to the player's progress.
+    virtual void AddPlayStats(const std::vector<TypeStats>& /*stats*/, int /*seconds*/) {}
 };
 
 class MemoryPlayRecordStore final : public PlayRecordStore {
@@ -26,6 +30,10 @@ public:
     void IncrementCourseClearedCount(const CourseParam& course) override;
     void SetCardRecordRelatedDataUpdated() override { CardRecordRelatedDataUpdated = true; }
     bool IsHintDisplayOn() override { return HintDisplayOn; }
+    void AddPlayStats(const std::vector<TypeStats>& stats, int seconds) override {
+        Tallies.push_back(stats);
+        TallySeconds.push_back(seconds);
+    }
 
     static std::string KeyOf(const CourseParam& course);
     std::map<std::string, int> Records;
@@ -33,6 +41,8 @@ public:
     int ClearedCountWrites = 0;
     bool CardRecordRelatedDataUpdated = false;
     bool HintDisplayOn = true;
+    std::vector<std::vector<TypeStats>> Tallies;
+    std::vector<int> TallySeconds;
 };
 
 }  // namespace hm

@@ -1,5 +1,7 @@
 #include "play/PlaySession.h"
 
+#include <cmath>
+
 #include "play/PlayFlowHost.h"
 #include "play/PlayRecordStore.h"
 #include "progress/ParamTable.h"
@@ -112,6 +114,11 @@ void PlaySession::StartPlay() {
     judge.StartPlay();
     questionsAnswered = 0;
     wrongAnswers = 0;
+    tally.clear();
+    lastSolved.reset();
+    tallyStored = false;
+    playStartedAt = -1;
+    playEndedAt = -1;
     numEnergyBalls = 0;
     monsterBoundBalls = 0;
     pendingCogVolleys = 0;
@@ -143,6 +150,7 @@ void PlaySession::OnPanelShown() {
 void PlaySession::OnPlayStarted() {
     if (phase != PlayPhase::Countdown) return;  // left during the countdown
     phase = PlayPhase::QuestionAppearing;
+    playStartedAt = clock;
     emit(PlayEventType::AddQuestion);
     emit(PlayEventType::StartBgm);
 }
@@ -150,6 +158,7 @@ void PlaySession::OnPlayStarted() {
 void PlaySession::OnPlayEnded() {
     if (!isPlaying()) return;
     hasPlayEnded = true;
+    playEndedAt = clock;
     phase = PlayPhase::TimeUp;
     setEraseUsable(false);
     setBack(false);
@@ -212,7 +221,26 @@ void PlaySession::OpenCourseClearedDialog() {
     if (!opened) emitFlag(PlayEventType::PlayFinished, true);
 }
 
+TypeStats& PlaySession::tallyOf(const std::string& type) {
+    for (TypeStats& s : tally)
+        if (s.Type == type) return s;
+    tally.push_back(TypeStats{type, 0, 0, 0, {}});
+    return tally.back();
+}
+
+void PlaySession::storeTally() {
+    if (tallyStored) return;
+    tallyStored = true;
+    // Seconds of the play itself, as far as the play timer ran; a play quit early counts its part.
+    int seconds = 0;
+    if (playStartedAt >= 0)
+        seconds = static_cast<int>(std::lround((playEndedAt >= 0 ? playEndedAt : clock) - playStartedAt));
+    if (tally.empty() && seconds <= 0) return;
+    store.AddPlayStats(tally, seconds);
+}
+
 void PlaySession::OnPanelHidden() {
+    storeTally();
     // Recorded means the time was up: its best score is kept even when the result was cut short.
     if (recorded) Monster.StoreBestScoreIfNew();
     phase = PlayPhase::Idle;
@@ -239,6 +267,7 @@ void PlaySession::OnQuestionPlateShown() {
 
 void PlaySession::OnKeypadShown() {
     isReadyToGoBack = true;
+    questionShownAt = clock;
     if (hasPlayEnded || phase == PlayPhase::Leaving) return;
     phase = PlayPhase::Answering;
     setEraseUsable(true);
@@ -261,7 +290,12 @@ void PlaySession::OnAnswerProvided(const std::string& typed) {
             emit(PlayEvent::Of(PlayEventType::ShowCombo, false, outcome.Streak));
         }
         emit(PlayEvent::Of(PlayEventType::PlayCircle, last, outcome.Streak));
+        TypeStats& stats = tallyOf(CurrentQuestion().QuestionType);
+        ++stats.Right;
         if (last) {
+            ++stats.Answered;
+            stats.RecentTenths.push_back(static_cast<int>(std::lround((clock - questionShownAt) * 10.0)));
+            lastSolved = CurrentQuestion();
             isShootingAnyEnergyball = true;
             // Owed from now on, though the balls leave only once the circle has shown: time
             // running out under the circle must still wait for them.
@@ -274,6 +308,7 @@ void PlaySession::OnAnswerProvided(const std::string& typed) {
         return;
     }
     ++wrongAnswers;
+    ++tallyOf(CurrentQuestion().QuestionType).Wrong;
     const WrongOutcome outcome = judge.OnWrongAnswer();
     if (!hasPlayEnded) phase = PlayPhase::Shaking;
     emit(PlayEvent::WithSeconds(PlayEventType::ShakePlate, outcome.ShakeCompletionDelay));

@@ -13,12 +13,15 @@
 //   [SECTION] Energy balls     volleys owed and arrived
 //   [SECTION] Going back       quit confirmation, forced go-back, leaving
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Random.h"
 #include "plate/AnswerJudge.h"
 #include "play/MonsterProgress.h"
 #include "progress/CourseParam.h"
+#include "progress/PlayStats.h"
 #include "questions/QuestionLoader.h"
 
 namespace hm {
@@ -188,6 +191,14 @@ public:
     // The quit confirmation has closed, whichever way.
     void OnQuitDialogClosed();
 
+    // [SECTION] Per-type tally
+    // The panel's frame time: a question's solve time runs from its keypad showing to its last blank.
+    void AdvanceClock(float dt) { clock += dt; }
+    // This play's tally, by question type in the order first met.
+    const std::vector<TypeStats>& Tally() const { return tally; }
+    // The question solved last in this play, for the share card; none before the first.
+    const std::optional<QuestionEntry>& LastSolvedQuestion() const { return lastSolved; }
+
     // State for the views, tools and tests.
     QuestionLoader Loader;
     MonsterProgress Monster;
@@ -232,8 +243,18 @@ private:
     void leave();
     bool isPlaying() const;
 
+    TypeStats& tallyOf(const std::string& type);
+    void storeTally();
+
     PlayRecordStore& store;
     PlayFlowHost* host;
+    std::vector<TypeStats> tally;
+    std::optional<QuestionEntry> lastSolved;
+    double clock = 0;
+    double questionShownAt = 0;
+    double playStartedAt = -1;
+    double playEndedAt = -1;
+    bool tallyStored = false;
     CourseParam courseParam;
     AnswerJudge judge;
     PlayQuestion* current = nullptr;

@@ -510,7 +510,8 @@ void QuestionPanel::closeQuestionForGood() {
     }
 }
 
-void QuestionPanel::Update(float /*dt*/) {
+void QuestionPanel::Update(float dt) {
+    session.AdvanceClock(dt);
     updateEraseButton();
 }
 

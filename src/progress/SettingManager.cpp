@@ -1,8 +1,11 @@
 #include "progress/SettingManager.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "core/Log.h"
+#include "core/ParseNumber.h"
 #include "core/Resources.h"
 #include "core/Utf8.h"
 #include "engine/platform/MemoryKeyValueStore.h"
@@ -241,6 +244,87 @@ std::string SettingManager::CourseRecordKey(const CourseParam& course_param) {
         return key + NORMAL + "_" + course_param.CourseEntry.CourseTitleKey + "_" +
                course_param.CourseEntry.CourseSubTitleKey;
     return key + course_param.Category;
+}
+
+// [SECTION] Progress per question type and minutes per day
+
+namespace {
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = text.find(',', start);
+        const std::string item =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!item.empty()) out.push_back(item);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+std::string joinList(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : ",") + item;
+    return out;
+}
+
+std::string dayKey(int year, int month, int day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day);
+    return text;
+}
+
+}  // namespace
+
+void SettingManager::AddPlayStats(const std::vector<TypeStats>& stats, int year, int month, int day,
+                                  int seconds) {
+    const std::string player = ActivePlayerKey();
+    std::vector<std::string> played = GetPlayedTypes();
+    for (const TypeStats& s : stats) {
+        // A type name with a comma would break the list it is kept in; no type has one.
+        if (s.Type.empty() || s.Type.find(',') != std::string::npos) continue;
+        if (std::find(played.begin(), played.end(), s.Type) == played.end()) played.push_back(s.Type);
+        const std::string base = player + "_TYPE_" + s.Type;
+        store->SetInt(base + "_ANSWERED", readInt(base + "_ANSWERED") + s.Answered);
+        store->SetInt(base + "_RIGHT", readInt(base + "_RIGHT") + s.Right);
+        store->SetInt(base + "_WRONG", readInt(base + "_WRONG") + s.Wrong);
+        if (!s.RecentTenths.empty()) {
+            std::vector<std::string> times = splitList(store->GetString(base + "_TIMES").value_or(""));
+            for (int t : s.RecentTenths) times.push_back(std::to_string(t));
+            if (times.size() > NUM_RECENT_SOLVE_TIMES)
+                times.erase(times.begin(), times.end() - static_cast<long>(NUM_RECENT_SOLVE_TIMES));
+            store->SetString(base + "_TIMES", joinList(times));
+        }
+    }
+    store->SetString(player + "_PLAYED_TYPES", joinList(played));
+    if (seconds > 0) {
+        const std::string key = player + "_PLAY_SECONDS_" + dayKey(year, month, day);
+        store->SetInt(key, readInt(key) + seconds);
+    }
+}
+
+std::vector<std::string> SettingManager::GetPlayedTypes() {
+    return splitList(store->GetString(ActivePlayerKey() + "_PLAYED_TYPES").value_or(""));
+}
+
+TypeStats SettingManager::GetTypeStats(const std::string& type) {
+    const std::string base = ActivePlayerKey() + "_TYPE_" + type;
+    TypeStats s;
+    s.Type = type;
+    s.Answered = readInt(base + "_ANSWERED");
+    s.Right = readInt(base + "_RIGHT");
+    s.Wrong = readInt(base + "_WRONG");
+    for (const std::string& t : splitList(store->GetString(base + "_TIMES").value_or(""))) {
+        int tenths = 0;
+        if (ParseIntInRange(t, 0, 1000000, tenths)) s.RecentTenths.push_back(tenths);
+    }
+    return s;
+}
+
+int SettingManager::GetPlaySeconds(int year, int month, int day) {
+    return readInt(ActivePlayerKey() + "_PLAY_SECONDS_" + dayKey(year, month, day));
 }
 
 int SettingManager::readInt(const std::string& key) {

@@ -22,6 +22,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "progress/CourseParam.h"
 #include "progress/Grade.h"
+#include "progress/PlayStats.h"
 
 namespace hm {
 
@@ -106,6 +107,17 @@ public:
     // Zeroes the active player's letter stars and course records of grades one to six and the star
     // total. Settings, names, counters, flags and the last grade and course stay.
     void ClearRecords();
+
+    // [SECTION] Progress per question type and minutes per day (the grown-ups' page), per player:
+    //   player + "_TYPE_" + type + "_ANSWERED" / "_RIGHT" / "_WRONG"   int
+    //   player + "_TYPE_" + type + "_TIMES"    text: the latest solve times in tenths of a second
+    //   player + "_PLAYED_TYPES"               text: every type played, comma separated
+    //   player + "_PLAY_SECONDS_" + YYYYMMDD    int: seconds played that local day
+    static constexpr size_t NUM_RECENT_SOLVE_TIMES = 30;
+    void AddPlayStats(const std::vector<TypeStats>& stats, int year, int month, int day, int seconds);
+    std::vector<std::string> GetPlayedTypes();
+    TypeStats GetTypeStats(const std::string& type);
+    int GetPlaySeconds(int year, int month, int day);
 
     // The store keys, for tools and for the record of one course.
     std::string ActivePlayerKey();

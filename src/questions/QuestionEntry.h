@@ -84,6 +84,8 @@ struct QuestionEntry {
     float PlayTime = 0.0f;  // carried, never read
     int CalcLoad = 0;
     hm::QuestionParams QuestionParams;  // empty in the layout table
+    // The type the entry was drawn for (a play's list only): the progress per type is kept by it.
+    std::string QuestionType;
 };
 
 // Root of "Questions/question_formats".

@@ -88,6 +88,7 @@ void QuestionLoader::fillEntries(const std::vector<CourseTypeEntry>& types) {
         entry.AnswerInputType = getAnswerInputType(type);
         entry.PlayTime = 0.0f;
         entry.CalcLoad = getCalcLoad(type);
+        entry.QuestionType = type;
         entry.QuestionParams = std::move(params);
         builtEntries = i + 1;
     }

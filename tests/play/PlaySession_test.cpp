@@ -735,3 +735,49 @@ TEST_F(SessionFixture, PlayTimeComesFromTheCourseUnlessForced) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST_F(SessionFixture, APlayTalliesItsTypeAndStoresItOnceWhenThePanelHasGone) {
+    toAnswering();
+    session.AdvanceClock(1.5f);
+    wrong();
+    session.OnShakeCompleted();
+    solveQuestion();
+    session.AdvanceClock(2.0f);
+    solveQuestion();
+    ASSERT_TRUE(session.LastSolvedQuestion().has_value());
+    EXPECT_EQ(session.LastSolvedQuestion()->QuestionType, "AdditionLessThan5");
+    timeUp();
+    session.AdvanceClock(5.0f);  // the result and the dialog do not count as play
+    EXPECT_TRUE(store.Tallies.empty());
+    session.OnPanelHidden();
+    session.OnPanelHidden();
+    ASSERT_EQ(store.Tallies.size(), 1u);
+    ASSERT_EQ(store.Tallies[0].size(), 1u);
+    const TypeStats& s = store.Tallies[0][0];
+    EXPECT_EQ(s.Type, "AdditionLessThan5");
+    EXPECT_EQ(s.Answered, 2);
+    EXPECT_EQ(s.Right, 2);
+    EXPECT_EQ(s.Wrong, 1);
+    EXPECT_EQ(s.RecentTenths, (std::vector<int>{15, 20}));
+    EXPECT_EQ(store.TallySeconds[0], 4);  // 3.5 s of play, rounded
+
+    // The next play starts from nothing.
+    toAnswering();
+    EXPECT_TRUE(session.Tally().empty());
+    EXPECT_FALSE(session.LastSolvedQuestion().has_value());
+}
+
+TEST_F(SessionFixture, AQuitPlayCountsTheTimeItRan) {
+    toAnswering();
+    session.AdvanceClock(10.0f);
+    session.OnPanelHidden();
+    ASSERT_EQ(store.TallySeconds.size(), 1u);
+    EXPECT_EQ(store.TallySeconds[0], 10);
+    EXPECT_TRUE(store.Tallies[0].empty());
+}
+
+}  // namespace
+}  // namespace hm

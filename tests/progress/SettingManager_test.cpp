@@ -385,3 +385,45 @@ TEST_F(SettingManagerTest, PlayerNamesShowInMenuStringsWithNameKeys) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST_F(SettingManagerTest, PlayStatsAddUpPerTypeAndPlayerAndKeepTheLatestTimes) {
+    create();
+    const std::string player = settings().ActivePlayerKey();
+    std::vector<int> many;
+    for (int i = 0; i < 40; ++i) many.push_back(i);
+    settings().AddPlayStats({{"Sub", 3, 4, 1, {50, 60, 70}}, {"Add", 2, 2, 0, {10, 20}}}, 2026, 4, 8, 90);
+    settings().AddPlayStats({{"Sub", 1, 1, 2, many}}, 2026, 4, 8, 45);
+    settings().AddPlayStats({}, 2026, 4, 9, 30);
+
+    EXPECT_EQ(settings().GetPlayedTypes(), (std::vector<std::string>{"Sub", "Add"}));
+    const TypeStats sub = settings().GetTypeStats("Sub");
+    EXPECT_EQ(sub.Answered, 4);
+    EXPECT_EQ(sub.Right, 5);
+    EXPECT_EQ(sub.Wrong, 3);
+    // Only the latest 30 solve times stay: the oldest ten of the second play and the whole first go.
+    ASSERT_EQ(sub.RecentTenths.size(), SettingManager::NUM_RECENT_SOLVE_TIMES);
+    EXPECT_EQ(sub.RecentTenths.front(), 10);
+    EXPECT_EQ(sub.RecentTenths.back(), 39);
+    EXPECT_EQ(settings().GetPlaySeconds(2026, 4, 8), 135);
+    EXPECT_EQ(settings().GetPlaySeconds(2026, 4, 9), 30);
+    EXPECT_EQ(settings().GetPlaySeconds(2026, 4, 10), 0);
+    // The keys as stored, for installs that read them later.
+    EXPECT_EQ(kv.GetInt(player + "_TYPE_Sub_ANSWERED"), 4);
+    EXPECT_EQ(kv.GetInt(player + "_PLAY_SECONDS_20260408"), 135);
+    EXPECT_EQ(kv.GetString(player + "_TYPE_Add_TIMES"), "10,20");
+
+    // Another player starts from nothing, and the first one's figures stay.
+    const std::vector<std::string> players = settings().GetSettingList("PLAYER");
+    ASSERT_GE(players.size(), 2u);
+    settings().SetValue("PLAYER", players[1]);
+    EXPECT_TRUE(settings().GetPlayedTypes().empty());
+    EXPECT_EQ(settings().GetTypeStats("Sub").Answered, 0);
+    settings().SetValue("PLAYER", player);
+    EXPECT_EQ(settings().GetTypeStats("Sub").Answered, 4);
+}
+
+}  // namespace
+}  // namespace hm

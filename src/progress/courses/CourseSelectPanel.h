@@ -59,6 +59,12 @@ public:
     bool DoesNextCourseExist() override { return model.DoesNextCourseExist(); }
     void SetNextCourseIndex(int course_index) override { model.nextCourseIndex = course_index; }
     void IncrementCourseClearedDialogOpenedCounter() override;
+    // The review request after a hatching clear, installed by the game (true: it opened and calls
+    // `then` once answered).
+    std::function<bool(std::function<void()>)> ReviewRequest;
+    bool CheckAndOpenAskSatisfactionLevelOnCourseCleared(std::function<void()> then) override {
+        return ReviewRequest && ReviewRequest(std::move(then));
+    }
 
     // The play panel the courses start on; makes the course-cleared dialog over it.
     void AttachPlayPanel(QuestionPanel& panel);

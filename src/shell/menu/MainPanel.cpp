@@ -53,6 +53,7 @@ void MainPanel::panelStart() {
     if (!panels.SettingPanel) settingButton->DisableInteraction();
     if (!panels.CardViewerPanel) cardViewerButton->DisableInteraction();
     if (suggest && otherAppDialog) otherAppDialog->OpenAutomatic();
+    if (AppOpenAdCheck) isAppOpenAdShown = AppOpenAdCheck();
     Log::Info("Application Version : " + device.AppVersion());
 }
 
@@ -61,7 +62,7 @@ int MainPanel::getElapsedDaysFromFirstPlay() const {
 }
 
 void MainPanel::OnOpeningShadeClosed() {
-    // The bottom banner would start here; the game shows none yet.
+    if (OnOpeningShadeClosedHandler) OnOpeningShadeClosedHandler(isAppOpenAdShown);
 }
 
 // [SECTION] Controls

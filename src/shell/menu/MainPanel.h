@@ -40,6 +40,10 @@ public:
     bool isAppOpenAdShown = false;
     int getElapsedDaysFromFirstPlay() const;
     void OnOpeningShadeClosed();
+    // The start-up's advertising steps, installed by the game: the app-open check (true when a card
+    // was due) and what follows the curtain.
+    std::function<bool()> AppOpenAdCheck;
+    std::function<void(bool appOpenAdWasDue)> OnOpeningShadeClosedHandler;
 
     // [SECTION] Controls
     // Opens the course selection of a grade; the shell installs how (the course selection screen,

@@ -17,6 +17,7 @@
 #include "shell/SoundButton.h"
 #include "shell/SoundEffectManager.h"
 #include "shell/YesNoDialog.h"
+#include "shell/menu/PressAndHoldButton.h"
 #include "text/MenuStringManager.h"
 #include "text/TextTranslator.h"
 
@@ -124,6 +125,16 @@ SettingPanel::SettingPanel() : Panel(NAME) {
     placeRow(clear, index++, 640);
     clear.LocalPosition.Y += 30;
 
+    ParentPageGate = &Contents->AddChild<PressAndHoldButton>("ParentPageGate", "");
+    ParentPageGate->Place({0.5f, 0.0f}, {0.5f, 0.0f},
+                          {0, HEADER_HEIGHT + static_cast<float>(index) * (ROW_HEIGHT + ROW_GAP) + 20},
+                          {640, 100});
+    ParentPageGate->OnHeld = [this] {
+        if (OpenParentPage) OpenParentPage();
+    };
+    TextTranslator::Attach(ParentPageGate->Caption(), "PARENT_PAGE_GATE");
+    ParentPageGate->SetActive(false);
+
     BannerPlate = &AddChild<View>("BannerPlate");
     BannerPlate->AnchorMin = {0.0f, 1.0f};
     BannerPlate->AnchorMax = {1.0f, 1.0f};
@@ -150,6 +161,7 @@ void SettingPanel::onPanelShowing() {
     // The rows follow every change while they live; reading again here covers a store that was
     // attached after the panel was made.
     for (SettingElement* row : rows) row->SyncToSettings();
+    ParentPageGate->SetActive(static_cast<bool>(OpenParentPage));
     Contents->SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 //
 // The rules (which values a list holds and marks, what a choice stores, how a name is cut) are in
 // SettingPanelModel; these views only show them and pass the taps on.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class ShapeView;
 class TextEntry;
 class TextTranslator;
 class SelectionList;
+class PressAndHoldButton;
 
 class SettingPanel final : public Panel {
 public:
@@ -30,6 +32,9 @@ public:
 
     View* Contents = nullptr;     // the rows; hidden while the panel is hidden
     View* BannerPlate = nullptr;  // where the advertising bar sits
+    // Opens the grown-ups' page behind a press-and-hold gate; the gate shows only when installed.
+    std::function<void()> OpenParentPage;
+    PressAndHoldButton* ParentPageGate = nullptr;
 
     void Start() override;
     // A line under a setting's row, the menu text of noteKey (what the setting needs to work
