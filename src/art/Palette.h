@@ -18,6 +18,7 @@ inline constexpr Color TRACK = Color::Hex(0xF0E2C8);       // empty slider and g
 inline constexpr Color BALLOON = Color::Hex(0xFFF8E7);     // the hint balloon
 inline constexpr Color SHADE = BROWN.WithAlpha(0.38f);     // dims a screen under a dialog
 inline constexpr Color BLANK_FILL = Color::Hex(0xEAF6F1);
+inline constexpr Color PEN_INK = Color::Hex(0x5A6B8C).WithAlpha(0.85f);  // the scratch pad's pencil
 
 // Keys and accents.
 inline constexpr Color KEY_FACE = Color::Hex(0xFFD66B);
@@ -37,8 +38,9 @@ inline constexpr Color DUSK_TOP = Color::Hex(0x3E6FB0);  // the night-sky gradie
 inline constexpr Color DUSK_BOTTOM = Color::Hex(0x7E62B8);
 
 // Marks a teacher would make on the plate.
-inline constexpr Color MARK_RED = Color::Hex(0xE8574A);   // the circle round a right answer
-inline constexpr Color MARK_BLUE = Color::Hex(0x4A7BD0);  // the cross over a wrong one
+inline constexpr Color MARK_RED = Color::Hex(0xE8574A);      // the circle round a right answer
+inline constexpr Color MARK_BLUE = Color::Hex(0x4A7BD0);     // the cross over a wrong one
+inline constexpr Color WRONG_ANSWER = Color::Hex(0xE0604F);  // digits typed wrong, while the plate shakes
 
 // Eggs, energy balls and sparkles.
 inline constexpr Color CREAM = Color::Hex(0xFFF1D2);  // egg shell, hatch puff

@@ -50,7 +50,7 @@ AnswerInputButton::AnswerInputButton(std::string name, AnswerKeyType type)
     Caption = &AddChild<Label>("Caption");
     Caption->Stretch(GAP + 10, GAP + 10, GAP + 10, GAP + 10);
     Caption->BestFit = true;
-    Caption->MaxSize = 150;
+    Caption->MaxSize = DIGIT_MAX_SIZE;
     Caption->TextColor = BROWN;
     GetAnimator().AddState(Clips::PopIn("Appear", 0.25f));
     GetAnimator().AddState(Clips::Disappear("Disappear", 0.2f));
@@ -60,6 +60,12 @@ AnswerInputButton::AnswerInputButton(std::string name, AnswerKeyType type)
 void AnswerInputButton::SetAnswerLabel(const std::string& answer_label) {
     answerLabel = answer_label;
     Caption->SetText(answer_label);
+    // Comparison keys are wide, and the face's ">" is a hairline: the symbol fills the key and its
+    // strokes are thickened in the ink's own colour.
+    const bool symbol = answer_label == ">" || answer_label == "<" || answer_label == "=";
+    Caption->MaxSize = symbol ? SYMBOL_MAX_SIZE : DIGIT_MAX_SIZE;
+    Caption->OutlineWidth = symbol ? SYMBOL_STROKE : 0;
+    Caption->OutlineColor = BROWN;
 }
 
 void AnswerInputButton::SetShown(bool value) {

@@ -15,6 +15,10 @@ class ShapeView;
 
 class AnswerInputButton final : public PushButton {
 public:
+    static constexpr float DIGIT_MAX_SIZE = 150.0f;
+    static constexpr float SYMBOL_MAX_SIZE = 260.0f;
+    static constexpr float SYMBOL_STROKE = 7.0f;  // canvas units added round a comparison symbol
+
     AnswerInputButton(std::string name, AnswerKeyType type);
 
     void SetAnswerLabel(const std::string& answer_label);

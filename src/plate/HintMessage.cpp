@@ -16,7 +16,7 @@ HintMessage::HintMessage(std::string name) : View(std::move(name)) {
     background->Radii = CornerRadii::All(36);
     background->ShadowSize = 8;
     MessageText = &AddChild<Label>("MessageText");
-    MessageText->Stretch(36, 12, 36, 12);
+    MessageText->Stretch(36, 20, 36, 20);
     MessageText->Wrap = true;
     MessageText->BestFit = true;
     MessageText->MaxSize = 56;

@@ -1,10 +1,13 @@
 #include "plate/PlateLayout.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "core/Log.h"
 #include "core/Utf8.h"
 #include "plate/TextFormatParser.h"
+#include "text/MenuStringManager.h"
 
 namespace hm {
 namespace {
@@ -18,6 +21,14 @@ constexpr SymbolCode SYMBOL_CODES[] = {
     {"PL", "+"}, {"MN", "-"}, {"ML", "×"}, {"DV", "÷"}, {"EQ", "="}, {"SN", nullptr}, {"UT", nullptr},
 };
 
+// Words the formats write in Japanese that an English plate shows in English: one word across the
+// columns the Japanese letters took.
+struct PlateWord {
+    const char* Written;
+    const char* StringKey;
+};
+constexpr PlateWord PLATE_WORDS[] = {{"あまり", "PLATE_REMAINDER"}};
+
 const SymbolCode* findSymbolCode(const std::string& key) {
     if (key.size() < 2) return nullptr;
     for (const SymbolCode& code : SYMBOL_CODES) {
@@ -27,6 +38,53 @@ const SymbolCode* findSymbolCode(const std::string& key) {
 }
 
 }  // namespace
+
+// The generator keeps "Kg" in its stored values; a child is shown the symbol as it is written.
+std::string PlateLayout::UnitForDisplay(const std::string& text) {
+    std::string shown = text;
+    for (size_t at = shown.find("Kg"); at != std::string::npos; at = shown.find("Kg", at + 2))
+        shown[at] = 'k';
+    return shown;
+}
+
+PlateExtent PlateLayout::DrawnExtent() const {
+    PlateExtent box{1e9f, -1e9f, -1e9f, 1e9f};
+    for (const PlateElement& e : Elements) {
+        if (e.Letter.empty() || e.Size.Height <= 0 || e.Size.Width <= 0) continue;
+        const float characters =
+            static_cast<float>(std::max<size_t>(1, utf8::SplitCharacters(e.Letter).size()));
+        const float halfHeight =
+            std::min(e.Size.Height, e.Size.Width / characters * GLYPH_HEIGHT_PER_WIDTH) * 0.5f;
+        box.Left = std::min(box.Left, e.Position.X - e.Size.Width * 0.5f);
+        box.Right = std::max(box.Right, e.Position.X + e.Size.Width * 0.5f);
+        box.Top = std::max(box.Top, e.Position.Y + halfHeight);
+        box.Bottom = std::min(box.Bottom, e.Position.Y - halfHeight);
+    }
+    for (const PlateLine& line : InitialShapes) {
+        box.Left = std::min({box.Left, line.From.X, line.To.X});
+        box.Right = std::max({box.Right, line.From.X, line.To.X});
+        box.Top = std::max({box.Top, line.From.Y, line.To.Y});
+        box.Bottom = std::min({box.Bottom, line.From.Y, line.To.Y});
+    }
+    return box;
+}
+
+float PlateLayout::PlateSideInFrame(const QuestionEntry& entry, float frameWidth, float frameHeight,
+                                    float margin) {
+    const float side = std::min(frameWidth, frameHeight) - 2 * margin;
+    if (side <= 0) return std::max(side, 0.0f);
+    const PlateExtent box = Build(entry, side, side).DrawnExtent();
+    if (box.Empty()) return side;
+    // Everything scales with the side about the plate's centre, which is the frame's.
+    const float halfX = std::max(std::fabs(box.Left), std::fabs(box.Right));
+    const float halfY = std::max(std::fabs(box.Top), std::fabs(box.Bottom));
+    float grow = 1e9f;
+    if (halfX > 0) grow = std::min(grow, GROWN_WIDTH_SHARE * frameWidth * 0.5f / halfX);
+    if (halfY > 0) grow = std::min(grow, (frameHeight * 0.5f - margin) / halfY);
+    if (box.Top > box.Bottom)
+        grow = std::min(grow, GROWN_HEIGHT_SHARE * frameHeight / (box.Top - box.Bottom));
+    return side * std::max(1.0f, grow);
+}
 
 std::optional<int> PlateLayout::BlankIdOf(const std::string& key) {
     std::string digits = key;
@@ -85,10 +143,17 @@ public:
     }
 
     void PlacePlainLetters() {
+        const bool english = MenuStringManager::Instance().GetCurrentLanguage() == Language::En;
         for (size_t y = 0; y < layout.ParsedLines.size(); ++y) {
             const std::vector<std::string> characters = utf8::SplitCharacters(layout.ParsedLines[y]);
             for (size_t x = 0; x < characters.size(); ++x) {
                 if (characters[x] == TextFormatParser::PLACEHOLDER) continue;
+                if (english) {
+                    if (const size_t taken = placeWord(characters, x, y)) {
+                        x += taken - 1;
+                        continue;
+                    }
+                }
                 const int column = static_cast<int>(x);
                 const int row = static_cast<int>(y);
                 PlateElement letter;
@@ -105,6 +170,41 @@ public:
                 layout.Letters.push_back(add(std::move(letter)));
             }
         }
+    }
+
+    // A known word at column x of row y becomes one letter across its columns; returns the
+    // columns it took (0: none starts here).
+    size_t placeWord(const std::vector<std::string>& characters, size_t x, size_t y) {
+        for (const PlateWord& word : PLATE_WORDS) {
+            const std::vector<std::string> written = utf8::SplitCharacters(word.Written);
+            if (x + written.size() > characters.size() ||
+                !std::equal(written.begin(), written.end(), characters.begin() + static_cast<long>(x)))
+                continue;
+            const int row = static_cast<int>(y);
+            const int first = static_cast<int>(x);
+            const int last = first + static_cast<int>(written.size()) - 1;
+            if (!layout.Grid.HasCell(last, row)) return 0;
+            PlateElement letter;
+            letter.Kind = PlateElementKind::PlainLetter;
+            letter.Name = "Question_Letter_x" + std::to_string(x) + "_y" + std::to_string(y);
+            letter.Letter = MenuStringManager::Instance().GetString(word.StringKey);
+            const float centre = (static_cast<float>(first) + static_cast<float>(last) + 1) * 0.5f;
+            letter.XIndex = centre;
+            letter.YIndex = static_cast<float>(y) + 0.5f;
+            const float left = layout.Grid.GridPoint(static_cast<float>(first), letter.YIndex).X;
+            const float right = left + [&] {
+                float width = 0;
+                for (int c = first; c <= last; ++c) width += layout.Grid.ColumnWidth(c);
+                return width;
+            }();
+            letter.Position = {(left + right) * 0.5f, layout.Grid.GridPoint(centre, letter.YIndex).Y};
+            const PlateSize cell = layout.Grid.CellSize(first, row, FitOption::Flexible);
+            letter.Size = {(right - left) * PlateLayout::PLAIN_LETTER_SCALE,
+                           cell.Height * PlateLayout::PLAIN_LETTER_SCALE};
+            layout.Letters.push_back(add(std::move(letter)));
+            return written.size();
+        }
+        return 0;
     }
 
     void PositionSpecialLetters() {
@@ -162,7 +262,7 @@ private:
             if (code->Text) {
                 text = code->Text;
             } else if (auto value = params.find(item.Key); value != params.end()) {
-                text = value->second;
+                text = PlateLayout::UnitForDisplay(value->second);
             } else {
                 Log::Error("Key not found in QuestionsParams:" + item.Key);
             }
@@ -176,8 +276,8 @@ private:
         auto value = params.find(item.Key);
         if (value == params.end()) return;
         if (item.Key.find("IN") != std::string::npos) {
-            PlateElement number =
-                special(PlateElementKind::Number, item.Key, value->second + ",", column, row);
+            PlateElement number = special(PlateElementKind::Number, item.Key,
+                                          PlateLayout::UnitForDisplay(value->second) + ",", column, row);
             number.Color = PlateTextColor::Default;
             ApplyFitOptionName(options.For(item.Key).FitOption, number.Fit);
             layout.InNumbers[item.Key] = add(std::move(number), true);

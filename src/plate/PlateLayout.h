@@ -62,8 +62,20 @@ struct PlateLine {
 
 // [SECTION] The layout and its keyed tables
 
+// The box around what a layout draws, plate coordinates (y up).
+struct PlateExtent {
+    float Left = 0, Right = 0, Top = 0, Bottom = 0;
+    bool Empty() const { return Right < Left || Top < Bottom; }
+};
+
 struct PlateLayout {
     static constexpr float PLAIN_LETTER_SCALE = 0.9f;
+    // A digit of the plate's face is about this many times as tall as it is wide.
+    static constexpr float GLYPH_HEIGHT_PER_WIDTH = 1.4f;
+    // Short questions grow until they reach this share of the frame's width, or this share of its
+    // height (the rest is room for the pen), whichever comes first.
+    static constexpr float GROWN_WIDTH_SHARE = 0.8f;
+    static constexpr float GROWN_HEIGHT_SHARE = 0.5f;
     static constexpr float GRADUAL_LINE_DURATION = 0.5f;
 
     PlateGrid Grid;
@@ -98,7 +110,18 @@ struct PlateLayout {
     static bool IsSymbolKey(const std::string& key);
     // n of a blank key "OUT" + n; none when what is left after "OUT" is not a number.
     static std::optional<int> BlankIdOf(const std::string& key);
+    // A number or unit as a child reads it: the stored "Kg" is shown as "kg".
+    static std::string UnitForDisplay(const std::string& text);
     static PlateParticle ParticleForText(const std::string& text);
+
+    // What is drawn, every element and the lines drawn at once: a letter's box is its whole cell,
+    // but its glyphs are only as tall as their width allows.
+    PlateExtent DrawnExtent() const;
+    // The side of the square plate for `entry` in a frame of that size with `margin` all round: the
+    // largest square the frame holds, or larger for a short question so that it reads large, never
+    // so large that the question leaves the frame.
+    static float PlateSideInFrame(const QuestionEntry& entry, float frameWidth, float frameHeight,
+                                  float margin);
 };
 
 }  // namespace hm

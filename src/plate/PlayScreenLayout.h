@@ -2,6 +2,9 @@
 // Where the question card, the plate, the correct circle and the keypad sit on the play screen, as
 // fractions of the screen (y down). The play panel and the single-question drill share them, so
 // what the drill shows is what a child sees in a play.
+#include <algorithm>
+#include <utility>
+
 #include "core/Vec2.h"
 
 namespace hm::play_screen {
@@ -27,5 +30,40 @@ inline constexpr Vec2 KEYPAD_MIN{KEYPAD_LEFT, KEYPAD_TOP};
 inline constexpr Vec2 KEYPAD_MAX{KEYPAD_RIGHT, KEYPAD_BOTTOM};
 inline constexpr Vec2 CIRCLE_MIN{CIRCLE_LEFT, PLATE_TOP + CIRCLE_INSET};
 inline constexpr Vec2 CIRCLE_MAX{CIRCLE_RIGHT, PLATE_BOTTOM - CIRCLE_INSET};
+
+// On a canvas wider than the phone's (a tablet-shaped window) the card takes a larger share of the
+// height and may grow up to CARD_MAX_WIDTH, while the keypad keeps a phone's width, centred, so its
+// keys keep their shape instead of stretching into bars.
+inline constexpr float PHONE_CANVAS_WIDTH = 1080.0f;
+inline constexpr float WIDE_PLATE_BOTTOM = 0.665f;
+inline constexpr float WIDE_KEYPAD_TOP = 0.68f;
+inline constexpr float CARD_MAX_WIDTH = 1320.0f;
+inline constexpr float KEYPAD_MAX_WIDTH = (KEYPAD_RIGHT - KEYPAD_LEFT) * PHONE_CANVAS_WIDTH;
+
+struct Arrangement {
+    Vec2 CardMin, CardMax, KeypadMin, KeypadMax, CircleMin, CircleMax;
+};
+
+inline bool IsWide(Vec2 canvas) {
+    return canvas.X > PHONE_CANVAS_WIDTH * 1.05f;
+}
+
+inline Arrangement Arrange(Vec2 canvas) {
+    if (!IsWide(canvas)) return {CARD_MIN, CARD_MAX, KEYPAD_MIN, KEYPAD_MAX, CIRCLE_MIN, CIRCLE_MAX};
+    auto centred = [&](float share, float maxWidth) {
+        const float half = std::min(share * canvas.X, maxWidth) * 0.5f / canvas.X;
+        return std::pair{0.5f - half, 0.5f + half};
+    };
+    const auto [cardLeft, cardRight] = centred(CARD_RIGHT - CARD_LEFT, CARD_MAX_WIDTH);
+    const auto [keyLeft, keyRight] = centred(KEYPAD_RIGHT - KEYPAD_LEFT, KEYPAD_MAX_WIDTH);
+    const float circleHalf =
+        (cardRight - cardLeft) * (CIRCLE_RIGHT - CIRCLE_LEFT) / (CARD_RIGHT - CARD_LEFT) * 0.5f;
+    return {{cardLeft, PLATE_TOP},
+            {cardRight, WIDE_PLATE_BOTTOM},
+            {keyLeft, WIDE_KEYPAD_TOP},
+            {keyRight, KEYPAD_BOTTOM},
+            {0.5f - circleHalf, PLATE_TOP + CIRCLE_INSET},
+            {0.5f + circleHalf, WIDE_PLATE_BOTTOM - CIRCLE_INSET}};
+}
 
 }  // namespace hm::play_screen

@@ -75,6 +75,16 @@ void QuestionBlank::ShapeBoxToSize() {
     const float ring = side * 0.02f;
     FocusGauge->Stretch(ring, ring, ring, ring);
     FocusGauge->Radii = CornerRadii::All(side * 0.25f);
+    // The face draws ">", "<" and "=" with hairlines; a solved comparison must read as firmly as a
+    // digit, so its strokes are thickened in their own colour.
+    if (IsComparisonSymbol(GetTextString())) {
+        LetterText->OutlineWidth = side * SYMBOL_STROKE_SHARE;
+        LetterText->OutlineColor = palette::GREEN;
+    }
+}
+
+bool QuestionBlank::IsComparisonSymbol(const std::string& text) {
+    return text == ">" || text == "<" || text == "=";
 }
 
 void QuestionBlank::StartEmphasizing() {

@@ -15,6 +15,9 @@ class QuestionBlank final : public LetterWithYomigana {
 public:
     static constexpr const char* DRAW_LAYER = "DrawContents";
     static constexpr int DRAW_ORDER = 5;
+    // Thickening of a comparison symbol's strokes, as a share of the blank's side.
+    static constexpr float SYMBOL_STROKE_SHARE = 0.035f;
+    static bool IsComparisonSymbol(const std::string& text);
 
     explicit QuestionBlank(std::string name = {});
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "art/Palette.h"
+#include "engine/Engine.h"
 #include "engine/shapes/ShapeView.h"
 #include "plate/AnswerInputButton.h"
 #include "plate/AnswerInputGroup.h"
 #include "plate/AnswerInputPlate.h"
 #include "plate/CorrectCircle.h"
+#include "plate/PlateLayout.h"
 #include "plate/PlayScreenLayout.h"
 #include "plate/QuestionPlate.h"
 #include "plate/QuestionPlateBase.h"
@@ -54,13 +56,23 @@ AnswerInputGroup* QuestionDrill::Group() const {
 
 void QuestionDrill::Start(const QuestionEntry& question) {
     entry = question;
+    const play_screen::Arrangement a = play_screen::Arrange(
+        GetEngine() ? GetEngine()->CanvasSize() : Vec2{play_screen::PHONE_CANVAS_WIDTH, 1920});
+    for (View* v : {static_cast<View*>(card), plateBase}) {
+        v->AnchorMin = a.CardMin;
+        v->AnchorMax = a.CardMax;
+    }
+    keypadBase->AnchorMin = a.KeypadMin;
+    keypadBase->AnchorMax = a.KeypadMax;
+    circle->AnchorMin = a.CircleMin;
+    circle->AnchorMax = a.CircleMax;
     judge.StartPlay();
     // The card's corners follow its width, as a sheet of paper's would.
     card->Radii = CornerRadii::All(0.04f * card->Size().X);
     plate = &plateBase->AddChild<QuestionPlate>(random);
     // The grid is a square as wide as the plate, so the plate is the largest square the card holds.
     const Vec2 frame = plateBase->Size();
-    const float side = std::min(frame.X, frame.Y) - 2 * play_screen::PLATE_MARGIN;
+    const float side = PlateLayout::PlateSideInFrame(entry, frame.X, frame.Y, play_screen::PLATE_MARGIN);
     plate->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {side, side});
     plate->Setup(entry);
     plate->Appear();
@@ -70,6 +82,7 @@ void QuestionDrill::Start(const QuestionEntry& question) {
     keypad->Setup(entry, plate->GetCurrentBlankKey());
     keypad->OnAppearedHandler.Connect(*keypad, [this] {
         if (AnswerInputGroup* group = Group()) group->SetInputText(plate->GetAnswerInputTextOfCurrentBlank());
+        plate->EnableDrawing();
         awaitingAnswer = true;
     });
     if (AnswerInputGroup* group = Group())

@@ -1,15 +1,21 @@
 #include "plate/QuestionPlate.h"
 
+#include <algorithm>
+
 #include "art/Palette.h"
 #include "art/ParticlePresets.h"
 #include "core/Color.h"
 #include "engine/Animator.h"
 #include "engine/Clips.h"
+#include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/Label.h"
+#include "pen/PathDrawer.h"
 #include "plate/HintMessage.h"
 #include "plate/LineShapeOnPlate.h"
+#include "plate/PlateFrameGeometry.h"
 #include "plate/QuestionBlank.h"
+#include "plate/QuestionPlateBase.h"
 #include "text/LetterWithYomigana.h"
 
 namespace hm {
@@ -139,7 +145,59 @@ void QuestionPlate::Setup(const QuestionEntry& question_entry) {
         if (e.NextCarryElement >= 0) letter->NextLetterToTrigger = element(e.NextCarryElement);
         if (!e.VisibleAtStart) letter->Hide();
     }
+    pathDrawer = &AddChild<hm::PathDrawer>();
+    pathDrawer->Setup(*this);
+    pathDrawer->OnDrawingChanged = [this](bool drawing) {
+        if (OnDrawingChanged) OnDrawingChanged(drawing);
+    };
     for (const PlateLine& line : laidOut.InitialShapes) drawLine(line, 0);
+}
+
+// [SECTION] Scratch pad
+
+void QuestionPlate::EraseDrawnPaths() {
+    if (pathDrawer) pathDrawer->ResetAllDraw();
+}
+
+int QuestionPlate::GetNumDrawnPaths() const {
+    return pathDrawer ? pathDrawer->GetNumDrawnPaths() : 0;
+}
+
+void QuestionPlate::Update(float /*dt*/) {
+    if (IsDrawingEnabled) routeTouch();
+}
+
+void QuestionPlate::routeTouch() {
+    Engine* engine = GetEngine();
+    if (!engine || !pathDrawer) return;
+    const PointerState& pointer = engine->Pointer();
+    const Camera& camera = engine->GetCamera();
+    const Vec2 p = camera.CanvasToWorld(pointer.Position);
+    // The frame is the parent's rectangle, never smaller than the plate base's least size once the
+    // base has sized itself: a card drawn wider than that least width is all the pen's.
+    Vec2 frame;
+    if (Parent()) {
+        const Rect bounds = Parent()->CanvasBounds();
+        frame = {camera.CanvasToWorldLength(bounds.W), camera.CanvasToWorldLength(bounds.H)};
+    }
+    if (auto* base = dynamic_cast<const QuestionPlateBase*>(Parent()); base && base->IsAdjusted())
+        frame = {std::max(frame.X, base->FrameWidth()), std::max(frame.Y, base->FrameHeight())};
+    const Vec2 centre = Parent() ? camera.CanvasToWorld(Parent()->CanvasBounds().Center()) : WorldPosition();
+    const float relativeButton = frame.X > 0 ? RelativeButtonSize * camera.VisibleWidth() / frame.X : 0;
+    const bool inArea = PlateFrameGeometry::RouteTouch(p, centre, frame.X, frame.Y, relativeButton) ==
+                        PlateTouchRoute::ScratchPad;
+    // A press some other view took (a key, the hint button) is that view's gesture, not a stroke.
+    const View* holder = engine->CapturedView();
+    const bool heldElsewhere =
+        holder && holder != this && !holder->IsAncestorOf(*this) && !IsAncestorOf(*holder);
+    if (!inArea || heldElsewhere) {
+        pathDrawer->onDrawEnded();
+        pathDrawer->isTouchReleased = true;
+        return;
+    }
+    // A tap shorter than a frame still counts: it makes a stroke without points.
+    if (pointer.PressedThisFrame && !pointer.Pressed) pathDrawer->HandleMouseInput(p.X, p.Y, true, false);
+    pathDrawer->HandleMouseInput(p.X, p.Y, pointer.Pressed, !pointer.Pressed);
 }
 
 LetterWithYomigana* QuestionPlate::element(int index) const {
@@ -178,6 +236,9 @@ void QuestionPlate::Disappear() {
 void QuestionPlate::Shake(std::function<void()> completion, float delay) {
     OnShakeCompletedHandler = std::move(completion);
     shakeCompletionDelay = delay;
+    // The digits just typed stay up while the plate shakes: in the answers' green they would read
+    // as right.
+    if (Label* typed = GetAnswerInputTextOfCurrentBlank()) typed->TextColor = palette::WRONG_ANSWER;
     GetAnimator().Play("Shake", true);
 }
 
@@ -187,6 +248,7 @@ void QuestionPlate::onAnimationEnded(const std::string& state) {
         OnPlateShownHandler.Emit();
     } else if (state == "Shake") {
         Invoke(shakeCompletionDelay, [this] {
+            if (Label* typed = GetAnswerInputTextOfCurrentBlank()) typed->TextColor = palette::GREEN;
             if (OnShakeCompletedHandler) OnShakeCompletedHandler();
         });
     } else if (state == "Disappear") {
@@ -300,7 +362,15 @@ void QuestionPlate::ShowHint() {
     const std::optional<std::string> message = model->ShowHint();
     if (!message) return;
     const Vec2 frame = Parent() ? Parent()->Size() : Size();
-    const HintBalloonPlacement placement = HintMessageModel::Placement(frame.X, frame.Y);
+    const PlateExtent drawn = model->Layout().DrawnExtent();
+    float blankY = 0;
+    const auto& blanks = model->Layout().QuestionBlanks;
+    if (auto it = blanks.find(GetCurrentBlankKey()); it != blanks.end())
+        blankY = model->Layout().At(it->second).Position.Y;
+    const HintBalloonPlacement placement =
+        drawn.Empty()
+            ? HintMessageModel::Placement(frame.X, frame.Y)
+            : HintMessageModel::PlacementOffQuestion(frame.X, frame.Y, drawn.Top, drawn.Bottom, blankY);
     auto& balloon = AddChild<HintMessage>();
     balloon.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {placement.LocalPosition.X, -placement.LocalPosition.Y},
                   {placement.Width, placement.Height});

@@ -28,6 +28,7 @@ namespace hm {
 class Label;
 class LetterWithYomigana;
 class LineShapeOnPlate;
+class PathDrawer;
 class QuestionBlank;
 
 class QuestionPlate final : public View {
@@ -71,6 +72,20 @@ public:
     void EnableDrawing() { IsDrawingEnabled = true; }
     void DisableDrawing() { IsDrawingEnabled = false; }
 
+    // [SECTION] Scratch pad
+    // The plate's pen; made by Setup.
+    hm::PathDrawer* PathDrawer() const { return pathDrawer; }
+    void EraseDrawnPaths();
+    int GetNumDrawnPaths() const;
+    // Size of the frame's hint and erase buttons as a fraction of the screen width (the play
+    // panel's relative button size): touches near them are not strokes. 0 before they are placed.
+    float RelativeButtonSize = 0;
+    // Told when a stroke starts (true) and ends (false).
+    std::function<void(bool drawing)> OnDrawingChanged;
+    // Each frame while drawing is enabled: the primary touch goes to the pen when it lies in the
+    // frame, clear of the frame's buttons, and no other view (a key, a button) holds it.
+    void Update(float dt) override;
+
     // [SECTION] Blanks and answers
     QuestionBlank* GetQuestionBlankFromIndex(int index) const;
     QuestionBlank* CurrentBlank() const;
@@ -108,11 +123,13 @@ private:
     LetterWithYomigana* element(int index) const;
     LineShapeOnPlate& drawLine(const PlateLine& line, float duration);
     void onAnimationEnded(const std::string& state);
+    void routeTouch();
 
     Random& random;
     std::unique_ptr<QuestionPlateModel> model;
     std::vector<View*> elementViews;  // by layout element index
     std::vector<LineShapeOnPlate*> drawnShapes;
+    hm::PathDrawer* pathDrawer = nullptr;
     float plateWidth = 0;
     float plateHeight = 0;
     int calcLoad = 0;

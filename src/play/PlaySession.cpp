@@ -380,7 +380,8 @@ void PlaySession::OnPenStrokeStarted() {
 
 void PlaySession::OnPenStrokeEnded() {
     if (hasPlayEnded) return;
-    EnableHint();
+    // A balloon still up keeps its hold on the hint button: a stroke must not hand it back early.
+    if (!isShowingHint) EnableHint();
     emitFlag(PlayEventType::EraseButtonInteractable, true);
 }
 

@@ -14,12 +14,16 @@
 #include "plate/AnswerInputGroup.h"
 #include "plate/AnswerInputPlate.h"
 #include "plate/CorrectCircle.h"
+#include "plate/PlateFrameGeometry.h"
+#include "plate/PlateLayout.h"
 #include "plate/PlayScreenLayout.h"
 #include "plate/QuestionPlate.h"
+#include "plate/QuestionPlateBase.h"
 #include "play/CountDownController.h"
 #include "play/MonsterDisplay.h"
 #include "play/PlayFlowHost.h"
 #include "play/PlayRecordStore.h"
+#include "progress/ParamTable.h"
 #include "shell/ConfirmDialog.h"
 #include "shell/SoundEffectManager.h"
 #include "text/MenuStringManager.h"
@@ -100,7 +104,9 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
     plateCard = &AddChild<ShapeView>("PlateCard");
     plateCard->AnchorMin = play_screen::CARD_MIN;
     plateCard->AnchorMax = play_screen::CARD_MAX;
-    questionPlateBase = &AddChild<View>("QuestionPlateBase");
+    auto& frame = AddChild<hm::QuestionPlateBase>();
+    frame.IsTablet = ParamTable::Instance().IsTabletLayout();
+    questionPlateBase = &frame;
     questionPlateBase->AnchorMin = play_screen::CARD_MIN;
     questionPlateBase->AnchorMax = play_screen::CARD_MAX;
     plateCard->FillColor = Color::White();
@@ -224,11 +230,14 @@ void QuestionPanel::apply(const PlayEvent& event) {
             break;
         case PlayEventType::HintButtonInteractable:
             hintButton->SetInteractable(event.Flag);
+            // A pressed-in look while a hint shows (or a stroke holds it): presses are ignored then.
+            hintButton->Alpha = event.Flag ? 1.0f : DISABLED_FRAME_BUTTON_ALPHA;
             break;
         case PlayEventType::EraseButtonUsable:
             break;  // read each frame by updateEraseButton
         case PlayEventType::EraseButtonInteractable:
             eraseButton->SetInteractable(event.Flag);
+            eraseButton->Alpha = event.Flag ? 1.0f : DISABLED_FRAME_BUTTON_ALPHA;
             break;
         case PlayEventType::PlaceFrameButtons:
             placeButtonsOnFrame();
@@ -267,7 +276,10 @@ void QuestionPanel::apply(const PlayEvent& event) {
             AddNextQuestion();
             break;
         case PlayEventType::LeaveQuestion:
-            if (plate) plate->Disappear();
+            if (plate) {
+                plate->EraseDrawnPaths();
+                plate->Disappear();
+            }
             if (CurrentAnswerInputPlate()) CurrentAnswerInputPlate()->Disappear();
             break;
         case PlayEventType::CloseQuestion:
@@ -414,19 +426,37 @@ void QuestionPanel::openQuitConfirmDialog(const std::string& messageKey) {
 
 // [SECTION] Questions
 
+void QuestionPanel::arrange() {
+    const play_screen::Arrangement a = play_screen::Arrange(
+        GetEngine() ? GetEngine()->CanvasSize() : Vec2{Engine::DESIGN_WIDTH, Engine::DESIGN_HEIGHT});
+    for (View* v : {static_cast<View*>(plateCard), questionPlateBase}) {
+        v->AnchorMin = a.CardMin;
+        v->AnchorMax = a.CardMax;
+    }
+    answerInputPlateBase->AnchorMin = a.KeypadMin;
+    answerInputPlateBase->AnchorMax = a.KeypadMax;
+    correctCircle->AnchorMin = a.CircleMin;
+    correctCircle->AnchorMax = a.CircleMax;
+}
+
 void QuestionPanel::AddNextQuestion() {
+    arrange();
     const QuestionEntry& entry = session.CurrentQuestion();
     QuestionPlate& plate = questionPlateBase->AddChild<QuestionPlate>(random);
     // The plate lays itself out in its rectangle at Setup, so it is placed first; its appear
     // animation brings it in where it stands. Its grid is a square as wide as the plate, so the
     // plate is the largest square the frame holds: a wider plate would run off the card.
     const Vec2 frame = questionPlateBase->Size();
-    const float side = std::min(frame.X, frame.Y) - 2 * play_screen::PLATE_MARGIN;
+    const float side = PlateLayout::PlateSideInFrame(entry, frame.X, frame.Y, play_screen::PLATE_MARGIN);
     plate.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {side, side});
     plate.OnPlateShownHandler.Connect(plate, [this] { session.OnQuestionPlateShown(); });
     plateHiddenConnection =
         plate.OnPlateHiddenHandler.Connect(plate, [this] { session.OnQuestionPlateHidden(); });
     plate.OnHintMessageShown = [this] { session.EnableHint(); };
+    plate.OnDrawingChanged = [this](bool drawing) {
+        drawing ? DisableButtonsOnQuestionPlate() : EnableButtonsOnQuestionPlate();
+    };
+    plate.RelativeButtonSize = RelativeSizeOfbuttonsOnFrame < 0.5f ? RelativeSizeOfbuttonsOnFrame : 0;
     plate.ShootEnergyBall = [this](View&, Vec2 from, Vec2 to, float duration, bool ccw, float ratio,
                                    std::function<void()> onReached) {
         shootEnergyBall(canvasToWorld(from), canvasToWorld(to), duration, std::move(onReached), ccw, ratio);
@@ -455,10 +485,15 @@ void QuestionPanel::placeButtonsOnFrame() {
     RelativeSizeOfbuttonsOnFrame = 0.14f * frame.W / canvas.X;
     // A square button: the same size in both directions on screen.
     const float size = RelativeSizeOfbuttonsOnFrame * canvas.X;
-    // Centred a little inside the corners, so a frame that reaches the screen edge keeps them whole.
-    const float inset = size * 0.3f;
-    for (auto [button, corner] : {std::pair{hintButton, Vec2{frame.X + frame.W - inset, frame.Y + inset}},
-                                  std::pair{eraseButton, Vec2{frame.X + inset, frame.Y + frame.H - inset}}}) {
+    // Centred 90 % of the way from the frame's centre to its corners, where the plate's touch
+    // routing keeps the pen away from them; a frame that reaches the screen edge keeps them whole.
+    const float insetX = frame.W * (0.5f - PlateFrameGeometry::CORNER_RATIO);
+    const float insetY = frame.H * (0.5f - PlateFrameGeometry::CORNER_RATIO);
+    if (QuestionPlate* plate = CurrentQuestionPlate())
+        plate->RelativeButtonSize = RelativeSizeOfbuttonsOnFrame;
+    for (auto [button, corner] :
+         {std::pair{hintButton, Vec2{frame.X + frame.W - insetX, frame.Y + insetY}},
+          std::pair{eraseButton, Vec2{frame.X + insetX, frame.Y + frame.H - insetY}}}) {
         button->LocalScale = {1, 1};
         button->LocalPosition = {};
         button->AnchorMin = {(corner.X - size * 0.5f) / canvas.X, (corner.Y - size * 0.5f) / canvas.Y};
@@ -471,6 +506,7 @@ void QuestionPanel::placeButtonsOnFrame() {
 void QuestionPanel::showHintButton() {
     hintButton->SetActive(true);
     hintButton->SetInteractable(true);
+    hintButton->Alpha = 1.0f;
     if (!hintButtonShown) hintButton->GetAnimator().Play("Appear", true);
     hintButtonShown = true;
 }
@@ -486,7 +522,12 @@ void QuestionPanel::setBackButtonInteractable(bool interactable) {
 }
 
 void QuestionPanel::EraseDrawnPaths() {
-    if (ResetAllDraw) ResetAllDraw();
+    if (QuestionPlate* plate = CurrentQuestionPlate()) plate->EraseDrawnPaths();
+}
+
+int QuestionPanel::NumDrawnPaths() const {
+    const QuestionPlate* plate = CurrentQuestionPlate();
+    return plate ? plate->GetNumDrawnPaths() : 0;
 }
 
 void QuestionPanel::destroyPlates() {
@@ -523,10 +564,11 @@ void QuestionPanel::updateEraseButton() {
         }
         return;
     }
-    const int strokes = NumDrawnPaths ? NumDrawnPaths() : 0;
+    const int strokes = NumDrawnPaths();
     if (CurrentQuestionPlate() && strokes > 0 && !eraseButtonShown) {
         eraseButton->SetActive(true);
         eraseButton->SetInteractable(true);
+        eraseButton->Alpha = 1.0f;
         eraseButtonShown = true;
     }
 }

@@ -50,6 +50,7 @@ public:
     static constexpr float BALL_TO_COG_CENTER_RATIO = 1.2f;
     static constexpr float BALL_TO_MONSTER_DURATION = 0.35f;
     static constexpr float BALL_TO_MONSTER_SPACING = 0.2f;
+    static constexpr float DISABLED_FRAME_BUTTON_ALPHA = 0.4f;
 
     QuestionPanel(Random& random, PlayRecordStore& store, PlayFlowHost* host = nullptr);
     ~QuestionPanel() override;
@@ -90,9 +91,8 @@ public:
     Label& PanelTitle() { return *panelTitle; }
     bool IsEraseButtonUsable() const { return session.EraseButtonUsable(); }
     float RelativeSizeOfbuttonsOnFrame = 0.5f;
-    // Strokes the current plate's pen holds; the scratch pad installs it (none until then).
-    std::function<int()> NumDrawnPaths;
-    std::function<void()> ResetAllDraw;
+    // Strokes the current plate's pen holds (0 between questions).
+    int NumDrawnPaths() const;
 
     // [SECTION] Energy balls and combos
     void ShowComboMessage(int streak);
@@ -124,6 +124,8 @@ private:
     void apply(const PlayEvent& event);
     // [SECTION] Questions
     void AddNextQuestion();
+    // The card, keypad and circle for the canvas's shape (a wide window keeps the keys narrow).
+    void arrange();
     void placeButtonsOnFrame();
     void showHintButton();
     void hideHintButton();

@@ -53,5 +53,39 @@ TEST(HintMessageModel, ShownForTwoSecondsThenClosingForOne) {
     EXPECT_FLOAT_EQ(placement.Height, 150);
 }
 
+// Where a balloon goes in a 900 × 700 frame (plate coordinates, y up, the frame from −350 to 350).
+TEST(HintBalloonPlacementTest, TheBalloonStaysOffTheQuestionItExplains) {
+    struct Case {
+        const char* name;
+        float top, bottom, blankY;
+        float centre, height;
+    };
+    const float gap = HintMessageModel::BALLOON_GAP;
+    const Case cases[] = {
+        // Room below: the band between the sum and the frame's bottom, grown to fill it.
+        {"RoomBelow", 200, -100, -50, (-100 - gap + -350 + gap) / 2, 250 - 2 * gap},
+        // A tall band is capped at three lines.
+        {"TallBandCapped", 300, 200, 250, (200 - gap + -350 + gap) / 2, HintMessageModel::MAX_BALLOON_HEIGHT},
+        // No room below but above.
+        {"RoomAbove", 0, -340, -300, (350 - gap + gap) / 2, HintMessageModel::MAX_BALLOON_HEIGHT},
+        // No free band: the half away from the blank, against the frame's edge.
+        {"BlankLowGoesUp", 340, -340, -200, 350 - gap - 75, 150},
+        {"BlankHighGoesDown", 340, -340, 200, -350 + gap + 75, 150},
+    };
+    for (const Case& c : cases) {
+        const HintBalloonPlacement p =
+            HintMessageModel::PlacementOffQuestion(900, 700, c.top, c.bottom, c.blankY);
+        EXPECT_NEAR(p.LocalPosition.Y, c.centre, 1e-3) << c.name;
+        EXPECT_NEAR(p.Height, c.height, 1e-3) << c.name;
+        EXPECT_FLOAT_EQ(p.Width, 900 - 2 * gap) << c.name;
+        if (c.top - c.bottom < 600) {
+            // Wherever there was room, balloon and question do not meet.
+            const bool clear =
+                p.LocalPosition.Y + p.Height / 2 <= c.bottom || p.LocalPosition.Y - p.Height / 2 >= c.top;
+            EXPECT_TRUE(clear) << c.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hm

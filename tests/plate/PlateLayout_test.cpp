@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "plate/PlateFixtures.h"
+#include "text/MenuStringManager.h"
 
 namespace hm {
 namespace {
@@ -261,6 +262,71 @@ TEST(PlateLayout, ElementsOutsideTheGridAreReported) {
     const PlateLayout layout = Build(entry);
     EXPECT_EQ(log.CountErrorsStartingWith("Element outside the plate grid in Fixture: x"), 1);
     EXPECT_EQ(layout.At(layout.Letters[0]).Size, (PlateSize{0, 0}));
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// What the plate shows a child in words and units, apart from what the question stores.
+TEST(PlateLayoutWords, TheRemainderWordFollowsTheLanguageAndKilogramsAreWrittenKg) {
+    MenuStringManager& strings = MenuStringManager::Instance();
+    const Language before = strings.GetCurrentLanguage();
+    const QuestionEntry entry =
+        test::MakeEntry({"[IN1][DV][IN2][EQ][OUT1]あまり[OUT2]"},
+                        {{"IN1", "7"}, {"IN2", "2"}, {"OUT1", "3"}, {"OUT2", "1"}}, 9);
+    auto plainLetters = [](const PlateLayout& layout) {
+        std::vector<std::string> letters;
+        for (int i : layout.Letters) letters.push_back(layout.At(i).Letter);
+        return letters;
+    };
+    strings.SetMenuLanguage(Language::Jp);
+    EXPECT_EQ(plainLetters(test::Build(entry, 900)), (std::vector<std::string>{"あ", "ま", "り"}));
+    strings.SetMenuLanguage(Language::En);
+    const PlateLayout english = test::Build(entry, 900);
+    ASSERT_EQ(plainLetters(english), std::vector<std::string>{"R"});
+    // One word across the three columns: centred on the middle one, as wide as the three.
+    const PlateElement& word = english.At(english.Letters.front());
+    EXPECT_NEAR(word.Position.X, english.Grid.GridPoint(6.5f, 0.5f).X, 1e-3);
+    EXPECT_NEAR(word.Size.Width, 3 * 100 * PlateLayout::PLAIN_LETTER_SCALE, 1e-3);
+    strings.SetMenuLanguage(before);
+
+    QuestionEntry weight =
+        test::MakeEntry({"[IN1][UT1][PL][IN2][EQ][OUT1]"},
+                        {{"IN1", "3Kg200g"}, {"UT1", "Kg"}, {"IN2", "5"}, {"OUT1", "Kg"}}, 6);
+    const PlateLayout layout = test::Build(weight, 600);
+    EXPECT_EQ(layout.At(layout.InNumbers.at("IN1")).Letter, "3kg200g");
+    EXPECT_EQ(layout.At(layout.Symbols.at("UT1")).Letter, "kg");
+    // The stored answer is the generator's, so a typed answer is judged against it unchanged.
+    EXPECT_EQ(layout.At(layout.QuestionBlanks.at("OUT1")).Letter, "Kg");
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// A short sum grows to read large on the card; a column sum that fills its square already stays.
+TEST(PlateLayoutSide, ShortQuestionsGrowWithinTheFrameAndTallOnesKeepTheSquare) {
+    const float width = 1000, height = 700, margin = 30;
+    const float square = height - 2 * margin;
+    const QuestionEntry sum =
+        test::MakeEntry({1, 1, 1, 1, 1, 1, 1}, {4, 1, 4}, {"", " [IN1][PL][OUT1][EQ][IN2] ", ""},
+                        {{"IN1", "8"}, {"OUT1", "2"}, {"IN2", "10"}});
+    const float grown = PlateLayout::PlateSideInFrame(sum, width, height, margin);
+    EXPECT_GT(grown, square * 1.2f);
+    const PlateExtent box = PlateLayout::Build(sum, grown, grown).DrawnExtent();
+    EXPECT_LE(box.Right - box.Left, PlateLayout::GROWN_WIDTH_SHARE * width + 1e-2);
+    EXPECT_LE(box.Top - box.Bottom, PlateLayout::GROWN_HEIGHT_SHARE * height + 1e-2);
+    EXPECT_LE(box.Top, height / 2 - margin + 1e-2);
+
+    const QuestionEntry column = test::MakeEntry(
+        {"[IN1][IN2]", "[IN3][IN4]", "[OUT1][OUT2]"},
+        {{"IN1", "2"}, {"IN2", "3"}, {"IN3", "4"}, {"IN4", "5"}, {"OUT1", "6"}, {"OUT2", "8"}}, 2);
+    EXPECT_FLOAT_EQ(PlateLayout::PlateSideInFrame(column, width, height, margin), square);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/Palette.h"
 #include "core/Log.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -9,6 +10,7 @@
 #include "plate/HintMessage.h"
 #include "plate/LineShapeOnPlate.h"
 #include "plate/PlateFixtures.h"
+#include "plate/PlateLayout.h"
 #include "plate/QuestionBlank.h"
 #include "plate/QuestionPlate.h"
 #include "text/LetterWithYomigana.h"
@@ -146,14 +148,25 @@ TEST_F(PlateView, LinesWaitingForABlankAreDrawnGraduallyWhenItIsPassed) {
     EXPECT_FALSE(later->IsDrawing());
 }
 
-TEST_F(PlateView, AShakeReportsItsEndAfterTheDelay) {
+TEST_F(PlateView, AShakeShowsTheTypedDigitsAsWrongAndReportsItsEndAfterTheDelay) {
     QuestionPlate& p = Make(Sum());
+    Label* typed = p.GetAnswerInputTextOfCurrentBlank();
+    ASSERT_NE(typed, nullptr);
+    Color seen = typed->TextColor;
     int completed = 0;
-    p.Shake([&] { ++completed; }, 1.0f);
+    p.Shake(
+        [&] {
+            ++completed;
+            seen = typed->TextColor;
+        },
+        1.0f);
+    EXPECT_EQ(typed->TextColor, palette::WRONG_ANSWER);
     Run(1.2f);  // the shake itself lasts 0.4 s
     EXPECT_EQ(completed, 0);
+    EXPECT_EQ(typed->TextColor, palette::WRONG_ANSWER);
     Run(0.4f);
     EXPECT_EQ(completed, 1);
+    EXPECT_EQ(seen, palette::GREEN);  // the next try is typed in the answers' colour again
 }
 
 TEST_F(PlateView, DisappearingReportsAndRemovesThePlate) {
@@ -180,8 +193,17 @@ TEST_F(PlateView, AHintBalloonOpensOverTheFrameAndReportsWhenGone) {
     EXPECT_EQ(balloon->MessageText->GetText(), "count on from 3");
     EXPECT_EQ(balloon->DrawLayer(), "DrawContents");
     EXPECT_EQ(balloon->DrawOrder(), 100);
-    EXPECT_NEAR(balloon->CanvasPosition().Y, 960 + 0.45f * 900, 1e-3);
-    EXPECT_EQ(balloon->Size(), (Vec2{900, 150}));
+    // Below the sum's digits (a 180-wide cell's digit is about 250 tall) and inside the frame, so it
+    // covers neither the blank nor the numbers it speaks of.
+    // (Its own size and centre: it is still popping in.)
+    const Vec2 size = balloon->Size();
+    const Rect box{balloon->CanvasPosition().X - size.X / 2, balloon->CanvasPosition().Y - size.Y / 2, size.X,
+                   size.Y};
+    const float digitBottom = 960 + 180 * PlateLayout::GLYPH_HEIGHT_PER_WIDTH / 2;
+    EXPECT_GE(box.Y, digitBottom);
+    EXPECT_LE(box.Y + box.H, 960 + 450 + 1e-3);
+    EXPECT_GE(box.H, HintMessageModel::BALLOON_HEIGHT);
+    EXPECT_NEAR(box.W, 900 - 2 * HintMessageModel::BALLOON_GAP, 1e-3);
     Run(2.5f);
     EXPECT_EQ(balloon->Phase(), HintBalloonPhase::Closing);
     EXPECT_EQ(gone, 0);

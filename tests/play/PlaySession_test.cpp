@@ -221,9 +221,18 @@ TEST_F(SessionFixture, AHintRequestIsRefusedWhileOneShowsAndWithoutAPlate) {
     EXPECT_TRUE(session.HintButtonInteractable());
     session.ShowHint();
     EXPECT_EQ(count(T::ShowHint), 2);
-    // A pen stroke ending while the balloon is up gives the button back too.
+    // A pen stroke ending while the balloon is up leaves the button off: a press then would open
+    // a second balloon over the first.
     session.OnPenStrokeStarted();
     EXPECT_FALSE(session.HintButtonInteractable());
+    session.OnPenStrokeEnded();
+    EXPECT_FALSE(session.HintButtonInteractable());
+    EXPECT_TRUE(session.IsShowingHint());
+    session.ShowHint();
+    EXPECT_EQ(count(T::ShowHint), 2);
+    // Once the balloon has gone a stroke hands the button back as it found it.
+    session.EnableHint();
+    session.OnPenStrokeStarted();
     session.OnPenStrokeEnded();
     EXPECT_TRUE(session.HintButtonInteractable());
     EXPECT_FALSE(session.IsShowingHint());

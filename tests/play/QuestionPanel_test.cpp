@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/text/Label.h"
 #include "monsters/MonsterManager.h"
+#include "plate/AnswerInputButton.h"
+#include "plate/AnswerInputGroup.h"
 #include "plate/AnswerInputPlate.h"
 #include "plate/HintMessage.h"
 #include "plate/QuestionPlate.h"
@@ -167,6 +169,45 @@ TEST_F(PanelFixture, MissesShakeAndOpenTheHintAndTheBlanksStillFollowInTurn) {
     EXPECT_EQ(session().WrongAnswers(), 2);
     EXPECT_GT(sound(SoundEffect::Correct1), 1);  // the misses restarted the streak
     EXPECT_EQ(session().NumContinuousCorrect(), 2);
+}
+
+// The pen on the play screen: a stroke brings the erase button (which does not react, nor does the
+// hint button, while the stroke is drawn), erasing wipes the pad, and a key press is no stroke.
+TEST_F(PanelFixture, AStrokeBringsTheEraseButtonAndAKeyPressDrawsNothing) {
+    start({"Column3DigitMinus3DigitWCarryDown"}, 120);
+    ASSERT_TRUE(runUntil([&] { return keypadUp(); }, 5));
+    QuestionPlate* plate = panel->CurrentQuestionPlate();
+    ASSERT_TRUE(panel->HintButton().IsInteractable());
+    EXPECT_FALSE(panel->EraseButton().IsActiveSelf());
+    const Rect r = plate->CanvasBounds();
+    const Vec2 from{r.X + r.W * 0.3f, r.Y + r.H * 0.85f};
+    engine.PushInput(InputEvent::Down(from));
+    step();
+    engine.PushInput(InputEvent::Move(from + Vec2{80, 10}));
+    step();
+    EXPECT_FALSE(panel->HintButton().IsInteractable());
+    EXPECT_LT(panel->HintButton().Alpha, 1.0f);  // it looks as idle as it is
+    engine.PushInput(InputEvent::Up(from + Vec2{80, 10}));
+    step();
+    step();
+    EXPECT_EQ(plate->GetNumDrawnPaths(), 1);
+    EXPECT_TRUE(panel->HintButton().IsInteractable());
+    EXPECT_EQ(panel->HintButton().Alpha, 1.0f);
+    ASSERT_TRUE(panel->EraseButton().IsActiveSelf());
+    EXPECT_TRUE(panel->EraseButton().IsInteractable());
+    tap(panel->EraseButton());
+    EXPECT_EQ(plate->GetNumDrawnPaths(), 0);
+    EXPECT_TRUE(panel->EraseButton().IsActiveSelf());  // erasing does not hide it again
+
+    AnswerInputButton* key = panel->CurrentAnswerInputPlate()->Group()->NumberInputButtons.front();
+    const Vec2 at = key->CanvasBounds().Center();
+    engine.PushInput(InputEvent::Down(at));
+    step();
+    engine.PushInput(InputEvent::Move(Vec2{at.X, r.Y + r.H * 0.5f}));  // dragged up onto the plate
+    step();
+    engine.PushInput(InputEvent::Up(Vec2{at.X, r.Y + r.H * 0.5f}));
+    step();
+    EXPECT_EQ(plate->GetNumDrawnPaths(), 0);
 }
 
 // A metre-and-centimetre question asks for a one-digit blank and then a three-digit one: the keypad
