@@ -1,33 +1,42 @@
 // The game window: it opens on the curtain and the main menu; a grade button starts a play of a
 // sample course of that grade until the course selection screen exists; Escape (or the window's
 // back) is the back request of the active screen, and on the main menu it asks to leave the app.
-// The loop is the whole of the frame: collect input, tick the engine with the platform clock's dt
-// (clamped to 0.1 s), draw, repeat until asked to quit.
+// The loop draws only what changed: it ticks the engine with the platform clock's dt (clamped to
+// 0.1 s) at the display's pace while anything moves, draws a frame only when its render list
+// differs from the one on screen (or the window lost it), and once the engine reports nothing
+// moving and the picture has settled it sleeps until an event or the next delayed call.
 //
 //   hatchmath [--types T1,T2,…] [--monster KEY] [--play-time S] [--seed S] [--width W --height H]
-//             [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json] [--forced-play-time S]
-//             [--notification-intent G,I]
+//             [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json [--realtime]]
+//             [--forced-play-time S] [--notification-intent G,I]
 //
 // --types, --monster and --play-time replace the course every grade button plays;
 // --forced-play-time keeps the catalogue's courses but cuts every play to S seconds. --script runs
 // the game headless (the offscreen video driver) at a fixed 60 frames a second, driven by the
-// steps of the file (see ShellScript.h). --notification-intent is how a clicked reminder starts the
+// steps of the file (see ShellScript.h); with --realtime the script drives the real window through
+// the real loop on the wall clock instead (what a player's machine pays: measurement runs), and
+// each step's line also tells the process's CPU seconds and resident memory.
+// --notification-intent is how a clicked reminder starts the
 // game: grade number and course index of the course it suggests, which the main menu then opens.
 // Hiding or closing the window schedules the reminders; showing it again cancels them.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "Monkey.h"
 #include "PlayPanelSlot.h"
+#include "PlayWatch.h"
 #include "SampleCourses.h"
 #include "ShellScript.h"
 #include "core/Log.h"
@@ -40,6 +49,7 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/cards/CardRecordStores.h"
 #include "monsters/cards/CardViewerPanel.h"
+#include "platform/ProcessStats.h"
 #include "platform/headless/PngFile.h"
 #include "platform/notify/ChildProcess.h"
 #include "platform/notify/DesktopPushNotifications.h"
@@ -74,8 +84,6 @@ namespace hm {
 namespace {
 
 constexpr double MAX_FRAME_DT = 0.1;
-// Without vsync the loop would spin; no frame is shorter than this.
-constexpr double MIN_FRAME_SECONDS = 1.0 / 240.0;
 
 struct Options {
     std::string Types;  // empty: each grade's sample course
@@ -89,12 +97,13 @@ struct Options {
     std::string Script;
     int ForcedPlayTime = 0;          // seconds every play lasts (a developer override); 0: the course's
     std::string NotificationIntent;  // "G,I" when a reminder started the game
+    bool Realtime = false;           // --script on the window and the wall clock
 };
 
 constexpr const char* USAGE =
     "usage: hatchmath [--types T1,T2,...] [--monster KEY] [--play-time S] [--seed S] "
     "[--width W --height H] [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json] "
-    "[--forced-play-time S] [--notification-intent G,I]\n"
+    "[--realtime] [--forced-play-time S] [--notification-intent G,I]\n"
     "       hatchmath --version\n\n"
     "HatchMath, an arithmetic drill game: answer sums to hatch and grow monsters.\n";
 
@@ -106,6 +115,10 @@ std::string parseOptions(int argc, char** argv, Options& o) {
         if (a == "--help" || a == "-h") return "help";
         if (a == "--version") return "version";
         if (a.rfind("--", 0) != 0) return "unexpected argument '" + a + "'";
+        if (a == "--realtime") {
+            o.Realtime = true;
+            continue;
+        }
         if (a != "--types" && a != "--monster" && a != "--play-time" && a != "--seed" && a != "--width" &&
             a != "--height" && a != "--quit-after" && a != "--screenshot" && a != "--script" &&
             a != "--forced-play-time" && a != "--notification-intent")
@@ -148,6 +161,7 @@ std::string parseOptions(int argc, char** argv, Options& o) {
             if (v.empty()) return bad("a script file name");
         }
     }
+    if (o.Realtime && o.Script.empty()) return "--realtime needs --script";
     return {};
 }
 
@@ -165,18 +179,21 @@ std::string activePanelName() {
     return panel ? panel->Name() : "";
 }
 
+// The run's watch; it knows whether the course-cleared dialog (a view of the play) is open.
+const PlayWatch* runWatch = nullptr;
+
 std::string topDialogName() {
     Panel* panel = PanelManager::Instance().ActivePanel();
     Dialog* dialog = panel ? panel->TopDialog() : nullptr;
+    if (!dialog && runWatch && runWatch->IsCourseClearedDialogOpen()) return "CourseClearedDialog";
     return dialog ? dialog->Name() : "";
 }
 
 bool saveScreenshot(SdlWindow& window, const Engine& engine, const std::string& file) {
-    window.DrawAndPresent(engine);
     std::vector<uint8_t> rgb;
     int width = 0, height = 0;
     std::string error;
-    if (!window.Backend().ReadPixelsRGB(rgb, width, height) ||
+    if (!window.DrawAndCapture(engine, rgb, width, height) ||
         !PngFile::WriteRgb(file, rgb, width, height, error)) {
         Log::Error("Cannot save the screenshot " + file + ": " + error);
         return false;
@@ -191,11 +208,38 @@ public:
     static constexpr double TAP_HOLD = 0.1;
     static constexpr int EXIT_EXPECTATION_FAILED = 3;
 
+    static constexpr double HOME_PRESS_INTERVAL = 0.3;
+
     explicit ScriptPlayer(ShellScript s) : script(std::move(s)) {}
+    // Whether the run goes on the wall clock (each step line then carries the process's figures).
+    bool Realtime = false;
     bool Done() const { return next >= script.Steps.size() && !inStep; }
     // The bot asked for by the last bot step; the run owns it, the script only says when.
     std::function<void(const ScriptStep&)> OnBot;
+    // The play's phase by name, for until steps.
+    std::function<std::string()> PhaseName;
+    std::function<bool()> Hatching;
     int Status() const { return status; }
+    // The random tester may well say yes to leaving the app; the run goes on under it, as a
+    // restarted game would, instead of ending the test.
+    bool SwallowsQuit() const { return monkey.has_value(); }
+
+    // After each frame: the rules every scripted run checks.
+    void AfterFrame(PlayWatch& watch, double dt) {
+        if (status != 0) return;
+        const std::string broken = watch.AfterFrame(dt);
+        if (!broken.empty()) fail(broken);
+    }
+
+    // Seconds from `now` until the script next needs a frame: 0 while a gesture is under way or
+    // the next step is due, the rest of a wait, infinity once done.
+    double WakeIn(double now) const {
+        if (Done()) return std::numeric_limits<double>::infinity();
+        if (!inStep) return 0.0;
+        const ScriptStep& step = script.Steps[next - 1];
+        if (step.Type == ScriptStep::Kind::Wait) return std::max(0.0, stepStart + step.Seconds - now);
+        return 0.0;
+    }
 
     // Before each frame at run time `now`.
     void BeforeFrame(Engine& engine, SdlWindow& window, double now) {
@@ -207,7 +251,9 @@ public:
                 if (status == before) report(now);
                 continue;
             }
-            if (!advance(engine, now)) return;
+            const bool over = advance(engine, window, now);
+            if (status == EXIT_EXPECTATION_FAILED) inStep = false;
+            if (!over || status == EXIT_EXPECTATION_FAILED) return;
             inStep = false;
             report(now);
         }
@@ -254,13 +300,63 @@ private:
                     fail("expected panel \"" + *step.Panel + "\", found \"" + activePanelName() + "\"");
                 if (step.Dialog && *step.Dialog != topDialogName())
                     fail("expected dialog \"" + *step.Dialog + "\", found \"" + topDialogName() + "\"");
+                if (step.Phase && PhaseName && *step.Phase != PhaseName())
+                    fail("expected play phase \"" + *step.Phase + "\", found \"" + PhaseName() + "\"");
+                break;
+            case ScriptStep::Kind::Until:
+            case ScriptStep::Kind::Home:
+                presses = 0;
+                lastPress = now - HOME_PRESS_INTERVAL;
+                inStep = true;
+                break;
+            case ScriptStep::Kind::Monkey:
+                monkey.emplace(step.Seed, step.Inhuman ? Monkey::Pace::Inhuman : Monkey::Pace::Human);
+                inStep = true;
                 break;
         }
         ++next;
     }
 
+    bool matches(const ScriptStep& step) const {
+        return (!step.Panel || *step.Panel == activePanelName()) &&
+               (!step.Dialog || *step.Dialog == topDialogName()) &&
+               (!step.Phase || (PhaseName && *step.Phase == PhaseName())) &&
+               (!step.Hatching || (Hatching && *step.Hatching == Hatching()));
+    }
+
+    std::string where() const {
+        return "panel \"" + activePanelName() + "\", dialog \"" + topDialogName() + "\", phase \"" +
+               (PhaseName ? PhaseName() : "") + "\"";
+    }
+
+    static void inject(SdlWindow& window, const std::vector<MonkeyAction>& actions) {
+        using I = SdlWindow::Injected;
+        for (const MonkeyAction& a : actions) {
+            switch (a.Type) {
+                case MonkeyAction::Kind::Down:
+                    window.Inject(a.Finger ? I::FingerDown : I::MouseDown, a.X, a.Y);
+                    break;
+                case MonkeyAction::Kind::Move:
+                    window.Inject(a.Finger ? I::FingerMove : I::MouseMove, a.X, a.Y);
+                    break;
+                case MonkeyAction::Kind::Up:
+                    window.Inject(a.Finger ? I::FingerUp : I::MouseUp, a.X, a.Y);
+                    break;
+                case MonkeyAction::Kind::Back:
+                    window.Inject(I::Back);
+                    break;
+                case MonkeyAction::Kind::FocusLost:
+                    window.Inject(I::FocusLost);
+                    break;
+                case MonkeyAction::Kind::Resize:
+                    window.Resize(a.X, a.Y);
+                    break;
+            }
+        }
+    }
+
     // True once the step in progress is over.
-    bool advance(Engine& engine, double now) {
+    bool advance(Engine& engine, SdlWindow& window, double now) {
         const ScriptStep& step = script.Steps[next - 1];
         const double elapsed = now - stepStart;
         switch (step.Type) {
@@ -276,22 +372,67 @@ private:
                 engine.PushInput(f < 1 ? InputEvent::Move(at) : InputEvent::Up(at));
                 return f >= 1;
             }
+            case ScriptStep::Kind::Until:
+                if (matches(step)) return true;
+                if (elapsed >= step.Seconds)
+                    fail("until: not reached in " + std::to_string(step.Seconds) + " s (" + where() + ")");
+                return false;
+            case ScriptStep::Kind::Home:
+                if (activePanelName() == "MainPanel" && topDialogName().empty()) return true;
+                if (now - lastPress < HOME_PRESS_INTERVAL - 1e-9) return false;
+                if (presses >= step.Presses) {
+                    fail("stuck: not back on the main menu after " + std::to_string(presses) +
+                         " back presses (" + where() + ")");
+                    return false;
+                }
+                engine.PushInput(InputEvent::KeyPress(Key::Escape));
+                ++presses;
+                lastPress = now;
+                return false;
+            case ScriptStep::Kind::Monkey: {
+                if (elapsed >= step.Seconds - 1e-9) {
+                    inject(window, monkey->Release());
+                    std::printf("{\"monkey\":{\"seed\":%llu,\"gestures\":%d,\"quits_swallowed\":%d}}\n",
+                                static_cast<unsigned long long>(step.Seed), monkey->Gestures(),
+                                quitsSwallowed);
+                    monkey.reset();
+                    return true;
+                }
+                int w = 0, h = 0;
+                window.GetWindowSize(w, h);
+                inject(window, monkey->Frame(DT, w, h, true));
+                return false;
+            }
             default:
                 return true;
         }
     }
 
+public:
+    void NoteSwallowedQuit() { ++quitsSwallowed; }
+
+private:
     void report(double now) {
-        static const char* NAMES[] = {"wait", "tap", "drag", "back", "screenshot", "expect", "bot"};
+        static const char* NAMES[] = {"wait",   "tap", "drag",  "back", "screenshot",
+                                      "expect", "bot", "until", "home", "monkey"};
         const ScriptStep& step = script.Steps[next - 1];
-        std::printf("{\"step\":%zu,\"action\":\"%s\",\"time\":%.3f,\"panel\":\"%s\",\"dialog\":\"%s\"}\n",
+        std::printf("{\"step\":%zu,\"action\":\"%s\",\"time\":%.3f,\"panel\":\"%s\",\"dialog\":\"%s\"",
                     next - 1, NAMES[static_cast<int>(step.Type)], now, activePanelName().c_str(),
                     topDialogName().c_str());
+        // Only a run on the wall clock measures the process; a fixed-step run's lines must repeat
+        // exactly for the same script and seed.
+        if (Realtime)
+            std::printf(",\"cpu_s\":%.3f,\"rss_mib\":%.1f", ProcessStats::CpuSeconds(),
+                        ProcessStats::ResidentMiB());
+        std::printf("}\n");
         std::fflush(stdout);
     }
 
     void fail(const std::string& message) {
-        std::fprintf(stderr, "hatchmath: script step %zu: %s\n", next, message.c_str());
+        // A random run is only worth its failure with the seed that repeats it.
+        const std::string seed =
+            monkey ? " (monkey seed " + std::to_string(script.Steps[next - 1].Seed) + ")" : "";
+        std::fprintf(stderr, "hatchmath: script step %zu: %s%s\n", next, message.c_str(), seed.c_str());
         status = EXIT_EXPECTATION_FAILED;
         // The rest of the script would only report on a run that already went wrong.
         next = script.Steps.size();
@@ -303,6 +444,36 @@ private:
     double stepStart = 0;
     Vec2 pointer;
     int status = 0;
+    int presses = 0;
+    double lastPress = 0;
+    std::optional<Monkey> monkey;
+    int quitsSwallowed = 0;
+};
+
+// Where start-up goes, up to the first frame on screen: one log line, so a slow start can be
+// told apart from a slow machine without a profiler.
+struct StartupClock {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point& ProcessStart() {
+        static Clock::time_point t = Clock::now();
+        return t;
+    }
+    Clock::time_point last = ProcessStart();
+    std::string parts;
+    void Mark(const char* what) {
+        const Clock::time_point now = Clock::now();
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s%s %.1f ms", parts.empty() ? "" : ", ", what,
+                      std::chrono::duration<double, std::milli>(now - last).count());
+        parts += buf;
+        last = now;
+    }
+    void Report() {
+        const double total = std::chrono::duration<double, std::milli>(Clock::now() - ProcessStart()).count();
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "; first frame %.1f ms after start", total);
+        Log::Info("Start-up: " + parts + buf);
+    }
 };
 
 CourseParam courseFor(const Options& options, Grade grade) {
@@ -332,8 +503,9 @@ int run(const Options& options) {
             return 2;
         }
         script.emplace(std::move(parsed));
+        script->Realtime = options.Realtime;
         // A script run needs no screen; an explicit driver in the environment still wins.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (!options.Realtime) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
 
     if (options.ForcedPlayTime > 0) {
@@ -342,11 +514,21 @@ int run(const Options& options) {
         ParamTable::Instance().ForcedPlayTime = options.ForcedPlayTime;
     }
 
+    StartupClock startup;
+    startup.Mark("options");
     auto window = SdlWindow::Create("HatchMath", options.Width, options.Height);
     if (!window) return 1;
+    startup.Mark("window");
     Log::Info("Renderer: " + window->RendererName());
 
-    SdlDevice device(window->NativeWindow(), [&window] { window->RequestQuit(); });
+    SdlDevice device(window->NativeWindow(), [&window, &script] {
+        if (script && script->SwallowsQuit()) {
+            script->NoteSwallowedQuit();
+            return;
+        }
+        window->RequestQuit();
+    });
+    device.OpensUrls = !script;
     // Opened before anything else runs, so a damaged file is set aside (and logged) at start-up; the
     // settings store is its only user. It never throws: a store that cannot be kept on disk lives in
     // memory for the run and has said so. Closed after every view has gone. The stored language wins;
@@ -370,12 +552,21 @@ int run(const Options& options) {
     int width = 0, height = 0;
     window->GetDrawableSize(width, height);
     Engine engine(width, height);
+    startup.Mark("store");
 
-    // Every sound is rendered once, before the first frame, so nothing waits on it during a play.
+    // Nothing audio-related stands before the first frame: the bank renders sounds as they are
+    // asked for (music on its worker), and the device opens once the first frame is on screen,
+    // when the worker also renders the effects so no tap waits for one.
     SoundBank bank;
     Mixer mixer;
     SdlAudioOutput audio;
-    audio.Start([&mixer](float* out, int frames) { mixer.Pull(out, frames); });
+    bool audioStarted = false;
+    auto startAudio = [&] {
+        if (audioStarted) return;
+        audioStarted = true;
+        audio.Start([&mixer](float* out, int frames) { mixer.Pull(out, frames); });
+        bank.WarmUp();
+    };
     SoundEffectManager::Instance().SetOutput(&mixer, &bank);
     BgmManager::Instance().SetOutput(&mixer, &bank);
 
@@ -440,6 +631,7 @@ int run(const Options& options) {
             SettingManager::Instance().SaveLastPlayedCourseAndGrade(grade, index);
         };
         SettingManager::Instance().Start();
+        startup.Mark("screens");
 
         // Reminders: timers of the user's systemd run hatchmath-cli beside this program, which
         // shows them and starts the game again on a click.
@@ -472,38 +664,111 @@ int run(const Options& options) {
         // Its own sequence, so a script's taps and waits do not shift the questions' seed.
         Random botRandom(options.Seed + 1);
         std::optional<PlayBot> bot;
-        if (script)
+        PlayWatch watch(play.Play(), engine.Root());
+        runWatch = &watch;
+        struct WatchRelease {
+            ~WatchRelease() { runWatch = nullptr; }
+        } watchRelease;
+        if (script) {
             script->OnBot = [&](const ScriptStep& step) {
                 bot.reset();
                 if (step.BotOn) bot.emplace(engine, play.Play(), botRandom, step.Accuracy, step.Seconds);
             };
-        while (window->PollEvents(engine)) {
-            if (script) {
+            script->PhaseName = [&play] { return std::string(PlayPhaseName(play.Play().Session().Phase())); };
+            script->Hatching = [&play] { return play.Play().Session().Monster.IsHatching(); };
+        }
+        const double frameInterval = window->FrameInterval();
+        bool awake = true;  // false: the last frame settled and the loop sleeps until it is needed
+        bool drawnOnce = false;
+        uint64_t shownFingerprint = 0;
+        Clock::time_point nextFrameAt = start;
+        const bool fixedSteps = script && !options.Realtime;
+        auto runTime = [&] { return seconds(Clock::now() - start); };
+        auto nextEvents = [&] {
+            if (fixedSteps) return window->PollEvents(engine);
+            if (awake) {
+                // Waiting out the frame's pace on the event queue, so a touch is taken at once.
+                const double rest = seconds(nextFrameAt - Clock::now());
+                if (rest <= 0.001) return window->PollEvents(engine);
+                if (!window->WaitEvents(engine, std::floor(rest * 1000.0) / 1000.0)) return false;
+                std::this_thread::sleep_until(
+                    std::min(nextFrameAt, Clock::now() + std::chrono::milliseconds(1)));
+                return true;
+            }
+            double timeout = engine.NextFrameDelay();
+            if (script) timeout = std::min(timeout, script->WakeIn(runTime()));
+            if (options.QuitAfter > 0)
+                timeout = std::min(timeout, std::max(0.0, options.QuitAfter - seconds(Clock::now() - start)));
+            return window->WaitEvents(engine, timeout);
+        };
+        if (script) startAudio();
+        while (nextEvents()) {
+            if (fixedSteps) {
                 // Fixed steps: the same script gives the same run, however fast the machine.
                 script->BeforeFrame(engine, *window, scriptTime);
                 if (script->Done()) break;
                 if (bot) bot->Step(ScriptPlayer::DT);
                 engine.Tick(static_cast<float>(ScriptPlayer::DT));
                 scriptTime += ScriptPlayer::DT;
+                script->AfterFrame(watch, ScriptPlayer::DT);
+                if (script->Status() == ScriptPlayer::EXIT_EXPECTATION_FAILED) break;
                 continue;
             }
             const Clock::time_point now = Clock::now();
-            const double dt = std::min(seconds(now - last), MAX_FRAME_DT);
+            const double elapsed = seconds(now - last);
             last = now;
+            double dt = std::min(elapsed, MAX_FRAME_DT);
+            if (!awake) {
+                // Back from sleep: what woke it starts as on any frame (one refresh of motion), and
+                // the time slept only counts down the delayed calls.
+                dt = std::min(elapsed, frameInterval);
+                engine.AdvanceIdle(elapsed - dt);
+                nextFrameAt = now;
+            }
+            if (script) {
+                script->BeforeFrame(engine, *window, seconds(now - start));
+                if (script->Done()) break;
+                if (bot) bot->Step(dt);
+            }
             engine.Tick(static_cast<float>(dt));
-            window->DrawAndPresent(engine);
-
-            const double frameSeconds = seconds(Clock::now() - now);
-            if (frameSeconds < MIN_FRAME_SECONDS)
-                std::this_thread::sleep_for(std::chrono::duration<double>(MIN_FRAME_SECONDS - frameSeconds));
+            if (script) {
+                script->AfterFrame(watch, dt);
+                if (script->Status() == ScriptPlayer::EXIT_EXPECTATION_FAILED) break;
+            }
+            if (!drawnOnce) startup.Mark("first tick");
+            const uint64_t fingerprint = engine.GetRenderList().Fingerprint();
+            const bool redraw = window->TakeRedrawRequest() || !drawnOnce || fingerprint != shownFingerprint;
+            if (redraw) {
+                window->DrawAndPresent(engine);
+                shownFingerprint = fingerprint;
+                if (!drawnOnce) {
+                    startup.Mark("first draw");
+                    startup.Report();
+                }
+                drawnOnce = true;
+                startAudio();
+            }
+            // A changed picture gets one more frame to show that it has settled.
+            awake = redraw || engine.NextFrameDelay() <= 0.0 ||
+                    (script && (bot || script->WakeIn(seconds(now - start)) <= 0.0));
             if (options.QuitAfter > 0 && seconds(now - start) >= options.QuitAfter) device.Quit();
+            if (!awake) continue;
+            // Presenting need not wait for the display (no vsync under some drivers): keep the pace,
+            // a slower one while only idle motion runs.
+            const double pace =
+                engine.OnlyIdleMotion() ? std::max(frameInterval, Engine::IDLE_FRAME_SECONDS) : frameInterval;
+            nextFrameAt = std::max(nextFrameAt, now) +
+                          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pace));
+            if (Clock::now() - nextFrameAt > std::chrono::duration<double>(pace))
+                nextFrameAt = Clock::now();  // far behind (a slow frame): do not rush to catch up
         }
         // Closing the window sends the game to the background for good.
         toBackground(true);
         window->OnBackgroundChanged = nullptr;
         if (script) {
             std::printf("{\"end\":%s,\"time\":%.3f,\"panel\":\"%s\"}\n",
-                        script->Done() ? "\"steps\"" : "\"quit\"", scriptTime, activePanelName().c_str());
+                        script->Done() ? "\"steps\"" : "\"quit\"", fixedSteps ? scriptTime : runTime(),
+                        activePanelName().c_str());
             status = script->Status();
         }
     } catch (const DataError& e) {
@@ -527,6 +792,7 @@ int run(const Options& options) {
 }  // namespace hm
 
 int main(int argc, char** argv) {
+    hm::StartupClock::ProcessStart();
     hm::Options options;
     const std::string problem = hm::parseOptions(argc, argv, options);
     if (problem == "help") {

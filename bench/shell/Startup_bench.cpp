@@ -1,6 +1,6 @@
 // Start-up of the shell against a bare window on the same renderer, measured in the same run:
-//   first_frame_ratio   the curtain's first frame (sounds rendered, menu built) / a bare window's first frame
-//   menu_ready_ratio    up to the frame where the menu is built and drawn behind the curtain, with the
+//   first_frame_ratio   the curtain's first frame (menu built; sounds render later) / a bare window's first
+//   frame menu_ready_ratio    up to the frame where the menu is built and drawn behind the curtain, with the
 //                       curtain's frames computed as fast as they go (its designed hold left out)
 //   interactive_ratio   up to the frame where the curtain lets touches through, in real time (the
 //                       designed 0.7 s hold included)
@@ -76,10 +76,9 @@ std::vector<double> inChild(Fn fn) {
 
 // Draws and waits for the GPU, so a frame's time includes its drawing.
 void drawAndFinish(SdlWindow& window, const Engine& engine) {
-    window.DrawAndPresent(engine);
     std::vector<uint8_t> rgb;
     int w = 0, h = 0;
-    window.Backend().ReadPixelsRGB(rgb, w, h);
+    window.DrawAndCapture(engine, rgb, w, h);
     benchmark::DoNotOptimize(rgb.data());
 }
 
@@ -109,7 +108,7 @@ ShellTimes shellStartup(bool realTime) {
     window->GetDrawableSize(w, h);
     Engine engine(w, h);
     const Clock::time_point soundsStart = Clock::now();
-    SoundBank bank;  // the game renders every sound before its first frame
+    SoundBank bank;  // as the game makes it: nothing is rendered until a sound is asked for
     times.Sounds = seconds(Clock::now() - soundsStart);
     MonsterManager::Instance();
     Shell& shell = engine.Root().AddChild<Shell>(device, nullptr);

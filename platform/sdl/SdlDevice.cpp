@@ -60,6 +60,10 @@ LocalDateTime SdlDevice::Now() const {
 }
 
 bool SdlDevice::OpenUrl(const std::string& url) {
+    if (!OpensUrls) {
+        Log::Info("Open: " + url + " (left closed in a scripted run)");
+        return true;
+    }
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Error("Cannot open " + url + ": " + SDL_GetError());
     return false;

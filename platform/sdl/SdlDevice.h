@@ -27,6 +27,9 @@ public:
     void Quit() override;
     std::filesystem::path TempFolder() const override;
 
+    // Off in scripted runs: random taps on a link must not start the user's browser.
+    bool OpensUrls = true;
+
     // "ja…" as the first preferred locale means Japanese; anything else, or none, English.
     static std::string LanguageFromLocale(const char* language);
     // A reported density outside what screens have (broken drivers report 0 or absurd values) is replaced.

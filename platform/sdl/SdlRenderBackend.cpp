@@ -15,12 +15,24 @@ static_assert(sizeof(SDL_Color) == 4 && offsetof(Vertex, G) == offsetof(Vertex, 
               "vertex colour must lay out as SDL_Color so vertices go to SDL without copying");
 
 SDL_BlendMode sdlBlend(BlendMode mode) {
-    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    switch (mode) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Premultiplied: {
+            static const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+            return premultiplied;
+        }
+        case BlendMode::Alpha:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
 }
 
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* r) : renderer(r) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* r, FrameTarget t) : renderer(r), target(t) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, up] : textures) SDL_DestroyTexture(up.Tex);
@@ -43,6 +55,7 @@ bool SdlRenderBackend::ensureFrame(int width, int height) {
 }
 
 SDL_Texture* SdlRenderBackend::textureFor(const Texture& tex) {
+    if (tex.Source) return keptTextureFor(tex);
     auto it = textures.find(tex.Id);
     if (it != textures.end() && it->second.Version == tex.Version && it->second.Width == tex.Width &&
         it->second.Height == tex.Height) {
@@ -79,6 +92,70 @@ SDL_Texture* SdlRenderBackend::textureFor(const Texture& tex) {
     return up.Tex;
 }
 
+SDL_Texture* SdlRenderBackend::keptTextureFor(const Texture& tex) {
+    auto it = textures.find(tex.Id);
+    if (it == textures.end() || !it->second.Target || it->second.Version != tex.Version) return nullptr;
+    it->second.LastUsed = frameNumber;
+    return it->second.Tex;
+}
+
+void SdlRenderBackend::drawKeptTextures(const RenderList& list) {
+    if (keptUnsupported) return;
+    // SDL reports the current target's size as the output's: the frame must find its own target.
+    SDL_Texture* const previous = SDL_GetRenderTarget(renderer);
+    struct Restore {
+        SDL_Renderer* R;
+        SDL_Texture* T;
+        ~Restore() {
+            if (SDL_GetRenderTarget(R) != T) SDL_SetRenderTarget(R, T);
+        }
+    } restore{renderer, previous};
+    for (const RenderBatch& batch : list.Batches()) {
+        const Texture* tex = batch.Tex;
+        if (!tex || !tex->Source || tex->Width <= 0 || tex->Height <= 0) continue;
+        Uploaded& up = textures[tex->Id];
+        up.LastUsed = frameNumber;
+        if (up.Tex && up.Target && up.Version == tex->Version && up.Width == tex->Width &&
+            up.Height == tex->Height)
+            continue;
+        if (up.Tex && (up.Width != tex->Width || up.Height != tex->Height || !up.Target)) {
+            SDL_DestroyTexture(up.Tex);
+            up.Tex = nullptr;
+        }
+        if (!up.Tex) {
+            up.Tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, tex->Width,
+                                       tex->Height);
+            // Texels land on pixel centres, so sampling them must not mix neighbours.
+            if (up.Tex) SDL_SetTextureScaleMode(up.Tex, SDL_ScaleModeNearest);
+            if (!up.Tex || SDL_SetTextureBlendMode(up.Tex, sdlBlend(BlendMode::Premultiplied)) != 0) {
+                Log::Info(std::string("Kept drawings are drawn directly: ") + SDL_GetError());
+                if (up.Tex) SDL_DestroyTexture(up.Tex);
+                textures.erase(tex->Id);
+                keptUnsupported = true;
+                return;
+            }
+            up.Target = true;
+            up.Width = tex->Width;
+            up.Height = tex->Height;
+        }
+        SDL_SetRenderTarget(renderer, up.Tex);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        drawBatches(*tex->Source, 0, 0);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        up.Version = tex->Version;
+        ++keptRenders;
+    }
+}
+
+void SdlRenderBackend::ForgetFrame() {
+    frameDrawn = false;
+    // Kept drawings live in render targets too, which the same reset empties.
+    for (auto& [id, up] : textures)
+        if (up.Target) up.Width = 0;  // made and drawn again on next use
+}
+
 void SdlRenderBackend::ForgetTextures() {
     for (auto& [id, up] : textures) SDL_DestroyTexture(up.Tex);
     textures.clear();
@@ -101,50 +178,89 @@ void SdlRenderBackend::releaseIdleTextures() {
 
 void SdlRenderBackend::Draw(const RenderList& list) {
     ++frameNumber;
+    lastList = &list;
+    for (uint32_t id : Texture::TakeRetired()) {
+        auto it = textures.find(id);
+        if (it == textures.end()) continue;
+        SDL_DestroyTexture(it->second.Tex);
+        textures.erase(it);
+    }
+    // Before the frame's own target is set: each kept drawing that changed needs the target once.
+    drawKeptTextures(list);
     int width = 0, height = 0;
     GetOutputSize(width, height);
-    if (width <= 0 || height <= 0 || !ensureFrame(width, height)) return;
-
-    SDL_SetRenderTarget(renderer, frame);
+    if (width <= 0 || height <= 0) return;
+    if (target == FrameTarget::Texture) {
+        if (!ensureFrame(width, height)) return;
+        SDL_SetRenderTarget(renderer, frame);
+    } else {
+        SDL_SetRenderTarget(renderer, nullptr);
+        frameWidth = width;
+        frameHeight = height;
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, list.ClearR, list.ClearG, list.ClearB, list.ClearA);
     SDL_RenderClear(renderer);
+    drawBatches(list, 0, 0);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    frameDrawn = true;
+    releaseIdleTextures();
+}
 
+void SdlRenderBackend::drawBatches(const RenderList& list, float dx, float dy) {
     const std::vector<Vertex>& vertices = list.Vertices();
     const std::vector<uint32_t>& indices = list.Indices();
     for (const RenderBatch& batch : list.Batches()) {
         if (batch.IndexCount == 0 || batch.FirstIndex + batch.IndexCount > indices.size()) continue;
+        const uint32_t* first = indices.data() + batch.FirstIndex;
+        const auto [lo, hi] = std::minmax_element(first, first + batch.IndexCount);
+        if (*hi >= vertices.size()) continue;
         SDL_Texture* tex = batch.Tex ? textureFor(*batch.Tex) : nullptr;
-        if (batch.Tex && !tex) continue;
+        if (batch.Tex && !tex) {
+            // A kept drawing the renderer cannot keep: its list goes into the frame where the quad
+            // would have shown it.
+            if (batch.Tex->Source && batch.Tex->Source != &list)
+                drawBatches(*batch.Tex->Source, dx + vertices[*lo].X, dy + vertices[*lo].Y);
+            continue;
+        }
         const SDL_BlendMode blend = sdlBlend(batch.Blend);
         if (tex) SDL_SetTextureBlendMode(tex, blend);
         SDL_SetRenderDrawBlendMode(renderer, blend);  // what SDL uses for untextured geometry
         if (batch.Clip.Enabled()) {
-            const SDL_Rect clip{batch.Clip.X, batch.Clip.Y, batch.Clip.W, batch.Clip.H};
+            const SDL_Rect clip{batch.Clip.X + static_cast<int>(dx), batch.Clip.Y + static_cast<int>(dy),
+                                batch.Clip.W, batch.Clip.H};
             SDL_RenderSetClipRect(renderer, &clip);
         } else {
             SDL_RenderSetClipRect(renderer, nullptr);
         }
 
         // Hand SDL only the batch's own vertex range, so the cost of a batch is its own size.
-        const uint32_t* first = indices.data() + batch.FirstIndex;
-        const auto [lo, hi] = std::minmax_element(first, first + batch.IndexCount);
-        if (*hi >= vertices.size()) continue;
         rebased.assign(first, first + batch.IndexCount);
         for (uint32_t& i : rebased) i -= *lo;
         const Vertex* v = vertices.data() + *lo;
+        const int count = static_cast<int>(*hi - *lo + 1);
+        if (dx != 0 || dy != 0) {
+            moved.assign(v, v + count);
+            for (Vertex& m : moved) {
+                m.X += dx;
+                m.Y += dy;
+            }
+            v = moved.data();
+        }
         const int stride = static_cast<int>(sizeof(Vertex));
         if (SDL_RenderGeometryRaw(renderer, tex, &v->X, stride, reinterpret_cast<const SDL_Color*>(&v->R),
-                                  stride, tex ? &v->U : nullptr, stride, static_cast<int>(*hi - *lo + 1),
-                                  rebased.data(), static_cast<int>(rebased.size()), 4) != 0)
+                                  stride, tex ? &v->U : nullptr, stride, count, rebased.data(),
+                                  static_cast<int>(rebased.size()), 4) != 0)
             Log::Error(std::string("Drawing a batch failed: ") + SDL_GetError());
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    frameDrawn = true;
-    releaseIdleTextures();
 }
 
 void SdlRenderBackend::Present() {
+    if (target == FrameTarget::Window) {
+        SDL_RenderPresent(renderer);
+        frameDrawn = false;  // the back buffer is undefined after the swap
+        return;
+    }
     SDL_SetRenderTarget(renderer, nullptr);
     if (frame && frameDrawn) {
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
@@ -154,9 +270,10 @@ void SdlRenderBackend::Present() {
 }
 
 bool SdlRenderBackend::ReadPixelsRGB(std::vector<uint8_t>& rgb, int& width, int& height) {
-    if (!frame || !frameDrawn) return false;
+    if (target == FrameTarget::Window && !frameDrawn && lastList) Draw(*lastList);
+    if (!frameDrawn || (target == FrameTarget::Texture && !frame)) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, frame);
+    SDL_SetRenderTarget(renderer, target == FrameTarget::Texture ? frame : nullptr);
     rgb.resize(static_cast<size_t>(frameWidth) * static_cast<size_t>(frameHeight) * 3);
     const bool ok =
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), frameWidth * 3) == 0;

@@ -1,7 +1,13 @@
 #pragma once
-// Replays a RenderList with SDL_RenderGeometry. Every frame is drawn into a texture the size of the
-// output and then copied to the window, so the last frame can be read back at any time (screenshots,
-// sharing, tests) and the same code serves a real window and the headless offscreen target.
+// Replays a RenderList with SDL_RenderGeometry, in one of two ways:
+//   FrameTarget::Window   straight into the window's back buffer. The game window draws this way: a
+//                         full-size copy per frame costs as much again as a light frame on a software
+//                         GL. Reading the frame back after Present (sharing a picture) draws the
+//                         last list again into the back buffer, since its content is undefined
+//                         after the swap; the list must still be alive (the engine's own is).
+//   FrameTarget::Texture  into a texture the size of the output, copied to the screen on Present,
+//                         so the last frame can be read back at any time: the headless renderer's
+//                         offscreen target, whose whole purpose is reading frames back.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -18,8 +24,10 @@ public:
     // Textures an engine has not drawn for this many frames are released (they come back on next use).
     static constexpr uint64_t TEXTURE_IDLE_FRAMES = 600;
 
+    enum class FrameTarget { Window, Texture };
+
     // `renderer` is not owned and must outlive the backend.
-    explicit SdlRenderBackend(SDL_Renderer* renderer);
+    explicit SdlRenderBackend(SDL_Renderer* renderer, FrameTarget target = FrameTarget::Texture);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -32,10 +40,12 @@ public:
     // The GPU lost its textures (SDL_RENDER_DEVICE_RESET) or the frame target (SDL_RENDER_TARGETS_RESET):
     // everything is uploaded again on the next Draw.
     void ForgetTextures();
-    void ForgetFrame() { frameDrawn = false; }
+    void ForgetFrame();
 
     size_t UploadedTextureCount() const { return textures.size(); }
     uint64_t TextureUploads() const { return uploads; }
+    // Kept drawings (textures drawn from a list) drawn into their texture so far.
+    uint64_t KeptDrawingRenders() const { return keptRenders; }
 
 private:
     struct Uploaded {
@@ -43,17 +53,30 @@ private:
         uint32_t Version = 0;
         int Width = 0, Height = 0;
         uint64_t LastUsed = 0;
+        bool Target = false;  // drawn from the texture's Source list
     };
     SDL_Texture* textureFor(const Texture& tex);
+    // Draws the lists of the kept drawings this frame shows into their textures, where changed.
+    void drawKeptTextures(const RenderList& list);
+    SDL_Texture* keptTextureFor(const Texture& tex);
+    // The batches of `list`, moved by (dx, dy) pixels, onto the current target.
+    void drawBatches(const RenderList& list, float dx, float dy);
     bool ensureFrame(int width, int height);
     void releaseIdleTextures();
 
     SDL_Renderer* renderer;
+    FrameTarget target;
+    const RenderList* lastList = nullptr;
     SDL_Texture* frame = nullptr;
     int frameWidth = 0, frameHeight = 0;
     bool frameDrawn = false;
     std::unordered_map<uint32_t, Uploaded> textures;
     std::vector<uint32_t> rebased;  // scratch: a batch's indices relative to its first vertex
+    std::vector<Vertex> moved;      // scratch: a batch's vertices drawn away from where they were made
+    // The renderer has no premultiplied blending (SDL's software renderer): kept drawings are then
+    // drawn into the frame directly.
+    bool keptUnsupported = false;
+    uint64_t keptRenders = 0;
     uint64_t frameNumber = 0;
     uint64_t uploads = 0;
 };

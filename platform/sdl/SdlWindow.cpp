@@ -1,8 +1,11 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <SDL.h>
+
+#include <cmath>
 
 #include "core/Log.h"
 #include "engine/Engine.h"
@@ -80,7 +83,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(self->renderer, &info);
     self->rendererName = info.name ? info.name : "";
-    self->backend = std::make_unique<SdlRenderBackend>(self->renderer);
+    self->backend = std::make_unique<SdlRenderBackend>(self->renderer, SdlRenderBackend::FrameTarget::Window);
     SDL_StopTextInput();  // on only while a text entry has the focus
     return self;
 }
@@ -106,33 +109,77 @@ void SdlWindow::updateSizes(Engine& engine) {
         engine.SetTargetSize(dw, dh);
 }
 
+void SdlWindow::handle(const SDL_Event& e, Engine& engine) {
+    if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) quitRequested = true;
+    if (e.type == SDL_WINDOWEVENT || e.type == SDL_APP_DIDENTERBACKGROUND ||
+        e.type == SDL_APP_DIDENTERFOREGROUND) {
+        const Uint8 w = e.type == SDL_WINDOWEVENT ? e.window.event : 0;
+        std::optional<bool> hidden;
+        if (w == SDL_WINDOWEVENT_HIDDEN || w == SDL_WINDOWEVENT_MINIMIZED ||
+            e.type == SDL_APP_DIDENTERBACKGROUND)
+            hidden = true;
+        if (w == SDL_WINDOWEVENT_SHOWN || w == SDL_WINDOWEVENT_RESTORED || w == SDL_WINDOWEVENT_MAXIMIZED ||
+            e.type == SDL_APP_DIDENTERFOREGROUND)
+            hidden = false;
+        if (hidden && *hidden != inBackground) {
+            inBackground = *hidden;
+            if (OnBackgroundChanged) OnBackgroundChanged(inBackground);
+        }
+    }
+    if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSizes(engine);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            redrawRequested = true;
+    }
+    if (e.type == SDL_RENDER_DEVICE_RESET) {
+        backend->ForgetTextures();
+        redrawRequested = true;
+    }
+    if (e.type == SDL_RENDER_TARGETS_RESET) {
+        backend->ForgetFrame();
+        redrawRequested = true;
+    }
+    pending.clear();
+    input.Translate(e, engine, pending);
+    for (const InputEvent& ev : pending) engine.PushInput(ev);
+}
+
 bool SdlWindow::PollEvents(Engine& engine) {
     updateSizes(engine);
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) quitRequested = true;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSizes(engine);
-        if (e.type == SDL_WINDOWEVENT || e.type == SDL_APP_DIDENTERBACKGROUND ||
-            e.type == SDL_APP_DIDENTERFOREGROUND) {
-            const Uint8 w = e.type == SDL_WINDOWEVENT ? e.window.event : 0;
-            std::optional<bool> hidden;
-            if (w == SDL_WINDOWEVENT_HIDDEN || w == SDL_WINDOWEVENT_MINIMIZED ||
-                e.type == SDL_APP_DIDENTERBACKGROUND)
-                hidden = true;
-            if (w == SDL_WINDOWEVENT_SHOWN || w == SDL_WINDOWEVENT_RESTORED ||
-                w == SDL_WINDOWEVENT_MAXIMIZED || e.type == SDL_APP_DIDENTERFOREGROUND)
-                hidden = false;
-            if (hidden && *hidden != inBackground) {
-                inBackground = *hidden;
-                if (OnBackgroundChanged) OnBackgroundChanged(inBackground);
-            }
-        }
-        if (e.type == SDL_RENDER_DEVICE_RESET) backend->ForgetTextures();
-        if (e.type == SDL_RENDER_TARGETS_RESET) backend->ForgetFrame();
-        pending.clear();
-        input.Translate(e, engine, pending);
-        for (const InputEvent& ev : pending) engine.PushInput(ev);
-    }
+    while (SDL_PollEvent(&e)) handle(e, engine);
+    return afterEvents(engine);
+}
+
+bool SdlWindow::WaitEvents(Engine& engine, double timeoutSeconds) {
+    if (quitRequested) return false;
+    SDL_Event e;
+    bool got = false;
+    if (!(timeoutSeconds < 1e9))
+        got = SDL_WaitEvent(&e) != 0;
+    else if (timeoutSeconds > 0)
+        // Rounded up: waking a millisecond early would only mean a second wait.
+        got = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(timeoutSeconds * 1000.0))) != 0;
+    if (got) handle(e, engine);
+    return PollEvents(engine);
+}
+
+bool SdlWindow::TakeRedrawRequest() {
+    const bool r = redrawRequested;
+    redrawRequested = false;
+    return r;
+}
+
+double SdlWindow::FrameInterval() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 30)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60.0;
+}
+
+bool SdlWindow::afterEvents(Engine& engine) {
     const bool wantsText = engine.WantsTextInput();
     if (wantsText != textInputOn) {
         if (wantsText)
@@ -144,9 +191,90 @@ bool SdlWindow::PollEvents(Engine& engine) {
     return !quitRequested;
 }
 
+void SdlWindow::Inject(Injected what, int x, int y) {
+    SDL_Event e{};
+    const Uint32 windowId = SDL_GetWindowID(window);
+    int ww = 1, wh = 1;
+    GetWindowSize(ww, wh);
+    auto fingerEvent = [&](Uint32 type) {
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 1;
+        e.tfinger.x = static_cast<float>(x) / static_cast<float>(std::max(ww, 1));
+        e.tfinger.y = static_cast<float>(y) / static_cast<float>(std::max(wh, 1));
+        e.tfinger.pressure = 1.0f;
+        e.tfinger.windowID = windowId;
+    };
+    switch (what) {
+        case Injected::MouseDown:
+        case Injected::MouseUp:
+            e.type = what == Injected::MouseDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.windowID = windowId;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = what == Injected::MouseDown ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+            break;
+        case Injected::MouseMove:
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = windowId;
+            e.motion.x = x;
+            e.motion.y = y;
+            break;
+        case Injected::FingerDown:
+            fingerEvent(SDL_FINGERDOWN);
+            break;
+        case Injected::FingerMove:
+            fingerEvent(SDL_FINGERMOTION);
+            break;
+        case Injected::FingerUp:
+            fingerEvent(SDL_FINGERUP);
+            break;
+        case Injected::Back:
+            e.type = SDL_KEYDOWN;
+            e.key.windowID = windowId;
+            e.key.state = SDL_PRESSED;
+            e.key.keysym.sym = SDLK_ESCAPE;
+            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            SDL_PushEvent(&e);
+            e.type = SDL_KEYUP;
+            e.key.state = SDL_RELEASED;
+            break;
+        case Injected::FocusLost:
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = windowId;
+            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            break;
+    }
+    SDL_PushEvent(&e);
+}
+
+void SdlWindow::Resize(int width, int height) {
+    SDL_SetWindowSize(window, std::max(width, MIN_WIDTH), std::max(height, MIN_HEIGHT));
+    // Not every video driver reports its own resize; the loop reads the size from the window anyway.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    SDL_GetWindowSize(window, &e.window.data1, &e.window.data2);
+    SDL_PushEvent(&e);
+}
+
+void SdlWindow::GetWindowSize(int& width, int& height) const {
+    SDL_GetWindowSize(window, &width, &height);
+}
+
 void SdlWindow::DrawAndPresent(const Engine& engine) {
     backend->Draw(engine.GetRenderList());
     backend->Present();
+}
+
+bool SdlWindow::DrawAndCapture(const Engine& engine, std::vector<uint8_t>& rgb, int& width, int& height) {
+    backend->Draw(engine.GetRenderList());
+    const bool ok = backend->ReadPixelsRGB(rgb, width, height);
+    backend->Present();
+    return ok;
 }
 
 }  // namespace hm

@@ -11,6 +11,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace hm {
 
@@ -39,17 +40,38 @@ public:
     // Handles every pending event: input goes to the engine, a resize updates its target size, and
     // text input follows Engine::WantsTextInput. False once the user or RequestQuit asked to quit.
     bool PollEvents(Engine& engine);
+    // The same, after sleeping until an event comes or `timeoutSeconds` pass (infinity: no limit).
+    bool WaitEvents(Engine& engine, double timeoutSeconds);
     void RequestQuit() { quitRequested = true; }
+    // True once after the window system lost or resized what was shown (exposed, resized,
+    // restored, a lost device): the loop must draw again even if nothing in the game changed.
+    bool TakeRedrawRequest();
+    // Seconds between the display's refreshes (1/60 when the display does not say): the pace
+    // of a moving screen when presenting does not wait for the display.
+    double FrameInterval() const;
     // Runs with true when the window goes out of sight (hidden, minimised, the app sent to the
     // background) and with false when it is back; once per change, from PollEvents.
     std::function<void(bool)> OnBackgroundChanged;
 
+    // Input put on SDL's own queue, so the next PollEvents takes it exactly as it takes a person's:
+    // the script runner's random tester drives the game through this. Points are in window
+    // coordinates; a finger is one touch, a focus loss drops whatever is held.
+    enum class Injected { MouseDown, MouseMove, MouseUp, FingerDown, FingerMove, FingerUp, Back, FocusLost };
+    void Inject(Injected what, int x = 0, int y = 0);
+    // Changes the window's size as a user dragging its border would (clamped to the minimum).
+    void Resize(int width, int height);
+    void GetWindowSize(int& width, int& height) const;
+
     // Draws the engine's current render list and shows it.
     void DrawAndPresent(const Engine& engine);
+    // Draws, reads the frame back as RGB8 rows and shows it; false when it cannot be read.
+    bool DrawAndCapture(const Engine& engine, std::vector<uint8_t>& rgb, int& width, int& height);
 
 private:
     SdlWindow() = default;
     void updateSizes(Engine& engine);
+    void handle(const SDL_Event& e, Engine& engine);
+    bool afterEvents(Engine& engine);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -59,6 +81,7 @@ private:
     std::string rendererName;
     bool quitRequested = false;
     bool textInputOn = false;
+    bool redrawRequested = true;
     bool inBackground = false;
 };
 

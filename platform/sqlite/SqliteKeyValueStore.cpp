@@ -63,6 +63,52 @@ std::string allRows(sqlite3* db, const char* sql, int& code, std::string& error,
     return result;
 }
 
+// A page-for-page copy keeps the file's header, and a header that asks for a newer writer than this
+// SQLite (its write version above 2) makes the copy read-only too: the run could then not keep
+// anything it writes even in memory. Such a copy hands its rows to a fresh memory store instead.
+bool canWrite(sqlite3* db) {
+    if (sqlite3_exec(db, "SAVEPOINT probe; CREATE TABLE probe (x); ROLLBACK TO probe; RELEASE probe", nullptr,
+                     nullptr, nullptr) == SQLITE_OK)
+        return true;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+// A fresh memory store holding every row of `from`'s kv table; nullptr when that cannot be read.
+sqlite3* rowsToFreshMemory(sqlite3* from, std::string& error) {
+    sqlite3* fresh = nullptr;
+    if (sqlite3_open_v2(":memory:", &fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_exec(fresh, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = "no memory";
+        sqlite3_close_v2(fresh);
+        return nullptr;
+    }
+    sqlite3_stmt* read = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    int code = sqlite3_prepare_v2(from, "SELECT key, value FROM kv", -1, &read, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_prepare_v2(fresh, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1,
+                                  &insert, nullptr);
+    bool insertFailed = false;
+    while (code == SQLITE_OK && (code = sqlite3_step(read)) == SQLITE_ROW) {
+        sqlite3_bind_value(insert, 1, sqlite3_column_value(read, 0));
+        sqlite3_bind_value(insert, 2, sqlite3_column_value(read, 1));
+        insertFailed = sqlite3_step(insert) != SQLITE_DONE;
+        code = insertFailed ? SQLITE_ERROR : SQLITE_OK;
+        sqlite3_reset(insert);
+    }
+    if (code != SQLITE_DONE) error = sqlite3_errmsg(insertFailed ? fresh : from);
+    sqlite3_finalize(read);
+    sqlite3_finalize(insert);
+    if (code != SQLITE_DONE) {
+        sqlite3_close_v2(fresh);
+        return nullptr;
+    }
+    return fresh;
+}
+
 // SQLite's URI form of a path, so the file can be opened read-only even where its journal files
 // cannot be made.
 std::string fileUri(const std::string& path, const char* query) {
@@ -337,10 +383,19 @@ void SqliteKeyValueStore::openMemory(bool copy, std::string& copyError) {
             const std::string columns =
                 check == SQLITE_OK ? allRows(memory, "SELECT name FROM pragma_table_info('kv')", check, error)
                                    : "";
-            if (sound == "ok" && columns == "key; value") return true;
-            copyError = check != SQLITE_OK ? error
-                        : sound != "ok"    ? "integrity check: " + sound
-                                           : "no kv table";
+            if (sound == "ok" && columns == "key; value") {
+                if (canWrite(memory)) return true;
+                if (sqlite3* fresh = rowsToFreshMemory(memory, copyError)) {
+                    sqlite3_close_v2(memory);
+                    memory = fresh;
+                    sqlite3_extended_result_codes(memory, 1);
+                    return true;
+                }
+            } else {
+                copyError = check != SQLITE_OK ? error
+                            : sound != "ok"    ? "integrity check: " + sound
+                                               : "no kv table";
+            }
         } else {
             copyError = sqlite3_errstr(code);
         }

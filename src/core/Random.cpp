@@ -30,6 +30,7 @@ void Random::Seed(uint64_t seed) {
 // xoshiro256**: fast, small state, and identical on every platform, unlike std::mt19937's
 // distributions whose results differ between standard libraries.
 uint64_t Random::next() {
+    ++draws;
     const uint64_t result = rotl(state[1] * 5, 7) * 9;
     const uint64_t t = state[1] << 17;
     state[2] ^= state[0];

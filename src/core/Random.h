@@ -32,9 +32,13 @@ public:
     // tool seeds it.
     static Random& Shared();
 
+    // Numbers drawn since construction: how often a routine redrew shows in the count of one question.
+    uint64_t Draws() const { return draws; }
+
 private:
     uint64_t next();
     uint64_t state[4];
+    uint64_t draws = 0;
 };
 
 }  // namespace hm

@@ -90,6 +90,7 @@ void Animator::AddExitTransition(const std::string& from, const std::string& to)
 
 void Animator::SetTrigger(const std::string& trigger) {
     triggers[trigger] = true;
+    if (View* v = owner.Get()) v->KeepAnimating();  // its transition is taken on the next Update
 }
 void Animator::ResetTrigger(const std::string& trigger) {
     triggers[trigger] = false;
@@ -100,6 +101,17 @@ bool Animator::IsTriggerSet(const std::string& trigger) const {
 }
 void Animator::SetBool(const std::string& name, bool value) {
     bools[name] = value;
+    if (View* v = owner.Get()) v->KeepAnimating();
+}
+
+bool Animator::IsLooping() const {
+    const AnimationClip* clip = FindState(current);
+    return clip && clip->Loop;
+}
+
+bool Animator::IsMoving() const {
+    if (current.empty()) return !defaultState.empty() && HasState(defaultState);
+    return !endReported && Speed != 0.0f;
 }
 bool Animator::GetBool(const std::string& name) const {
     auto it = bools.find(name);

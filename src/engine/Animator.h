@@ -45,6 +45,10 @@ public:
     bool IsInState(const std::string& state) const { return current == state; }
     float StateTime() const { return time; }
     bool HasEnded() const { return endReported; }  // the current non-looping state reached its end
+    // True while the pose changes from frame to frame: a state plays and has not ended (a looping
+    // one never ends), or the default state waits for its first Update.
+    bool IsMoving() const;
+    bool IsLooping() const;  // the current state loops (endless idle motion)
 
     // "*" as `from` means any state.
     void AddTriggerTransition(const std::string& from, const std::string& trigger, const std::string& to);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Log.h"
 #include "engine/Animator.h"
 #include "engine/DrawContext.h"
+#include "engine/text/Font.h"
 
 namespace hm {
 namespace {
@@ -75,11 +77,14 @@ void Engine::Update(float dt) {
     time += dt;
     ++frameCount;
 
+    frameRequested = false;
+    idleRequested = false;
     startNewViews();
     pointer.PressedThisFrame = false;
     pointer.ReleasedThisFrame = false;
     // Events queued by handlers during dispatch wait for the next frame.
     size_t n = inputQueue.size();
+    if (n > 0) frameRequested = true;
     for (size_t i = 0; i < n && !inputQueue.empty(); ++i) {
         InputEvent e = std::move(inputQueue.front());
         inputQueue.pop_front();
@@ -88,6 +93,25 @@ void Engine::Update(float dt) {
 
     runUpdates(dt);
     root->sweepDestroyed();
+    // Views made this frame start (and may begin to move) only on the next one.
+    if (!inputQueue.empty()) frameRequested = true;
+}
+
+double Engine::NextFrameDelay() const {
+    if (moving || frameRequested || idleMoving || idleRequested) return 0.0;
+    return nextInvoke;
+}
+
+void Engine::AdvanceIdle(double seconds) {
+    if (!(seconds > 0.0)) return;
+    time += seconds;
+    std::vector<Handle<View>> views;
+    gather(*root, views);
+    // Never to zero or below: a call falls due in a frame, where its order among others is kept.
+    for (auto& h : views)
+        if (View* v = h.Get())
+            for (auto& e : v->invokes)
+                e->Remaining = std::max(e->Remaining - static_cast<float>(seconds), 0.0f);
 }
 
 void Engine::startNewViews() {
@@ -137,6 +161,25 @@ void Engine::runUpdates(float dt) {
     for (auto& e : views) {
         if (View* v = check(e); v && e.Active) v->Update(dt);
     }
+    // What still moves after the passes, over the tree as it now stands (views the passes made or
+    // activated count; a view started next frame has already asked for it).
+    moving = false;
+    idleMoving = false;
+    nextInvoke = std::numeric_limits<double>::infinity();
+    std::vector<Handle<View>> after;
+    gather(*root, after);
+    for (auto& h : after) {
+        View* v = h.Get();
+        if (!v || v->destroyMarked) continue;
+        for (auto& inv : v->invokes)
+            if (!inv->Cancelled) nextInvoke = std::min(nextInvoke, static_cast<double>(inv->Remaining));
+        if (moving || !v->IsActiveInHierarchy()) continue;
+        if (!v->started) moving = true;
+        if (v->animator && v->animator->IsMoving()) (v->animator->IsLooping() ? idleMoving : moving) = true;
+        for (auto& t : v->tweens)
+            if (!t->Stopped) moving = true;
+    }
+    if (nextInvoke < 0) nextInvoke = 0;
 }
 
 // [SECTION] Draw order
@@ -223,12 +266,56 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
 
 void Engine::BuildRenderList() {
     renderList.Clear();
+    Font::NewFrame();
     renderList.SetTargetSize(targetWidth, targetHeight);
     auto items = CollectDrawOrder();
-    for (auto& item : items) {
+    for (KeptDrawing& k : keptDrawings) k.Used = false;
+    for (size_t i = 0; i < items.size();) {
+        const DrawItem& item = items[i];
+        // A faded-out view (and so its whole subtree, since alpha multiplies down) would only hand
+        // the backend triangles that cover pixels without changing them: whole-screen backdrops
+        // waiting at alpha 0 for their turn cost more fill than the visible frame.
+        if (item.Tint.A <= 0.0f) {
+            ++i;
+            continue;
+        }
+        if (drawingCacheEnabled && item.Target->CacheDrawing) {
+            i = drawCached(items, i);
+            continue;
+        }
         DrawContext ctx(renderList, item.LocalToPixels, item.Tint, item.Clip);
         item.Target->Draw(ctx);
+        ++i;
     }
+    // A view gone or hidden gives its texture back.
+    std::erase_if(keptDrawings, [](const KeptDrawing& k) { return !k.Used; });
+}
+
+size_t Engine::drawCached(const std::vector<DrawItem>& items, size_t i) {
+    View& owner = *items[i].Target;
+    auto it = std::find_if(keptDrawings.begin(), keptDrawings.end(),
+                           [&](const KeptDrawing& k) { return k.Owner == owner.GetHandleId(); });
+    if (it == keptDrawings.end()) {
+        keptDrawings.push_back({owner.GetHandleId(), std::make_unique<CachedDrawing>()});
+        it = keptDrawings.end() - 1;
+    }
+    it->Used = true;
+    RenderList& list = it->Drawing->Begin(targetWidth, targetHeight);
+    size_t j = i;
+    for (; j < items.size() && (j == i || owner.IsAncestorOf(*items[j].Target)); ++j) {
+        const DrawItem& item = items[j];
+        if (item.Tint.A <= 0.0f) continue;
+        DrawContext ctx(list, item.LocalToPixels, item.Tint, item.Clip);
+        item.Target->Draw(ctx);
+    }
+    it->Drawing->End(renderList, items[i].Clip);
+    return j;
+}
+
+const CachedDrawing* Engine::FindCachedDrawing(const View& view) const {
+    for (const KeptDrawing& k : keptDrawings)
+        if (k.Owner == view.GetHandleId()) return k.Drawing.get();
+    return nullptr;
 }
 
 // [SECTION] Input

@@ -17,12 +17,14 @@
 // uniform scale, origin top-left.
 #include <array>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Affine.h"
 #include "core/Rect.h"
 #include "core/Vec2.h"
+#include "engine/CachedDrawing.h"
 #include "engine/Camera.h"
 #include "engine/Handle.h"
 #include "engine/InputEvent.h"
@@ -76,9 +78,33 @@ public:
     void BuildRenderList();
     // The list of the last BuildRenderList.
     const RenderList& GetRenderList() const { return renderList; }
-    // Time and frames since the engine started (sum of clamped dts).
+    // Off: views with CacheDrawing draw straight into the frame like any other (a backend that
+    // cannot draw a list into a texture).
+    void SetDrawingCacheEnabled(bool enabled) { drawingCacheEnabled = enabled; }
+    // The kept drawing of a view with CacheDrawing, as of the last BuildRenderList (nullptr: none).
+    const CachedDrawing* FindCachedDrawing(const View& view) const;
+    // Time and frames since the engine started (sum of clamped dts and idle time).
     double Time() const { return time; }
     uint64_t FrameCount() const { return frameCount; }
+
+    // [SECTION] Frame demand
+    // A loop that draws only when something changes asks, after Update, how soon the next frame is
+    // needed: 0 when anything moves (input this frame, a running tween, a playing animator, a view
+    // that called RequestFrame during this Update), the time to the earliest delayed call, or
+    // infinity when the screen has settled. Views that animate from their own Update call
+    // RequestFrame each frame they move (View::KeepAnimating); whatever their motion counts on,
+    // a view that stops asking is not updated again until an event, a call or a tween wakes it.
+    void RequestFrame() { frameRequested = true; }
+    double NextFrameDelay() const;
+    // Endless idle motion (a looping wiggle, a monster's breathing) keeps the screen alive but
+    // need not run at the display's full rate: while it is all that moves, the loop may pace
+    // frames at IDLE_FRAME_SECONDS, and the motion still follows the clock.
+    static constexpr double IDLE_FRAME_SECONDS = 1.0 / 30.0;
+    void RequestIdleFrame() { idleRequested = true; }
+    bool OnlyIdleMotion() const { return !moving && !frameRequested && (idleMoving || idleRequested); }
+    // Time spent asleep without frames: delayed calls count it down (none is due before its time,
+    // since the loop sleeps no longer than NextFrameDelay) and Time() moves on.
+    void AdvanceIdle(double seconds);
 
     // [SECTION] Input state
     const PointerState& Pointer() const { return pointer; }
@@ -119,6 +145,15 @@ private:
     void cancelCapture();
     void runUpdates(float dt);
     void startNewViews();
+    // Draws items[i] and the descendants that follow it into its kept drawing; returns the index
+    // of the first item after them.
+    size_t drawCached(const std::vector<DrawItem>& items, size_t i);
+
+    struct KeptDrawing {
+        HandleId Owner;
+        std::unique_ptr<CachedDrawing> Drawing;
+        bool Used = false;
+    };
 
     int targetWidth = 0, targetHeight = 0;
     float canvasScale = 1;
@@ -126,6 +161,8 @@ private:
     Camera camera;
     std::unique_ptr<View> root;
     RenderList renderList;
+    std::vector<KeptDrawing> keptDrawings;
+    bool drawingCacheEnabled = true;
     std::deque<InputEvent> inputQueue;
     PointerState pointer;
     Handle<View> captured;
@@ -135,6 +172,11 @@ private:
     bool dragHandedOver = false;
     double time = 0;
     uint64_t frameCount = 0;
+    bool frameRequested = false;
+    bool idleRequested = false;
+    bool moving = false;      // the last Update's verdict, without requests made since
+    bool idleMoving = false;  // looping animator states
+    double nextInvoke = 0;
 };
 
 }  // namespace hm

@@ -7,6 +7,8 @@
 
 namespace hm {
 
+class RenderList;
+
 // An RGBA8 image owned by the engine (glyph atlases, generated images). A backend uploads it the
 // first time it sees the Id and again whenever Version changes.
 struct Texture {
@@ -15,8 +17,16 @@ struct Texture {
     int Height = 0;
     std::vector<uint8_t> Pixels;  // Width * Height * 4, straight alpha, row 0 at the top
     uint32_t Version = 0;
+    // Set for a drawing kept between frames: the backend draws this list (in the texture's own
+    // pixels) into the texture instead of uploading Pixels, again whenever Version changes. Its
+    // colours come out premultiplied, so it is drawn with BlendMode::Premultiplied.
+    const RenderList* Source = nullptr;
 
     static uint32_t NewId();
+    // A texture that is gone for good (an evicted glyph atlas): backends drop their copies of it
+    // on their next draw instead of holding them until they go idle.
+    static void Retire(uint32_t id);
+    static std::vector<uint32_t> TakeRetired();
 };
 
 struct Vertex {
@@ -25,7 +35,8 @@ struct Vertex {
     uint8_t R, G, B, A;  // straight alpha
 };
 
-enum class BlendMode : uint8_t { Alpha, Additive };
+// Premultiplied: the source colour already carries its alpha (a kept drawing put back on the frame).
+enum class BlendMode : uint8_t { Alpha, Additive, Premultiplied };
 
 struct ClipRect {
     int X = 0, Y = 0, W = 0, H = 0;  // target pixels; W <= 0 means no clipping
@@ -64,6 +75,16 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<RenderBatch>& Batches() const { return batches; }
     uint32_t TriangleCount() const { return static_cast<uint32_t>(indices.size() / 3); }
+    // A hash of everything a backend would draw (geometry, batches, textures by id and version,
+    // clear colour, target size): equal fingerprints draw the same picture, so a loop can skip
+    // the draw of a frame that repeats the last one.
+    uint64_t Fingerprint() const;
+
+    // Moves every vertex and clip rectangle by whole pixels (a drawing kept at its own origin).
+    void Translate(int dx, int dy);
+    // The same triangles, textures, blend modes, clips and colours, at the same positions to within
+    // a thousandth of a pixel.
+    bool SameDrawing(const RenderList& other) const;
 
     // Clear colour of the frame (straight RGBA).
     uint8_t ClearR = 255, ClearG = 246, ClearB = 229, ClearA = 255;

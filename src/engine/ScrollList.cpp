@@ -242,6 +242,7 @@ void ScrollList::StopMotion() {
 }
 
 void ScrollList::Update(float dt) {
+    if (autoScroll.Active || dragging || velocity != 0.0f) KeepAnimating();
     if (autoScroll.Active) {
         autoScroll.Elapsed += dt;
         float u = autoScroll.Elapsed / autoScroll.Duration;

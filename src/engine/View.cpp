@@ -437,6 +437,14 @@ void View::tickTweens(float dt) {
     }
 }
 
+void View::KeepAnimating() const {
+    if (Engine* e = GetEngine()) e->RequestFrame();
+}
+
+void View::KeepIdling() const {
+    if (Engine* e = GetEngine()) e->RequestIdleFrame();
+}
+
 Animator& View::GetAnimator() {
     if (!animator) animator = std::make_unique<Animator>(*this);
     return *animator;

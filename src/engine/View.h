@@ -176,6 +176,10 @@ public:
     int DrawOrder() const;                 // effective
     // Clips every descendant (not the view itself) to this view's canvas bounds.
     bool ClipChildren = false;
+    // Keeps what this view and its subtree draw as a texture, redrawn only when the drawing
+    // changes (see CachedDrawing): for large parts that stay still while small ones move over
+    // them. Descendants on another layer, drawn apart from it, are drawn as usual.
+    bool CacheDrawing = false;
 
     // [SECTION] Input
     // Only raycast targets are hit; the topmost in draw order wins.
@@ -225,6 +229,11 @@ public:
     virtual void Start() {}
     bool HasStarted() const { return started; }
     virtual void Update(float /*dt*/) {}
+    // Asks the engine for the next frame at the display's rate: views that move from their own
+    // Update call it on every frame they move, or the loop sleeps once the picture settles.
+    void KeepAnimating() const;
+    // The same for endless idle motion, which the loop may pace more slowly (Engine::RequestIdleFrame).
+    void KeepIdling() const;
     virtual void Draw(DrawContext&) {}
     // Once, just before the engine deletes the view (children first).
     virtual void OnDestroy() {}

@@ -34,6 +34,9 @@ void HintMessage::Open(const std::string& message, float width, float height) {
 }
 
 void HintMessage::Update(float dt) {
+    // The balloon's clock runs from Update, so the frames must keep coming until it is gone.
+    if (timeline.Phase() != HintBalloonPhase::Closed && timeline.Phase() != HintBalloonPhase::Gone)
+        KeepAnimating();
     if (!timeline.Advance(dt)) return;
     if (timeline.Phase() == HintBalloonPhase::Closing) Close();
     if (timeline.Phase() == HintBalloonPhase::Gone) DestroySelf();

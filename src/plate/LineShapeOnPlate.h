@@ -29,7 +29,10 @@ public:
     std::function<void()> OnDrawnHandler;
     Color LineColor = palette::BROWN;
 
-    void Update(float dt) override { line.Update(dt); }
+    void Update(float dt) override {
+        line.Update(dt);
+        if (line.IsDrawing()) KeepAnimating();
+    }
     void Draw(DrawContext& ctx) override;
 
 private:

@@ -110,6 +110,7 @@ void CountDownController::playCountDownSound() {
 
 void CountDownController::Update(float dt) {
     if (!isPlaying) return;
+    KeepAnimating();  // the play's clock and its handlers run from here
     if (GetEngine() && GetEngine()->FrameCount() == startFrame) return;
     playedTime += dt;
     // A handler may end the play (and so clear isPlaying); the remaining ones wait for the next play.

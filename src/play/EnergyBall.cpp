@@ -91,6 +91,7 @@ void EnergyBall::startFlight(float flightDuration) {
 
 void EnergyBall::Update(float dt) {
     if (!flying) return;
+    KeepAnimating();
     // One step per frame while t ≤ 1; the frame that finds t past 1 arrives without moving.
     if (t > 1) {
         flying = false;

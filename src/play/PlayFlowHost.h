@@ -27,6 +27,9 @@ public:
     // Opens the course-cleared dialog; false when there is none (the play then ends here).
     virtual bool OpenCourseClearedDialog() { return false; }
     virtual void CloseCourseClearedDialogIfActive() {}
+    // The back request while the course-cleared dialog is open: its exit choice, as a child expects
+    // back to leave. False when the dialog is not open.
+    virtual bool ExitCourseClearedDialogIfOpen() { return false; }
 
     // [SECTION] Read and set by the course-cleared dialog
     virtual int GetActiveCourseIndex() { return INVALID_COURSE_INDEX; }

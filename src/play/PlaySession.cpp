@@ -451,6 +451,9 @@ void PlaySession::GoBack(bool forced) {
         emit(PlayEventType::CloseTopDialog);
         return;
     }
+    // The dialog that ends the play offers no way back of its own; without this a back would do
+    // nothing there, and the game would wait for a tap on one of its buttons.
+    if (host && host->ExitCourseClearedDialogIfOpen()) return;
     // Once the time is up the play is over and recorded: there is nothing left to quit, and
     // the result closes as a tap closes it, once its best score is kept.
     if (isPlaying()) {
@@ -501,6 +504,9 @@ void PlaySession::leave() {
     // The time was up: the play counts, though its time-up display will not report any more.
     if (phase == PlayPhase::TimeUp) recordClear();
     phase = PlayPhase::Leaving;
+    // A forced leave from the course-cleared dialog (the shell going back to the main menu) must not
+    // leave it open for the next play to show.
+    if (host) host->CloseCourseClearedDialogIfActive();
     setBack(false);
     if (current) setKeys(false);
     emit(PlayEventType::StopTimer);

@@ -121,6 +121,10 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
     };
 
     answerInputPlateBase = &AddChild<View>("AnswerInputPlateBase");
+    // The keys stay still under the balls for most of a question and stack several layers each: kept
+    // as a texture they cost the frame one quad. (The paper and the card cover more of the screen in
+    // fewer layers; sampling a texture that large costs more than drawing them.)
+    answerInputPlateBase->CacheDrawing = true;
     answerInputPlateBase->AnchorMin = play_screen::KEYPAD_MIN;
     answerInputPlateBase->AnchorMax = play_screen::KEYPAD_MAX;
 
@@ -378,6 +382,8 @@ void QuestionPanel::onPanelShowing() {
     for (ComboMessage* message : std::vector<ComboMessage*>(ActiveComboMessages)) message->Destroy();
     ActiveEnergyBalls.clear();
     ActiveComboMessages.clear();
+    // A replay can start before the last play's plates have finished leaving.
+    destroyPlates();
     resultClosed = false;
     session.StartPlay();
     if (monsterDisplay) monsterDisplay->Destroy();
@@ -545,9 +551,12 @@ void QuestionPanel::closeQuestionForGood() {
         CurrentQuestionPlate()->OnPlateHiddenHandler.Disconnect(plateHiddenConnection);
         CurrentQuestionPlate()->Disappear();
     }
-    if (CurrentAnswerInputPlate()) {
-        CurrentAnswerInputPlate()->OnDisappearedHandler.Disconnect(keypadHiddenConnection);
-        CurrentAnswerInputPlate()->Disappear();
+    if (AnswerInputPlate* keypad = CurrentAnswerInputPlate()) {
+        keypad->OnDisappearedHandler.Disconnect(keypadHiddenConnection);
+        // A question plate removes itself once it has gone; the keypad does not, and no later
+        // question replaces it, so without this every play would leave its last keypad behind.
+        keypad->OnDisappearedHandler.Connect(*keypad, [keypad] { keypad->Destroy(); });
+        keypad->Disappear();
     }
 }
 

@@ -48,7 +48,10 @@ CourseListTable CourseListTable::FromJson(const nlohmann::json& root, const std:
             course.PlayTime = JsonField::Int(c, "PlayTime", ctx, 0);
             if (course.PlayTime <= 0)
                 throw DataError(ctx + ".PlayTime: must be a positive number of seconds");
-            course.MaxThreshold = JsonField::Int(c, "MaxThreshold", ctx, 0);
+            if (course.PlayTime > MAX_PLAY_TIME)
+                throw DataError(ctx + ".PlayTime: " + std::to_string(course.PlayTime) + " is more than " +
+                                std::to_string(MAX_PLAY_TIME) + " seconds");
+            course.MaxThreshold = JsonField::IntInRange(c, "MaxThreshold", ctx, 0, 0, MAX_THRESHOLD);
             course.NormalCourseIndex = static_cast<int>(i);
             entry.Courses.push_back(std::move(course));
         }

@@ -18,6 +18,9 @@ struct CourseListEntry {
 class CourseListTable final {
 public:
     static constexpr const char* RESOURCE_NAME = "UiMenu/course_lists";
+    // An hour is longer than any child plays at once; a score cannot reach a million balls.
+    static constexpr int MAX_PLAY_TIME = 3600;
+    static constexpr int MAX_THRESHOLD = 1000000;
 
     // Parses a table; `file` names it in DataErrors (a course without types or with a play time
     // below one second would start a play that cannot end sensibly, so both stop the load).

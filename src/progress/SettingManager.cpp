@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "core/Log.h"
 #include "core/ParseNumber.h"
@@ -94,18 +96,8 @@ void SettingManager::Start() {
     refreshShownTexts();
 }
 
-void SettingManager::loadSettingList() {
-    settingListTable = {};
-    settingListLoaded = true;
-    const std::string name = SETTING_LIST_RESOURCE;
-    nlohmann::json root;
-    try {
-        root = Resources::LoadJson(name);
-    } catch (const DataError& e) {
-        // Without the list every default is empty; the game still runs and says why.
-        Log::Error(std::string("Setting list unreadable: ") + e.what());
-        return;
-    }
+SettingListTable SettingManager::ParseSettingList(const nlohmann::json& root, const std::string& name) {
+    SettingListTable table;
     const auto& list = JsonField::Array(root, "SettingListEntries", name);
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string ctx = name + ": SettingListEntries[" + std::to_string(i) + "]";
@@ -114,10 +106,25 @@ void SettingManager::loadSettingList() {
         entry.DefaultValue = JsonField::String(list[i], "DefaultValue", ctx, "");
         for (int n = 1; n <= 6; ++n) {
             const std::string field = "Selection" + std::to_string(n);
-            if (list[i].is_object() && list[i].contains(field) && list[i][field].is_string())
-                entry.Selections.push_back(list[i][field].get<std::string>());
+            if (list[i].contains(field))
+                entry.Selections.push_back(JsonField::RequireString(list[i], field, ctx));
         }
-        settingListTable.SettingListEntries.push_back(std::move(entry));
+        table.SettingListEntries.push_back(std::move(entry));
+    }
+    return table;
+}
+
+void SettingManager::loadSettingList() {
+    settingListTable = {};
+    settingListLoaded = true;
+    const std::string name = SETTING_LIST_RESOURCE;
+    try {
+        // Parsed whole before it replaces anything: a list refused halfway would leave some keys
+        // with defaults and others without, which no one could tell from a complete list.
+        settingListTable = ParseSettingList(Resources::LoadJson(name), name);
+    } catch (const DataError& e) {
+        // Without the list every default is empty; the game still runs and says why.
+        Log::Error(std::string("Setting list unreadable: ") + e.what());
     }
 }
 
@@ -134,11 +141,14 @@ void SettingManager::addTotalStarsIfNecessary() {
     const std::string player = ActivePlayerKey();
     const std::string marker = player + TOTAL_STARS_MARKER_SUFFIX;
     if (!store->HasKey(marker)) {
-        int total = 0;
+        // Summed wide and held at the largest stored number: a store edited by hand (or damaged)
+        // may hold any count per letter, and a wrapped total would show a negative one.
+        int64_t total = 0;
         for (Grade grade : TOTAL_STAR_GRADES)
             for (char32_t letter : utf8::Decode(KanjiGradeManager::Instance().GetAllLettersInGrade(grade)))
                 total += GetLetterStarCount(utf8::Encode(letter));
-        store->SetInt(player + TOTAL_STARS_SUFFIX, total);
+        store->SetInt(player + TOTAL_STARS_SUFFIX,
+                      static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX)));
     }
     store->SetString(marker, DONE);
 }
@@ -332,7 +342,9 @@ int SettingManager::readInt(const std::string& key) {
 }
 
 void SettingManager::increment(const std::string& key) {
-    store->SetInt(key, readInt(key) + 1);
+    // A counter at the top stays there rather than wrapping to the bottom.
+    const int value = readInt(key);
+    store->SetInt(key, value == std::numeric_limits<int>::max() ? value : value + 1);
 }
 
 int SettingManager::GetHighScore(const CourseParam& course_param) {

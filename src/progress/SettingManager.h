@@ -18,6 +18,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Signal.h"
 #include "engine/platform/KeyValueStore.h"
 #include "progress/CourseParam.h"
@@ -46,6 +48,9 @@ public:
     static constexpr const char* SETTING_LIST_RESOURCE = "UiMenu/setting_lists";
 
     static SettingManager& Instance();
+    // The setting list as read from `root`; anything malformed is a DataError naming `name` and the
+    // entry. The manager itself logs such an error and runs with an empty list.
+    static SettingListTable ParseSettingList(const nlohmann::json& root, const std::string& name);
     SettingManager(const SettingManager&) = delete;
     SettingManager& operator=(const SettingManager&) = delete;
 

@@ -58,20 +58,45 @@ void QuestionLoader::LoadSingleQuestionList(const CourseParam& param) {
 }
 
 void QuestionLoader::fillEntries(const std::vector<CourseTypeEntry>& types) {
+    // A course has a handful of types and each names its table row and (but for the generator's
+    // own choice) its layout: looked up once per list rather than by name for each of the 500.
+    struct TypeFacts {
+        bool Resolved = false;
+        const QuestionTypeToFormatEntry* Row = nullptr;
+        const QuestionEntry* Layout = nullptr;  // the fixed layout, once found
+    };
+    std::vector<TypeFacts> facts(types.size());
+    std::vector<std::pair<std::string, const QuestionEntry*>> dynamicLayouts;
+    auto layoutNamed = [&](const std::string& name) -> const QuestionEntry* {
+        for (const auto& [known, layout] : dynamicLayouts)
+            if (known == name) return layout;
+        const QuestionEntry* layout = getQuestionFormatEntry(name);
+        if (layout) dynamicLayouts.emplace_back(name, layout);
+        return layout;
+    };
     for (int i = 0; i < NUM_MAX_QUESTIONS; ++i) {
-        const std::string type = getRandomCourseType(types);
-        std::string formatName = getQuestionFormatName(type);
+        const auto k = static_cast<size_t>(random.Range(0, static_cast<int>(types.size()) - 1));
+        const std::string& type = types[k].Type;
+        TypeFacts& fact = facts[k];
+        if (!fact.Resolved) {
+            fact.Row = findType(type);
+            fact.Resolved = true;
+        }
+        static const std::string NONE;
+        const std::string& formatName = fact.Row ? fact.Row->QuestionFormat : NONE;
 
         std::string reportedFormat;
         QuestionParams params = QuestionGenerator::GenerateQuestionParams(type, reportedFormat, random);
         while (isSameParamInRecentEntries(params, NUM_RECENT_ENTRIES_TO_CHECK))
             params = QuestionGenerator::GenerateQuestionParams(type, reportedFormat, random);
         // Only the generator knows which layout fits the numbers it drew last.
-        if (formatName == DYNAMIC_FORMAT) formatName = reportedFormat;
+        const bool dynamic = formatName == DYNAMIC_FORMAT;
+        const std::string& layoutName = dynamic ? reportedFormat : formatName;
 
-        const QuestionEntry* format = getQuestionFormatEntry(formatName);
+        const QuestionEntry* format = dynamic ? layoutNamed(layoutName) : fact.Layout;
+        if (!dynamic && !format) format = fact.Layout = getQuestionFormatEntry(layoutName);
         if (format == nullptr)
-            throw DataError(std::string(QuestionFormatTables::FORMAT_TABLE) + ": no layout \"" + formatName +
+            throw DataError(std::string(QuestionFormatTables::FORMAT_TABLE) + ": no layout \"" + layoutName +
                             "\" for question type \"" + type + "\"");
         QuestionEntry& entry = ActiveEntries[static_cast<size_t>(i)];
         entry.FormatName = format->FormatName;
@@ -85,9 +110,9 @@ void QuestionLoader::fillEntries(const std::vector<CourseTypeEntry>& types) {
         entry.UnitLinks = format->UnitLinks;
         entry.ShapeFormats = format->ShapeFormats;
         entry.CarryFormats = format->CarryFormats;
-        entry.AnswerInputType = getAnswerInputType(type);
+        entry.AnswerInputType = fact.Row ? fact.Row->AnswerInputType : NONE;
         entry.PlayTime = 0.0f;
-        entry.CalcLoad = getCalcLoad(type);
+        entry.CalcLoad = fact.Row ? fact.Row->CalcLoad : 1;
         entry.QuestionType = type;
         entry.QuestionParams = std::move(params);
         builtEntries = i + 1;
@@ -109,30 +134,11 @@ void QuestionLoader::ProceedToNextQuestion() {
     if (CurrentQuestionIndex + 1 < static_cast<int>(ActiveEntries.size())) ++CurrentQuestionIndex;
 }
 
-std::string QuestionLoader::getRandomCourseType(const std::vector<CourseTypeEntry>& types) {
-    return types[static_cast<size_t>(random.Range(0, static_cast<int>(types.size()) - 1))].Type;
-}
-
 const QuestionTypeToFormatEntry* QuestionLoader::findType(const std::string& question_type) const {
     for (const auto& e : questionTypeToFormat->Entries)
         if (e.QuestionType == question_type) return &e;
     logNoEntry(question_type);
     return nullptr;
-}
-
-std::string QuestionLoader::getQuestionFormatName(const std::string& question_type) const {
-    const auto* e = findType(question_type);
-    return e ? e->QuestionFormat : std::string();
-}
-
-std::string QuestionLoader::getAnswerInputType(const std::string& question_type) const {
-    const auto* e = findType(question_type);
-    return e ? e->AnswerInputType : std::string();
-}
-
-int QuestionLoader::getCalcLoad(const std::string& question_type) const {
-    const auto* e = findType(question_type);
-    return e ? e->CalcLoad : 1;
 }
 
 const QuestionEntry* QuestionLoader::getQuestionFormatEntry(const std::string& format_name) const {

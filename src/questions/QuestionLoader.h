@@ -35,10 +35,6 @@ public:
 
 private:
     void fillEntries(const std::vector<CourseTypeEntry>& types);
-    std::string getRandomCourseType(const std::vector<CourseTypeEntry>& types);
-    std::string getQuestionFormatName(const std::string& question_type) const;
-    std::string getAnswerInputType(const std::string& question_type) const;
-    int getCalcLoad(const std::string& question_type) const;
     const QuestionTypeToFormatEntry* findType(const std::string& question_type) const;
     const QuestionEntry* getQuestionFormatEntry(const std::string& format_name) const;
     void loadQuestionTypeToFormatTable();

@@ -160,7 +160,8 @@ void BgmManager::PlayBgm(Bgm bgm) {
     current = bgm;
     playing = true;
     if (mixer && bank) {
-        if (auto clip = bank->Music(name)) {
+        // Rendered on the bank's worker when it is not in memory: the frame that asks never waits.
+        if (auto clip = bank->MusicLater(name)) {
             mixer->SetMusicVolume(volumeWhenActive);
             mixer->PlayMusic(std::move(clip), true, framesOf(SWITCH_FADE_IN_SECONDS),
                              framesOf(SWITCH_FADE_OUT_SECONDS));

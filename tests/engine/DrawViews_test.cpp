@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/Random.h"
 #include "engine/Engine.h"
@@ -132,6 +133,53 @@ TEST(DrawViews, ShapeViewFillsItsRectangle) {
     }
     EXPECT_NEAR(x0, 99.5f, 0.6f);
     EXPECT_NEAR(x1, 400.5f, 0.6f);
+}
+
+// A backdrop over the whole target, drawn first and opaque, is the frame's clear colour instead of
+// a screen of blending; anything else about it and it is drawn.
+TEST(DrawViews, WholeTargetOpaqueBackdropBecomesTheClearColour) {
+    struct Case {
+        const char* What;
+        std::function<void(ShapeView&, View& root)> Setup;
+        bool Cleared;
+    };
+    const Case cases[] = {
+        {"opaque, square, first", [](ShapeView&, View&) {}, true},
+        {"translucent", [](ShapeView& v, View&) { v.Alpha = 0.5f; }, false},
+        {"rounded", [](ShapeView& v, View&) { v.Radii = CornerRadii::All(20); }, false},
+        {"short of the edge", [](ShapeView& v, View&) { v.Stretch(0, 0, 0, 2); }, false},
+        {"turned", [](ShapeView& v, View&) { v.LocalRotation = 1; }, false},
+        {"over something drawn before",
+         [](ShapeView& v, View& root) {
+             auto& under = root.AddChild<ShapeView>("under");
+             under.Place({0, 0}, {0, 0}, {}, {10, 10});
+             under.SetAsFirstSibling();
+             (void)v;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Engine engine(540, 960);
+        ShapeView& paper = engine.Root().AddChild<ShapeView>("paper");
+        paper.Stretch();
+        paper.FillColor = Color::Hex(0x204060);
+        c.Setup(paper, engine.Root());
+        engine.Tick(1.0f / 60);
+        const RenderList& list = engine.GetRenderList();
+        EXPECT_EQ(list.ClearR == 0x20 && list.ClearG == 0x40 && list.ClearB == 0x60, c.Cleared);
+        EXPECT_EQ(list.Vertices().empty(), c.Cleared);
+    }
+    // The next frame without it starts from the default colour again.
+    Engine engine(540, 960);
+    ShapeView& paper = engine.Root().AddChild<ShapeView>("paper");
+    paper.Stretch();
+    paper.FillColor = Color::Hex(0x204060);
+    engine.Tick(1.0f / 60);
+    paper.SetActive(false);
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(engine.GetRenderList().ClearR, RenderList().ClearR);
+    EXPECT_EQ(engine.GetRenderList().ClearB, RenderList().ClearB);
 }
 
 }  // namespace

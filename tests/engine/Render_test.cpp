@@ -120,6 +120,31 @@ TEST(DrawContextTest, AnimatedAlphaMultipliesDownAndInvisibleGeometryIsSkipped) 
     EXPECT_TRUE(engine.GetRenderList().Vertices().empty());
 }
 
+// Tessellators that write the list themselves do not see the tint's alpha before they emit; a faded
+// subtree must still cost the backend nothing.
+TEST(DrawContextTest, FadedOutSubtreeIsNotDrawnEvenByViewsWritingTheListThemselves) {
+    class Direct final : public View {
+    public:
+        void Draw(DrawContext& ctx) override {
+            RenderList& list = ctx.Begin();
+            const Vertex v[3] = {{0, 0, 0, 0, 255, 255, 255, 255},
+                                 {10, 0, 0, 0, 255, 255, 255, 255},
+                                 {0, 10, 0, 0, 255, 255, 255, 255}};
+            const uint32_t first = list.AddVertices(v, 3);
+            list.AddTriangle(first, first + 1, first + 2);
+        }
+    };
+    Engine engine;
+    View& backdrop = engine.Root().AddChild<View>();
+    backdrop.AddChild<Direct>();
+    engine.Root().AddChild<Direct>();
+    engine.Tick(0.016f);
+    EXPECT_EQ(engine.GetRenderList().TriangleCount(), 2u);
+    backdrop.Alpha = 0;
+    engine.Tick(0.016f);
+    EXPECT_EQ(engine.GetRenderList().TriangleCount(), 1u);
+}
+
 TEST(DrawContextTest, ClipChildrenClipsDescendantsInTargetPixelsButNotItself) {
     Engine engine(540, 960);
     auto& frame = engine.Root().AddChild<Swatch>("frame", 1);

@@ -46,6 +46,36 @@ TEST(Shapes, CircleAndEllipseCoverTheirArea) {
     EXPECT_NEAR(coverage(e.list), PI * 50 * 20, PI * 50 * 20 * 0.01);
 }
 
+// A faint shape's edge pixels change in proportion to its alpha, so it takes a coarser outline for
+// the same error in colour; its area stays the circle's. A glow fading to nothing at its rim has no
+// edge to smooth and gets no fringe.
+TEST(Shapes, FaintCirclesTakeFewerSegmentsAndFadedRimsNoFringe) {
+    const double r = 20;
+    uint32_t previous = 0;
+    for (float alpha : {1.0f, 0.5f, 0.25f, 0.1f}) {
+        SCOPED_TRACE(alpha);
+        Fixture f;
+        f.sb.FillCircle({100, 100}, static_cast<float>(r), Color::White().WithAlpha(alpha));
+        const double stored = std::round(alpha * 255) / 255;  // vertex alpha is a byte
+        EXPECT_NEAR(coverage(f.list) / stored, PI * r * r, PI * r * r * 0.01);
+        if (previous) {
+            EXPECT_LE(f.list.TriangleCount(), previous);
+        }
+        previous = f.list.TriangleCount();
+    }
+    Fixture full, faint;
+    full.sb.FillCircle({100, 100}, 20, Color::White());
+    faint.sb.FillCircle({100, 100}, 20, Color::White().WithAlpha(0.25f));
+    EXPECT_LT(faint.list.TriangleCount() * 3, full.list.TriangleCount() * 2);
+
+    Fixture glow, rimmed;
+    glow.sb.FillRadialGradient({100, 100}, 20, Color::White(), Color::White().WithAlpha(0));
+    rimmed.sb.FillRadialGradient({100, 100}, 20, Color::White(), Color::White().WithAlpha(0.5f));
+    const auto n = static_cast<uint32_t>(ShapeBuilder::SegmentsForRadius(20));
+    EXPECT_EQ(glow.list.TriangleCount(), n);
+    EXPECT_EQ(rimmed.list.TriangleCount(), 3 * n);
+}
+
 TEST(Shapes, FringeIsOnePixelInTargetSpaceAndTransparentOutside) {
     Fixture f;
     f.sb.SetTransform(Affine::Translate(200, 200) * Affine::ScaleBy(8, 8));

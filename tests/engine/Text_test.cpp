@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
+#include "core/Resources.h"
 #include "core/Utf8.h"
 #include "engine/RenderList.h"
 #include "engine/text/Font.h"
@@ -186,6 +188,48 @@ TEST(Text, AtlasGrowsOnDemandAndKeepsEarlierQuadsValid) {
         ASSERT_LE(v.U, 1.0f);
         ASSERT_LE(v.V, 1.0f);
     }
+}
+
+// An animated size sweeps through bake sizes; the cache must stay within its budget without ever
+// dropping an atlas the frame being built (or the one before) still draws from.
+TEST(Text, AtlasCacheStaysWithinItsBudgetAndKeepsWhatTheFrameDraws) {
+    std::unique_ptr<Font> f = Font::LoadFile(Resources::FontPath());
+    std::string kanji;
+    for (char32_t cp = U'一'; cp < U'一' + 40; ++cp) kanji += utf8::Encode(cp);
+    Texture::TakeRetired();
+    RenderList previous;
+    size_t mostBytes = 0, mostInUse = 0;
+    for (int px = 24; px <= 256; px += 2) {
+        Font::NewFrame();
+        RenderList list;
+        const float scale = static_cast<float>(px) / 40.0f;
+        TextPainter::Draw(list, Affine::ScaleBy(scale, scale), *f, layout(kanji, 40, 1e9f), Color{});
+        TextPainter::Draw(list, Affine::ScaleBy(scale, scale), *f, layout("5", 40, 1e9f), Color{}, {}, 3,
+                          Color{});
+        // Every texture the frame and the one before point at is still alive (ASan reports one that
+        // is not).
+        std::set<const Texture*> inUse;
+        for (const RenderList* l : {&list, &previous})
+            for (const RenderBatch& b : l->Batches()) inUse.insert(b.Tex);
+        size_t inUseBytes = 0;
+        for (const Texture* t : inUse) inUseBytes += t->Pixels.size();
+        mostInUse = std::max(mostInUse, inUseBytes);
+        mostBytes = std::max(mostBytes, f->AtlasBytes());
+        previous = std::move(list);
+    }
+    // Only atlases drawn from recently may stand above the budget.
+    EXPECT_LE(mostBytes, Font::ATLAS_BUDGET_BYTES + 2 * mostInUse);
+    EXPECT_LT(f->AtlasCount(), 20u);
+    const std::vector<uint32_t> retired = Texture::TakeRetired();
+    EXPECT_FALSE(retired.empty()) << "a sweep over every size must have dropped some atlases";
+
+    // A dropped size bakes again on its next use.
+    Font::NewFrame();
+    Font::NewFrame();
+    RenderList again;
+    TextPainter::Draw(again, Affine::ScaleBy(0.6f, 0.6f), *f, layout(kanji, 40, 1e9f), Color{});
+    ASSERT_EQ(again.Batches().size(), 1u);
+    EXPECT_EQ(again.Vertices().size(), 4u * 40u);
 }
 
 TEST(Text, OutlinePassDrawsUnderneathWithADilatedGlyph) {

@@ -166,3 +166,36 @@ TEST(AudioMixer, ManyLoudVoicesAreLimitedBelowFullScale) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+// Music still being rendered on another thread: what played fades out at once, the new loop
+// starts from its first sample on the first block after it is ready, and a stop before then means
+// it is never heard.
+TEST(AudioMixer, PendingMusicStartsFromItsBeginningOnceReadyAndAStopDropsIt) {
+    Mixer m;
+    m.SetMusicVolume(1.0f);
+    auto pending = std::make_shared<PendingClip>();
+    m.PlayMusic(pending, true, 1, 1);
+    EXPECT_TRUE(m.IsMusicPlaying());
+    for (float v : pull(m, 512)) EXPECT_EQ(v, 0.0f);
+
+    pending->Clip = clipOf(std::vector<float>(4800, 0.25f));
+    pending->Ready.store(true);
+    auto out = pull(m, 64);
+    EXPECT_NEAR(out[2 * 10], 0.25f, 1e-6f) << "a one-frame fade-in, then the clip";
+    EXPECT_NEAR(out[2 * 10 + 1], 0.25f, 1e-6f);
+
+    auto never = std::make_shared<PendingClip>();
+    m.PlayMusic(never, true, 1, 1);
+    m.StopMusic(1);
+    EXPECT_FALSE(m.IsMusicPlaying());
+    never->Clip = clipOf(std::vector<float>(4800, 0.5f));
+    never->Ready.store(true);
+    pull(m, 64);  // the old loop's fade-out
+    for (float v : pull(m, 256)) EXPECT_EQ(v, 0.0f);
+}
+
+}  // namespace
+}  // namespace hm

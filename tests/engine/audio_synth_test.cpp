@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "core/Log.h"
 #include "core/Random.h"
@@ -134,6 +136,32 @@ TEST(AudioSynth, EveryEffectRendersCleanly) {
         EXPECT_LT(std::fabs(sum / static_cast<double>(c.Samples.size())), 0.01) << name << " has a DC offset";
         EXPECT_LT(c.Seconds(), 2.0f) << name;
     }
+}
+
+// The bank costs nothing to make: sounds render on first use (an effect at once, music on the
+// worker), and each is the same sound the stand-alone render makes, whenever it is rendered.
+TEST(AudioSynth, TheBankRendersOnDemandWhatTheStandAloneRenderMakes) {
+    SoundBank lazy;
+    EXPECT_EQ(lazy.RenderedEffectCount(), 0u);
+    const auto click = lazy.Effect("Click1");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->Samples, SoundBank::RenderEffect("Click1")->Samples);
+    EXPECT_EQ(lazy.Effect("Click1"), click) << "rendered once, then shared";
+
+    const auto pending = lazy.MusicLater("Menu");
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(lazy.MusicLater("Menu"), pending) << "one render for every request while it is wanted";
+    lazy.WarmUp();
+    for (int i = 0; i < 6000 && !(pending->Ready.load() &&
+                                  lazy.RenderedEffectCount() >=
+                                      SoundLibrary::EffectNames().size() + SoundLibrary::CueNames().size());
+         ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(pending->Ready.load());
+    EXPECT_EQ(pending->Clip->Samples, bank().Music("Menu")->Samples);
+    EXPECT_EQ(lazy.RenderedEffectCount(),
+              SoundLibrary::EffectNames().size() + SoundLibrary::CueNames().size());
+    EXPECT_EQ(lazy.MusicLater("Nope"), nullptr);
 }
 
 TEST(AudioSynth, UnknownSoundsAreLoggedAndPlayNothing) {

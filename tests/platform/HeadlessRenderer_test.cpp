@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "TempFolder.h"
 #include "core/Log.h"
+#include "engine/CachedDrawing.h"
+#include "engine/DrawContext.h"
+#include "engine/shapes/ShapeBuilder.h"
+#include "engine/shapes/ShapeView.h"
 #include "platform/headless/HeadlessRenderer.h"
 
 #define STB_IMAGE_STATIC
@@ -229,6 +234,115 @@ TEST_F(HeadlessDraw, SavedPngHoldsTheFrame) {
     EXPECT_EQ(channels, 3);
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), png));
     stbi_image_free(png);
+}
+
+// Translucent, additive, clipped and textured drawing on a coloured background.
+void paintMix(RenderList& l, const Texture& tex) {
+    ShapeBuilder sb(l);
+    sb.FillRoundedRect(6.3f, 5.6f, 40, 30, CornerRadii::All(9), Color::Hex(0x68331C, 0.35f));
+    sb.FillCircle({30.5f, 30.2f}, 14.3f, Color::Hex(0xFFD66B));
+    sb.SetBlend(BlendMode::Additive);
+    sb.FillRadialGradient({40, 40}, 16, Color::Hex(0xFFB23F, 0.6f), Color::Hex(0xFFB23F, 0));
+    sb.SetBlend(BlendMode::Alpha);
+    sb.SetClip({20, 0, 20, 64});
+    sb.FillRect(0, 44, 64, 6, Color::Hex(0x2A9D8F, 0.8f));
+    l.SetState(&tex, BlendMode::Alpha, {});
+    addQuad(l, {8, 52, 24, 60, 255, 255, 255, 200});
+}
+
+// A kept drawing puts the pixels a direct drawing would (premultiplied 8-bit colour rounds by one),
+// is drawn into its texture only when it changes, and on SDL's software renderer, which cannot
+// blend premultiplied colour, is drawn into the frame directly.
+TEST_F(HeadlessDraw, KeptDrawingShowsWhatDrawingDirectlyShows) {
+    Texture tex;
+    tex.Id = Texture::NewId();
+    tex.Width = 2;
+    tex.Height = 1;
+    tex.Pixels = {255, 0, 0, 255, /**/ 0, 0, 255, 128};
+    tex.Version = 1;
+    for (const auto kind : {HeadlessRenderer::Kind::OpenGl, HeadlessRenderer::Kind::Software}) {
+        SCOPED_TRACE(kind == HeadlessRenderer::Kind::OpenGl ? "OpenGL" : "software");
+        auto renderer = kind == HeadlessRenderer::Kind::OpenGl ? std::move(target)
+                                                               : HeadlessRenderer::Create(64, 64, kind);
+        ASSERT_NE(renderer, nullptr);
+        SdlRenderBackend& backend = renderer->Backend();
+        auto frame = [&](RenderList& l, std::vector<uint8_t>& out) {
+            l.ClearR = 30, l.ClearG = 60, l.ClearB = 90;
+            backend.Draw(l);
+            int w = 0, h = 0;
+            ASSERT_TRUE(backend.ReadPixelsRGB(out, w, h));
+        };
+        RenderList direct;
+        direct.SetTargetSize(64, 64);
+        paintMix(direct, tex);
+        std::vector<uint8_t> expected, got;
+        frame(direct, expected);
+
+        CachedDrawing cache;
+        RenderList kept;
+        auto keptFrame = [&] {
+            kept.Clear();
+            kept.SetTargetSize(64, 64);
+            paintMix(cache.Begin(64, 64), tex);
+            cache.End(kept, {});
+            frame(kept, got);
+        };
+        keptFrame();
+        keptFrame();
+        ASSERT_EQ(got.size(), expected.size());
+        int worst = 0;
+        for (size_t i = 0; i < got.size(); ++i) worst = std::max(worst, std::abs(got[i] - expected[i]));
+        EXPECT_LE(worst, 2);
+        const bool keeps = kind == HeadlessRenderer::Kind::OpenGl;
+        EXPECT_EQ(backend.KeptDrawingRenders(), keeps ? 1u : 0u) << "the second frame reuses the texture";
+        tex.Version = 2;
+        keptFrame();
+        EXPECT_EQ(backend.KeptDrawingRenders(), keeps ? 2u : 0u) << "a texture it draws from changed";
+    }
+}
+
+// Under an opaque card only a band of each shadow layer is drawn; the pixels are those of whole
+// layers under the card.
+TEST_F(HeadlessDraw, ShadowBandUnderAnOpaqueCardLooksLikeTheWholeShadow) {
+    const float scale = 0.3f;
+    const Affine xf = Affine::Translate(5.5f, 7.25f) * Affine::ScaleBy(scale, scale);
+    ShapeView card;
+    card.Place({0, 0}, {0, 0}, {}, {180, 170});
+    card.Radii = CornerRadii::All(40);
+    card.ShadowSize = 10;
+    RenderList banded;
+    banded.SetTargetSize(64, 64);
+    DrawContext ctx(banded, xf, Color::White(), {});
+    card.Draw(ctx);
+
+    RenderList whole;
+    whole.SetTargetSize(64, 64);
+    ShapeBuilder sb(whole);
+    sb.SetTransform(xf);
+    for (int i = 4; i >= 1; --i) {
+        const float g = 10.0f * static_cast<float>(i) / 4;
+        sb.FillRoundedRect(-g, -g + 8, 180 + 2 * g, 170 + 2 * g, CornerRadii::All(40 + g),
+                           card.ShadowColor.WithAlpha(card.ShadowColor.A / 4));
+    }
+    sb.FillRoundedRect(0, 0, 180, 170, card.Radii, Color::White());
+    auto area = [](const RenderList& l) {
+        double a = 0;
+        const auto& v = l.Vertices();
+        const auto& ix = l.Indices();
+        for (size_t i = 0; i + 2 < ix.size(); i += 3) {
+            const Vertex &p = v[ix[i]], &q = v[ix[i + 1]], &r = v[ix[i + 2]];
+            a += std::abs((q.X - p.X) * (r.Y - p.Y) - (r.X - p.X) * (q.Y - p.Y)) / 2;
+        }
+        return a;
+    };
+    EXPECT_LT(area(banded), area(whole) * 0.6) << "the layers' middles are not filled";
+
+    list = std::move(whole);
+    draw();
+    const std::vector<uint8_t> expected = pixels;
+    list = std::move(banded);
+    draw();
+    EXPECT_EQ(pixels, expected);
 }
 
 }  // namespace

@@ -32,12 +32,16 @@ TEST_F(WindowLoop, SizesFollowTheWindowAndFramesReachIt) {
     EXPECT_EQ(engine.TargetHeight(), 800);
 
     engine.Tick(0.016f);
-    window->DrawAndPresent(engine);
     std::vector<uint8_t> rgb;
     int w = 0, h = 0;
-    ASSERT_TRUE(window->Backend().ReadPixelsRGB(rgb, w, h));
+    ASSERT_TRUE(window->DrawAndCapture(engine, rgb, w, h));
     EXPECT_EQ(w, 600);
     EXPECT_EQ(h, 800);
+    EXPECT_EQ(rgb[0], engine.GetRenderList().ClearR);
+    // After the swap the window's back buffer holds nothing: a later read (sharing) draws again.
+    window->DrawAndPresent(engine);
+    rgb.assign(rgb.size(), 0);
+    ASSERT_TRUE(window->Backend().ReadPixelsRGB(rgb, w, h));
     EXPECT_EQ(rgb[0], engine.GetRenderList().ClearR);
 
     SdlDevice device(window->NativeWindow(), [this] { window->RequestQuit(); });

@@ -313,6 +313,37 @@ TEST(SqliteKeyValueStore, ReadOnlyFileIsLeftAloneAndItsValuesServeTheRun) {
     EXPECT_EQ(again.GetInt("APP_START_COUNTER"), 4);
 }
 
+// A header that asks for a newer writer (write version above 2) opens read-only, and a page copy of
+// it into memory is read-only too: the run must still keep what it writes until it ends.
+TEST(SqliteKeyValueStore, FileForANewerWriterLendsItsValuesAndTheRunKeepsItsWrites) {
+    TempFolder folder;
+    const auto path = folder / "settings.db";
+    {
+        SqliteKeyValueStore store(path);
+        store.SetString("LANGUAGE", "JAPANESE");
+        store.SetInt("APP_START_COUNTER", 4);
+    }
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(18);  // the write version; the read version beside it stays one this SQLite reads
+        f.put(static_cast<char>(32));
+    }
+    const std::string before = readAll(path);
+    {
+        LogCapture log;
+        SqliteKeyValueStore store(path);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_TRUE(store.SetAsidePath().empty());
+        EXPECT_EQ(log.CountErrorsStartingWith("Store file " + path.string() + " is read-only"), 1);
+        EXPECT_EQ(store.GetString("LANGUAGE"), "JAPANESE");
+        store.SetInt("APP_START_COUNTER", 5);
+        EXPECT_EQ(store.GetInt("APP_START_COUNTER"), 5);
+        store.SetString("PLAYER", "P_PLAYER_2");
+        EXPECT_EQ(store.GetString("PLAYER"), "P_PLAYER_2");
+    }
+    EXPECT_TRUE(readAll(path) == before);
+}
+
 TEST(SqliteKeyValueStore, UnusableFolderFallsBackToMemory) {
     TempFolder folder;
     writeBytes(folder / "blocker", "a file where the folder should be");

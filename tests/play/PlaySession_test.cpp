@@ -42,8 +42,18 @@ struct RecordingHost final : PlayFlowHost {
     bool IsGoingBackToMainPanel() override { return GoingBackToMain; }
     bool OpenCourseClearedDialog() override {
         ++CourseClearedDialogs;
+        DialogOpen = true;
         return true;
     }
+    bool DialogOpen = false;
+    int DialogExits = 0;
+    bool ExitCourseClearedDialogIfOpen() override {
+        if (!DialogOpen) return false;
+        DialogOpen = false;
+        ++DialogExits;
+        return true;
+    }
+    void CloseCourseClearedDialogIfActive() override { DialogOpen = false; }
 };
 
 struct SessionFixture : ::testing::Test {
@@ -578,6 +588,28 @@ const PhaseCase PHASES[] = {
      },
      PlayPhase::Ended, T::HidePanel, true, false},
 };
+
+// The dialog that ends a play is left by back as by its exit button, and a forced leave (the
+// shell going to the main menu) closes it, so it cannot show over the next play.
+TEST_F(SessionFixture, BackOnTheCourseClearedDialogIsItsExitAndAForcedLeaveClosesIt) {
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced ? "forced" : "back");
+        toAnswering();
+        timeUp();
+        session.Monster.OnResultShown();
+        session.OnResultClosed();
+        ASSERT_TRUE(host.DialogOpen);
+        events.clear();
+        session.GoBack(forced);
+        EXPECT_FALSE(host.DialogOpen);
+        EXPECT_EQ(host.DialogExits, forced ? 0 : 1);
+        EXPECT_FALSE(session.IsQuitDialogOpen());
+        EXPECT_FALSE(has(T::OpenQuitConfirm));
+        EXPECT_EQ(has(T::HidePanel), forced);
+        session.OnPanelHidden();
+        host.DialogExits = 0;
+    }
+}
 
 TEST_F(SessionFixture, BackRequestsInEveryPhase) {
     for (const PhaseCase& c : PHASES) {

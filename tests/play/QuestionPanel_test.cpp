@@ -342,6 +342,31 @@ TEST_F(PanelFixture, LeavingDuringTimeUpLeavesTheNextPlayWhole) {
     EXPECT_FALSE(finished);
 }
 
+// Plays replayed on one panel, as the course-cleared dialog replays them, leave nothing of theirs:
+// the last question's keypad once left a whole pad of views behind after every play.
+TEST_F(PanelFixture, ReplaysLeaveNoViewOfTheLastPlayBehind) {
+    auto views = [](const View& root) {
+        std::function<size_t(const View&)> count = [&](const View& v) {
+            size_t n = 1;
+            for (const auto& child : v.Children()) n += count(*child);
+            return n;
+        };
+        return count(root);
+    };
+    start({"AdditionLessThan5"}, 3);
+    useBot(1.0, 0.2);
+    std::vector<size_t> afterEach;
+    for (int play = 0; play < 3; ++play) {
+        ASSERT_TRUE(runUntil([&] { return finished; }, 30)) << "play " << play;
+        run(1.0);
+        afterEach.push_back(views(engine.Root()));
+        finished = false;
+        panel->Show();
+    }
+    EXPECT_EQ(afterEach[1], afterEach[0]);
+    EXPECT_EQ(afterEach[2], afterEach[0]);
+}
+
 TEST_F(PanelFixture, TitleFollowsTheCategory) {
     start({"AdditionLessThan5"}, 30);
     CourseParam p = course;

@@ -51,6 +51,8 @@ TEST(CourseListTable, NumbersCoursesByPositionAndFindsGrades) {
 TEST(CourseListTable, RejectsCoursesThatCannotBePlayed) {
     nlohmann::json noTypes = course("A");
     noTypes["Types"] = nlohmann::json::array();
+    nlohmann::json hugeThreshold = course("A");
+    hugeThreshold["MaxThreshold"] = 2000000000;
     const struct {
         const char* what;
         nlohmann::json root;
@@ -59,6 +61,8 @@ TEST(CourseListTable, RejectsCoursesThatCannotBePlayed) {
         {"misspelt grade", table({{"Frist", {course("A")}}}), "Frist"},
         {"no types", table({{"First", {noTypes}}}), "Courses[0].Types"},
         {"zero play time", table({{"First", {course("A"), course("B", 0)}}}), "Courses[1].PlayTime"},
+        {"a play of a day", table({{"First", {course("A", 86400)}}}), "Courses[0].PlayTime"},
+        {"unreachable threshold", table({{"First", {hugeThreshold}}}), "Courses[0].MaxThreshold"},
         {"no monster", table({{"First", {nlohmann::json{{"Types", {{{"Type", "X"}}}}, {"PlayTime", 5}}}}}),
          "Monster"},
     };

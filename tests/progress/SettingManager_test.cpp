@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "core/Log.h"
 #include "core/Resources.h"
@@ -359,6 +360,20 @@ TEST_F(SettingManagerTest, CountersAndFlags) {
     f = settings().GetAppOpenAdFrequency();
     EXPECT_EQ(f.InitialDateDelay, 0);
     EXPECT_EQ(f.DateInterval, 5);
+}
+
+// A store left by a hand edit or damage may hold any number: counters stay at the top instead of
+// wrapping to the bottom, and the star total is held at the largest number instead of turning negative.
+TEST_F(SettingManagerTest, CountersAndTheStarTotalNeverWrap) {
+    constexpr int32_t TOP = std::numeric_limits<int32_t>::max();
+    kv.SetInt("APP_START_COUNTER", TOP);
+    kv.SetInt("P_PLAYER_3一_STARS", TOP);
+    kv.SetInt("P_PLAYER_3二_STARS", TOP);
+    create();
+    settings().IncrementAppStartCounter();
+    EXPECT_EQ(kv.GetInt("APP_START_COUNTER"), TOP);
+    settings().SetValue("PLAYER", "P_PLAYER_3");
+    EXPECT_EQ(settings().GetTotalStars(), TOP);
 }
 
 TEST_F(SettingManagerTest, WithoutASettingListEveryDefaultIsEmpty) {

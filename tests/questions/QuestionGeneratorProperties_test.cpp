@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <regex>
@@ -19,7 +22,19 @@ namespace {
 using QG = QuestionGenerator;
 using P = QuestionParams;
 
-constexpr int SEEDS = 300;
+// Seeds per type; the at-scale run of these same checks raises it ($HM_PROPERTY_SEEDS) and asks
+// for each type's slowest draw and most redrawn question ($HM_PROPERTY_REPORT=1).
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+uint64_t propertySeeds() {
+    const char* env = std::getenv("HM_PROPERTY_SEEDS");
+    const uint64_t n = env ? std::strtoull(env, nullptr, 10) : 0;
+    return n > 0 ? n : 300;
+}
 
 // [SECTION] Reading parameters
 
@@ -1135,10 +1150,31 @@ TEST_P(EveryGeneratedType, AnswersRangesKeysAndHints) {
                                     [](const TypeCheck& c) { return c.type == GetParam(); });
     ASSERT_NE(found, Checks().end());
     const TypeCheck& c = *found;
-    for (uint64_t seed = 1; seed <= SEEDS; ++seed) {
+    const uint64_t seeds = propertySeeds();
+    struct {
+        double first = 0, slowest = 0, total = 0;
+        uint64_t slowestSeed = 0, mostDraws = 0, mostDrawsSeed = 0, allDraws = 0;
+    } stats;
+    for (uint64_t seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE(c.type + " seed " + std::to_string(seed));
         std::string format;
-        const P p = Generate(c.type, seed, &format);
+        uint64_t draws = 0;
+        // The thread's own time, so a draw the scheduler interrupted does not pass for a slow one.
+        const double start = threadSeconds();
+        const P p = Generate(c.type, seed, &format, &draws);
+        const double took = threadSeconds() - start;
+        stats.total += took;
+        stats.allDraws += draws;
+        // The first draw of a type pays for the tables and caches every later one finds warm.
+        if (seed == 1) stats.first = took;
+        if (seed > 1 && took > stats.slowest) {
+            stats.slowest = took;
+            stats.slowestSeed = seed;
+        }
+        if (draws > stats.mostDraws) {
+            stats.mostDraws = draws;
+            stats.mostDrawsSeed = seed;
+        }
         std::string bad;
         EXPECT_TRUE(KeysConsecutive(p, bad)) << bad;
         ASSERT_TRUE(p.count("IN1") && p.count("OUT1"));
@@ -1190,6 +1226,17 @@ TEST_P(EveryGeneratedType, AnswersRangesKeysAndHints) {
         if (::testing::Test::HasFailure()) return;
     }
     EXPECT_TRUE(log.Errors().empty());
+    if (const char* report = std::getenv("HM_PROPERTY_REPORT"); report && *report == '1')
+        std::printf(
+            "{\"type\": \"%s\", \"draws\": %llu, \"seconds\": %.3f, \"first_cpu_us\": %.1f, "
+            "\"slowest_cpu_us\": %.1f, "
+            "\"slowest_seed\": %llu, \"mean_random\": %.2f, \"most_random\": %llu, "
+            "\"most_random_seed\": %llu}\n",
+            c.type.c_str(), static_cast<unsigned long long>(seeds), stats.total, stats.first * 1e6,
+            stats.slowest * 1e6, static_cast<unsigned long long>(stats.slowestSeed),
+            static_cast<double>(stats.allDraws) / static_cast<double>(seeds),
+            static_cast<unsigned long long>(stats.mostDraws),
+            static_cast<unsigned long long>(stats.mostDrawsSeed));
 }
 
 INSTANTIATE_TEST_SUITE_P(QuestionGeneratorProperties, EveryGeneratedType, testing::ValuesIn(checkedTypes()),
@@ -1220,7 +1267,7 @@ TEST(QuestionGeneratorProperties, EveryProducedHintKeyIsCataloguedWithItsArgumen
     EchoMenuStrings echo;
     std::set<std::string> produced;
     for (const auto& type : QG::AllTypes()) {
-        for (uint64_t seed = 1; seed <= SEEDS; ++seed) {
+        for (uint64_t seed = 1; seed <= 300; ++seed) {
             for (const auto& value : Family(Generate(type, seed), "HINT")) {
                 const ParsedHint hint = ParseHint(value);
                 if (hint.picture) continue;

@@ -125,11 +125,13 @@ inline std::vector<H> MenuHints(const QuestionParams& p) {
     return out;
 }
 
-inline QuestionParams Generate(const std::string& type, uint64_t seed, std::string* format = nullptr) {
+inline QuestionParams Generate(const std::string& type, uint64_t seed, std::string* format = nullptr,
+                               uint64_t* randomDraws = nullptr) {
     Random random(seed);
     std::string formatName = "stale";
     QuestionParams p = QuestionGenerator::GenerateQuestionParams(type, formatName, random);
     if (format) *format = formatName;
+    if (randomDraws) *randomDraws = random.Draws();
     return p;
 }
 

@@ -62,7 +62,10 @@ void Mixer::StopAllEffects() {
 }
 
 void Mixer::fadeOutMusic(int frames) {
-    if (!music.Clip) return;
+    if (!music.Clip) {
+        music.Pending.reset();  // never heard: nothing to fade
+        return;
+    }
     // A free slot, else the one closest to silence (cutting it is the least audible).
     Voice* slot = &fadingMusic[0];
     for (Voice& v : fadingMusic) {
@@ -92,6 +95,21 @@ void Mixer::PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop, int fade
     music.FadeIn = music.FadeInLength;
 }
 
+void Mixer::PlayMusic(std::shared_ptr<PendingClip> clip, bool loop, int fadeInFrames, int fadeOutFrames) {
+    if (clip && clip->Ready.load(std::memory_order_acquire)) {
+        PlayMusic(clip->Clip, loop, fadeInFrames, fadeOutFrames);
+        return;
+    }
+    std::lock_guard lock(mutex);
+    fadeOutMusic(fadeOutFrames);
+    music = Voice{};
+    if (!clip) return;
+    music.Pending = std::move(clip);
+    music.Loop = loop;
+    music.FadeInLength = std::max(1, fadeInFrames);
+    music.FadeIn = music.FadeInLength;
+}
+
 void Mixer::StopMusic(int fadeOutFrames) {
     std::lock_guard lock(mutex);
     fadeOutMusic(fadeOutFrames);
@@ -99,7 +117,7 @@ void Mixer::StopMusic(int fadeOutFrames) {
 
 bool Mixer::IsMusicPlaying() const {
     std::lock_guard lock(mutex);
-    return music.Clip != nullptr;
+    return music.Clip != nullptr || music.Pending != nullptr;
 }
 
 void Mixer::SetEffectVolume(float volume) {
@@ -177,6 +195,11 @@ void Mixer::Pull(float* out, int frames) {
             if (v.Clip) mixVoice(v, out, frames, appliedEffectVolume, effectTarget);
         for (Voice& v : fadingMusic)
             if (v.Clip) mixVoice(v, out, frames, appliedMusicVolume, musicTarget);
+        if (!music.Clip && music.Pending && music.Pending->Ready.load(std::memory_order_acquire)) {
+            music.Clip = music.Pending->Clip;
+            music.Pending.reset();
+            music.Position = 0;
+        }
         if (music.Clip) mixVoice(music, out, frames, appliedMusicVolume, musicTarget);
     }
     appliedEffectVolume = effectTarget;

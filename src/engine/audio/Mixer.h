@@ -38,6 +38,10 @@ public:
     // while what played fades out over fadeOutFrames, so tracks can cross-fade.
     void PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop = true, int fadeInFrames = FADE_IN_FRAMES,
                    int fadeOutFrames = FADE_OUT_FRAMES);
+    // The same for a clip still being rendered: what played fades out now, and the new clip fades
+    // in from its beginning on the first block after it is ready. It counts as playing meanwhile.
+    void PlayMusic(std::shared_ptr<PendingClip> clip, bool loop = true, int fadeInFrames = FADE_IN_FRAMES,
+                   int fadeOutFrames = FADE_OUT_FRAMES);
     void StopMusic(int fadeOutFrames = FADE_OUT_FRAMES);
     bool IsMusicPlaying() const;
 
@@ -55,6 +59,7 @@ public:
 private:
     struct Voice {
         std::shared_ptr<const AudioClip> Clip;
+        std::shared_ptr<PendingClip> Pending;  // music only: the clip to start once it is ready
         uint32_t Id = 0;
         uint64_t StartedAt = 0;  // start sequence, to find the oldest voice
         long Position = 0;

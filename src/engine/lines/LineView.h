@@ -12,7 +12,10 @@ public:
 
     LineRenderer Line;
 
-    void Update(float dt) override { Line.Update(dt); }
+    void Update(float dt) override {
+        Line.Update(dt);
+        if (Line.IsDrawing()) KeepAnimating();
+    }
     void Draw(DrawContext& ctx) override;
 };
 

@@ -15,7 +15,10 @@ public:
     bool IsPlaying() const { return emitter.IsAlive(); }
     ParticleEmitter& Emitter() { return emitter; }
 
-    void Update(float dt) override { emitter.Update(dt); }
+    void Update(float dt) override {
+        emitter.Update(dt);
+        if (emitter.IsAlive()) KeepAnimating();
+    }
     void Draw(DrawContext& ctx) override;
 
     Vec2 Origin;  // local units

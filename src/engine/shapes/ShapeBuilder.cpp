@@ -189,10 +189,12 @@ std::vector<uint32_t> TriangulatePolygon(const std::vector<Vec2>& pts) {
 
 // [SECTION] filled shapes
 
-int ShapeBuilder::SegmentsForRadius(float radiusPx) {
-    // Chord error of a quarter pixel at most.
+int ShapeBuilder::SegmentsForRadius(float radiusPx, float alpha) {
+    // Chord error of a quarter pixel at most, at full strength: a faint shape changes its edge
+    // pixels in proportion to its alpha, so it can take a coarser outline for the same error in
+    // colour (up to a pixel, at a quarter of full strength or less).
     const float r = std::max(radiusPx, 0.5f);
-    const float tol = 0.25f;
+    const float tol = 0.25f / std::clamp(alpha, 0.25f, 1.0f);
     if (r <= tol) return 8;
     const float step = 2.0f * std::acos(std::max(1.0f - tol / r, -1.0f));
     return std::clamp(static_cast<int>(std::ceil(TWO_PI / step)), 8, 512);
@@ -216,7 +218,7 @@ void ShapeBuilder::flush() {
 }
 
 void ShapeBuilder::emitFilled(const std::vector<Vec2>& rawPx, const std::vector<uint32_t>& rawTris,
-                              const std::vector<Color>& rawCols) {
+                              const std::vector<Color>& rawCols, float bandPx) {
     // Merge coincident neighbours (pie slices, zero radii) and remap the triangulation onto them.
     std::vector<Vec2> px;
     std::vector<Color> cols;
@@ -256,10 +258,21 @@ void ShapeBuilder::emitFilled(const std::vector<Vec2>& rawPx, const std::vector<
     for (size_t i = 0; i < n; ++i) vertex(px[i] - offs[i] * 0.5f, cols[i], 1.0f);
     const uint32_t outer0 = static_cast<uint32_t>(verts.size());
     for (size_t i = 0; i < n; ++i) vertex(px[i] + offs[i] * 0.5f, cols[i], 0.0f);
-    for (size_t t = 0; t + 2 < rawTris.size(); t += 3) {
-        uint32_t a = remap[rawTris[t]], b = remap[rawTris[t + 1]], c = remap[rawTris[t + 2]];
-        if (a == b || b == c || a == c) continue;
-        idx.insert(idx.end(), {inner0 + a, inner0 + b, inner0 + c});
+    if (bandPx > 0) {
+        // The band's inner contour is the edge moved in along the same offsets, so its edges stay
+        // parallel to the outline and the outline itself is exactly the full shape's.
+        const uint32_t band0 = static_cast<uint32_t>(verts.size());
+        for (size_t i = 0; i < n; ++i) vertex(px[i] - offs[i] * bandPx, cols[i], 1.0f);
+        for (uint32_t i = 0; i < n; ++i) {
+            uint32_t j = (i + 1) % static_cast<uint32_t>(n);
+            idx.insert(idx.end(), {band0 + i, band0 + j, inner0 + j, band0 + i, inner0 + j, inner0 + i});
+        }
+    } else {
+        for (size_t t = 0; t + 2 < rawTris.size(); t += 3) {
+            uint32_t a = remap[rawTris[t]], b = remap[rawTris[t + 1]], c = remap[rawTris[t + 2]];
+            if (a == b || b == c || a == c) continue;
+            idx.insert(idx.end(), {inner0 + a, inner0 + b, inner0 + c});
+        }
     }
     for (uint32_t i = 0; i < n; ++i) {
         uint32_t j = (i + 1) % static_cast<uint32_t>(n);
@@ -318,6 +331,23 @@ void ShapeBuilder::FillRoundedRect(float x, float y, float w, float h, const Cor
     flush();
 }
 
+void ShapeBuilder::FillRoundedRectBand(float x, float y, float w, float h, const CornerRadii& radii,
+                                       float bandPx, const Color& c) {
+    if (w <= 0 || h <= 0) return;
+    // The inner contour stays a simple polygon while the band is narrower than every corner's
+    // radius and than half the shape; beyond that the whole shape is as cheap.
+    const float s = xf.Scale();
+    const float minRadius = std::min({radii.TopLeft, radii.TopRight, radii.BottomRight, radii.BottomLeft});
+    if (bandPx >= minRadius * s || bandPx * 2 >= std::min(w, h) * s) {
+        FillRoundedRect(x, y, w, h, radii, c);
+        return;
+    }
+    std::vector<Vec2> pts = roundedRectContour(x, y, w, h, radii, s);
+    for (Vec2& p : pts) p = xf.Apply(p);
+    emitFilled(pts, {}, std::vector<Color>(pts.size(), c), bandPx);
+    flush();
+}
+
 void ShapeBuilder::FillRoundedRectGradient(float x, float y, float w, float h, const CornerRadii& radii,
                                            const Color& top, const Color& bottom) {
     if (w <= 0 || h <= 0) return;
@@ -343,7 +373,7 @@ void ShapeBuilder::StrokeRoundedRect(float x, float y, float w, float h, const C
 
 void ShapeBuilder::FillEllipse(Vec2 centre, float rx, float ry, const Color& c) {
     if (rx <= 0 || ry <= 0) return;
-    const int n = SegmentsForRadius(std::max(rx, ry) * xf.Scale());
+    const int n = SegmentsForRadius(std::max(rx, ry) * xf.Scale(), c.A);
     const float f = chordCompensation(TWO_PI / static_cast<float>(n));
     rx *= f;
     ry *= f;
@@ -358,7 +388,7 @@ void ShapeBuilder::FillEllipse(Vec2 centre, float rx, float ry, const Color& c) 
 
 void ShapeBuilder::FillRadialGradient(Vec2 centre, float radius, const Color& inner, const Color& outer) {
     if (radius <= 0) return;
-    const int n = SegmentsForRadius(radius * xf.Scale());
+    const int n = SegmentsForRadius(radius * xf.Scale(), std::max(inner.A, outer.A));
     radius *= chordCompensation(TWO_PI / static_cast<float>(n));
     const Vec2 cpx = xf.Apply(centre);
     const uint32_t mid = vertex(cpx, inner, 1.0f);
@@ -370,12 +400,16 @@ void ShapeBuilder::FillRadialGradient(Vec2 centre, float radius, const Color& in
             xf.Apply({centre.X + std::cos(a) * radius, centre.Y + std::sin(a) * radius});
     }
     for (const Vec2& p : pts) vertex(p + Normalized(cpx - p) * 0.5f, outer, 1.0f);
+    // A glow that fades to nothing at its rim has no edge to smooth: its fringe would only cover
+    // pixels at alpha 0.
+    const bool fringe = toByte(outer.A) > 0;
     const uint32_t fr0 = static_cast<uint32_t>(verts.size());
-    for (const Vec2& p : pts) vertex(p - Normalized(cpx - p) * 0.5f, outer, 0.0f);
+    if (fringe)
+        for (const Vec2& p : pts) vertex(p - Normalized(cpx - p) * 0.5f, outer, 0.0f);
     for (uint32_t i = 0; i < static_cast<uint32_t>(n); ++i) {
         uint32_t j = (i + 1) % static_cast<uint32_t>(n);
         idx.insert(idx.end(), {mid, ring0 + i, ring0 + j});
-        idx.insert(idx.end(), {ring0 + i, ring0 + j, fr0 + j, ring0 + i, fr0 + j, fr0 + i});
+        if (fringe) idx.insert(idx.end(), {ring0 + i, ring0 + j, fr0 + j, ring0 + i, fr0 + j, fr0 + i});
     }
     flush();
 }

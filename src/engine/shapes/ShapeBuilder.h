@@ -66,6 +66,11 @@ public:
                                  const Color& top, const Color& bottom);
     void StrokeRoundedRect(float x, float y, float w, float h, const CornerRadii& radii, float width,
                            const Color& c);
+    // Only the outer `bandPx` target pixels of FillRoundedRect, with the same edge: for a shape whose
+    // middle something opaque covers (the shadow under a card), so the covered part costs no fill.
+    // Fills the whole shape when the band would reach its middle.
+    void FillRoundedRectBand(float x, float y, float w, float h, const CornerRadii& radii, float bandPx,
+                             const Color& c);
     void FillCircle(Vec2 centre, float radius, const Color& c) { FillEllipse(centre, radius, radius, c); }
     // A disc whose colour runs from `inner` at the centre to `outer` at the rim (glows, balls).
     void FillRadialGradient(Vec2 centre, float radius, const Color& inner, const Color& outer);
@@ -89,13 +94,14 @@ public:
     void FillStar(Vec2 centre, float outerRadius, float innerRadius, int points, float rotation,
                   const Color& c);
 
-    // Number of segments used for a full circle of `radiusPx` target pixels.
-    static int SegmentsForRadius(float radiusPx);
+    // Number of segments used for a full circle of `radiusPx` target pixels drawn at `alpha`.
+    static int SegmentsForRadius(float radiusPx, float alpha = 1);
 
 private:
     // Polygon already in target pixels, its triangulation (indices into `px`), colour per point.
+    // bandPx > 0: the triangulation is ignored and only a band that wide inside the edge is filled.
     void emitFilled(const std::vector<Vec2>& px, const std::vector<uint32_t>& tris,
-                    const std::vector<Color>& cols);
+                    const std::vector<Color>& cols, float bandPx = 0);
     void emitFilledPx(const std::vector<Vec2>& px, const Color& c);
     void strokePx(const std::vector<Vec2>& px, const std::vector<float>& halfWidths,
                   const std::vector<Color>& cols, bool closed, LineCap capStart, LineCap capEnd);

@@ -168,6 +168,18 @@ Vec2 Skeleton::BoneLocalScale(const std::string& bone) const {
 
 // [SECTION] Animation
 
+bool Skeleton::IsAnimating() const {
+    for (const Track& t : tracks)
+        if (t.Animation && (t.Loop || !t.Complete)) return true;
+    return false;
+}
+
+bool Skeleton::IsOnlyLooping() const {
+    for (const Track& t : tracks)
+        if (t.Animation && !t.Loop && !t.Complete) return false;
+    return IsAnimating();
+}
+
 Skeleton::Track* Skeleton::trackAt(int track) {
     return track >= 0 && track < static_cast<int>(tracks.size()) &&
                    tracks[static_cast<size_t>(track)].Animation

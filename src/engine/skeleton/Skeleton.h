@@ -58,6 +58,10 @@ public:
     // A once-animation has ended (its last frame holds); never true for a looping one.
     bool IsComplete(int track) const;
     float TrackTime(int track) const;
+    // True while some track's pose still changes: a looping animation, or a once-animation short of its end.
+    bool IsAnimating() const;
+    // True while only looping animations move it (idle motion).
+    bool IsOnlyLooping() const;
 
     void Update(float dt);
     // Poses bones and slots for the current track times without advancing them.

@@ -18,7 +18,12 @@ void SkeletonView::SetSorting(const std::string& layer, int order) {
 }
 
 void SkeletonView::Update(float dt) {
-    if (Animate) skeleton.Update(dt);
+    if (!Animate) return;
+    skeleton.Update(dt);
+    if (skeleton.IsOnlyLooping())
+        KeepIdling();
+    else if (skeleton.IsAnimating())
+        KeepAnimating();
 }
 
 void SkeletonView::Draw(DrawContext& ctx) {

@@ -66,6 +66,7 @@ void Font::SetLatinFace(std::unique_ptr<Font> face) {
     glyphCache.clear();
     advanceCache.clear();
     kernCache.clear();
+    for (const auto& [key, cached] : atlases) Texture::Retire(cached.Atlas->Tex().Id);
     atlases.clear();
 }
 
@@ -152,10 +153,48 @@ int Font::BakeSizeFor(float pixelSize) {
     return up(p, 16);
 }
 
+uint64_t& Font::frameEpoch() {
+    static uint64_t epoch = 0;
+    return epoch;
+}
+
+void Font::NewFrame() {
+    ++frameEpoch();
+}
+
+size_t Font::AtlasBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, cached] : atlases) bytes += cached.Atlas->Tex().Pixels.size();
+    return bytes;
+}
+
+void Font::evictFor(const std::pair<int, int>& keep) {
+    const uint64_t now = frameEpoch();
+    size_t bytes = AtlasBytes();
+    while (bytes > ATLAS_BUDGET_BYTES) {
+        auto oldest = atlases.end();
+        for (auto it = atlases.begin(); it != atlases.end(); ++it) {
+            // Drawn from in this frame or the last: a render list may still point at it.
+            if (it->first == keep || it->second.LastFrame + 2 > now) continue;
+            if (oldest == atlases.end() || it->second.LastFrame < oldest->second.LastFrame) oldest = it;
+        }
+        if (oldest == atlases.end()) return;  // all in use: the working set is what it is
+        bytes -= oldest->second.Atlas->Tex().Pixels.size();
+        Texture::Retire(oldest->second.Atlas->Tex().Id);
+        atlases.erase(oldest);
+    }
+}
+
 GlyphAtlas& Font::Atlas(int bakePx, int outlinePx) {
-    auto& slot = atlases[{bakePx, outlinePx}];
-    if (!slot) slot = std::make_unique<GlyphAtlas>(*this, bakePx, outlinePx);
-    return *slot;
+    const std::pair<int, int> key{bakePx, outlinePx};
+    auto it = atlases.find(key);
+    if (it == atlases.end()) {
+        evictFor(key);
+        it = atlases.emplace(key, CachedAtlas{std::make_unique<GlyphAtlas>(*this, bakePx, outlinePx), 0})
+                 .first;
+    }
+    it->second.LastFrame = frameEpoch();
+    return *it->second.Atlas;
 }
 
 Font::Bitmap Font::Rasterize(int glyph, float pixelsPerEm) const {

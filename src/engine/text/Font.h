@@ -62,7 +62,16 @@ public:
     float Kerning(int glyphA, int glyphB, float size) const;
 
     // Atlas of glyphs baked at `bakePx` pixels per em, dilated by `outlinePx` pixels when non-zero.
+    // One atlas per size bucket and outline, kept within ATLAS_BUDGET_BYTES: making a new one
+    // first drops the least recently used atlases that no frame has drawn from since the one
+    // before last (so no render list still being drawn points at them), while over the budget.
+    // Dropped glyphs bake again on their next use. The reference is good until the next frame.
     GlyphAtlas& Atlas(int bakePx, int outlinePx = 0);
+    static constexpr size_t ATLAS_BUDGET_BYTES = size_t{8} << 20;
+    // The frame boundary for eviction: called as a render list starts to be built.
+    static void NewFrame();
+    size_t AtlasCount() const { return atlases.size(); }
+    size_t AtlasBytes() const;
     // The bake size used for text that will be `pixelSize` target pixels per em: sizes are bucketed
     // so an animated scale does not bake a new atlas every frame.
     static int BakeSizeFor(float pixelSize);
@@ -83,7 +92,13 @@ private:
     std::unique_ptr<Font> latin;
     float latinScale = 1.0f;
     float ascent = 0, descent = 0, lineGap = 0;  // per em
-    std::map<std::pair<int, int>, std::unique_ptr<GlyphAtlas>> atlases;
+    struct CachedAtlas {
+        std::unique_ptr<GlyphAtlas> Atlas;
+        uint64_t LastFrame = 0;
+    };
+    static uint64_t& frameEpoch();
+    void evictFor(const std::pair<int, int>& keep);
+    std::map<std::pair<int, int>, CachedAtlas> atlases;
     // Lookups are cached: the face's tables are walked once per code point, glyph and pair.
     mutable std::unordered_map<char32_t, int> glyphCache;
     mutable std::unordered_map<int, float> advanceCache;

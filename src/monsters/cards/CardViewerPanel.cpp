@@ -206,6 +206,7 @@ void CollectedCard::SlideIn() {
 void CollectedCard::Update(float dt) {
     PushButton::Update(dt);
     if (!moving) return;
+    KeepAnimating();
     if (!tween.Step(dt)) {
         moving = false;
         if (onMoveEnd) onMoveEnd();

@@ -188,6 +188,12 @@ void CourseSelectPanel::CloseCourseClearedDialogIfActive() {
     if (clearedDialog && clearedDialog->IsOpen()) clearedDialog->Close();
 }
 
+bool CourseSelectPanel::ExitCourseClearedDialogIfOpen() {
+    if (!clearedDialog || !clearedDialog->IsOpen()) return false;
+    clearedDialog->OnExitSelected();
+    return true;
+}
+
 void CourseSelectPanel::IncrementCourseClearedDialogOpenedCounter() {
     if (IncrementDialogCounter) IncrementDialogCounter();
 }

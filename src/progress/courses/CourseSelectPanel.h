@@ -54,6 +54,7 @@ public:
     bool IsGoingBackToMainPanel() override;
     bool OpenCourseClearedDialog() override;
     void CloseCourseClearedDialogIfActive() override;
+    bool ExitCourseClearedDialogIfOpen() override;
     int GetActiveCourseIndex() override { return model.ActiveCourseIndex; }
     int GetNextCourseIndex() override { return model.GetNextCourseIndex(); }
     bool DoesNextCourseExist() override { return model.DoesNextCourseExist(); }

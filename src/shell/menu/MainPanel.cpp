@@ -128,7 +128,9 @@ void MainPanel::buildControls() {
             {0.05f, 0.12f}, {0.05f, 0.8f});
         badge.OffsetMin = {0, 0};
         badge.OffsetMax = {118, 0};
-        b.OpenGrade = [this](Grade grade) { OpenGrade(grade); };
+        b.OpenGrade = [this](Grade grade) {
+            if (isFrontScreen()) OpenGrade(grade);
+        };
         allGradeButtons[static_cast<size_t>(i)] = &b;
     }
     // Until the run parameters start, the build's grade mode.
@@ -170,7 +172,7 @@ void MainPanel::buildControls() {
     };
     otherAppButton->onClickedSound = SoundEffect::Click2;
     otherAppButton->OnClickedHandler = [this] {
-        if (otherAppDialog) otherAppDialog->OpenFromMenu();
+        if (otherAppDialog && isFrontScreen()) otherAppDialog->OpenFromMenu();
     };
 
     versionNo = &AddChild<Label>("VersionNo", device.AppVersion());
@@ -233,7 +235,13 @@ void MainPanel::OpenCourse(Grade grade, int course_index) {
 
 void MainPanel::openPanel(Panel* panel) {
     // Until a screen exists its control opens nothing.
-    if (panel) panel->Appear();
+    if (panel && isFrontScreen()) panel->Appear();
+}
+
+bool MainPanel::isFrontScreen() const {
+    // Two taps in one moment (a grade and "More") would otherwise open a dialog onto the screen
+    // that is already taking over, where it stays once that screen has gone.
+    return PanelManager::Instance().ActivePanel() == this;
 }
 
 // [SECTION] Going back

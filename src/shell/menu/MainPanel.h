@@ -75,6 +75,8 @@ private:
     void buildControls();
     void layOutGradeButtons();
     void openPanel(Panel* panel);
+    // The menu's controls act only while it is the active screen, not while another takes over.
+    bool isFrontScreen() const;
 
     Device& device;
     StartupRecords* records;

@@ -1,5 +1,7 @@
 #include "shell/menu/OtherAppDialog.h"
 
+#include <string_view>
+
 #include "art/Palette.h"
 #include "core/Log.h"
 #include "core/Resources.h"
@@ -22,19 +24,39 @@ using namespace palette;
 constexpr float CARD_WIDTH = 920;
 constexpr float ROW_HEIGHT = 200;
 
+bool isWebAddress(const std::string& url) {
+    constexpr std::string_view scheme = "https://";
+    if (url.size() <= scheme.size() || url.compare(0, scheme.size(), scheme) != 0) return false;
+    for (unsigned char c : url)
+        if (c <= ' ' || c == 0x7F || c == '"' || c == '\\' || c == '`') return false;
+    return true;
+}
+
 }  // namespace
 
-std::vector<OtherAppEntry> OtherAppDialog::LoadEntries() {
-    const nlohmann::json json = Resources::LoadJson(RESOURCE_NAME);
+std::vector<OtherAppEntry> OtherAppDialog::ParseEntries(const nlohmann::json& json, const std::string& file) {
     std::vector<OtherAppEntry> out;
-    const nlohmann::json& list = JsonField::Array(json, "OtherApps", RESOURCE_NAME);
+    const nlohmann::json& list = JsonField::Array(json, "OtherApps", file);
+    // More rows than this push the close button off the card's screen.
+    if (list.size() > MAX_ENTRIES)
+        throw DataError(file + ": OtherApps: " + std::to_string(list.size()) + " entries, more than " +
+                        std::to_string(MAX_ENTRIES));
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string context = std::string(RESOURCE_NAME) + ": OtherApps[" + std::to_string(i) + "]";
-        out.push_back({JsonField::RequireString(list[i], "Key", context),
-                       JsonField::RequireString(list[i], "TitleKey", context),
-                       JsonField::String(list[i], "Url", context, "")});
+        const std::string context = file + ": OtherApps[" + std::to_string(i) + "]";
+        OtherAppEntry entry{JsonField::RequireString(list[i], "Key", context),
+                            JsonField::RequireString(list[i], "TitleKey", context),
+                            JsonField::String(list[i], "Url", context, "")};
+        // The system browser is handed the text as it stands: only a web address may reach it,
+        // never a local file, another scheme or something that reads as an option.
+        if (!entry.Url.empty() && !isWebAddress(entry.Url))
+            throw DataError(context + ".Url: \"" + entry.Url + "\" is not an https:// address");
+        out.push_back(std::move(entry));
     }
     return out;
+}
+
+std::vector<OtherAppEntry> OtherAppDialog::LoadEntries() {
+    return ParseEntries(Resources::LoadJson(RESOURCE_NAME), RESOURCE_NAME);
 }
 
 OtherAppDialog::OtherAppDialog(Device& d, std::vector<OtherAppEntry> list)

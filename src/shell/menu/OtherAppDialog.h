@@ -3,6 +3,8 @@
 // "UiMenu/other_apps". Each has a button that hands its link to the device (the browser opens it;
 // the game fetches nothing); an entry without a link is shown as coming soon. Opened by itself at
 // some start-ups with a "don't show again" box, or from the menu without it.
+#include <cstddef>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ struct OtherAppEntry {
 class OtherAppDialog final : public Dialog {
 public:
     static constexpr const char* RESOURCE_NAME = "UiMenu/other_apps";
+    static constexpr size_t MAX_ENTRIES = 6;
+    // The companions of `json`; a malformed entry, an address that is not https:// or more entries
+    // than the card holds is a DataError naming `file` and the entry.
+    static std::vector<OtherAppEntry> ParseEntries(const nlohmann::json& json, const std::string& file);
     static std::vector<OtherAppEntry> LoadEntries();
 
     OtherAppDialog(Device& device, std::vector<OtherAppEntry> entries);

@@ -47,6 +47,8 @@ void Shell::Start() {
 }
 
 void Shell::Update(float) {
+    // Going back to the main menu closes one screen or dialog a frame.
+    if (PanelManager::Instance().IsGogingBackToMainPanel) KeepAnimating();
     PanelManager::Instance().Update();
 }
 

@@ -119,6 +119,29 @@ TEST_F(MainPanelTest, ControlsOpenTheirScreensOrAreUnavailableUntilTheScreenExis
     EXPECT_EQ(PanelManager::Instance().ActivePanel(), &shell->GetSettingPanel());
 }
 
+// Taps that reach the menu once another screen has begun to take over (two fingers at once, or a
+// second tap in the same moment) act on nothing: a dialog opened then would sit on that screen.
+TEST_F(MainPanelTest, ControlsDoNothingOnceAnotherScreenIsTakingOver) {
+    start(0);
+    MainPanel& menu = shell->GetMainPanel();
+    std::vector<Grade> opened;
+    menu.GradeOpener = [&](Grade g) { opened.push_back(g); };
+    const Vec2 settings = menu.SettingButton().CanvasBounds().Center();
+    engine.PushInput(InputEvent::Down(settings));
+    engine.PushInput(InputEvent::Up(settings));
+    engine.Tick(1.0f / 60);
+    ASSERT_EQ(PanelManager::Instance().ActivePanel(), &shell->GetSettingPanel());
+    // Clicks that still reach the menu's own buttons in that moment.
+    menu.OtherAppButton().OnClickedHandler();
+    static_cast<GradeSelectButton*>(menu.GradeButtons()[0])->OpenGrade(Grade::First);
+    menu.CardViewerButton().OnClickedHandler();
+    tick(1.0f);
+    EXPECT_EQ(PanelManager::Instance().ActivePanel(), &shell->GetSettingPanel());
+    EXPECT_FALSE(shell->GetOtherAppDialog().IsOpen());
+    EXPECT_FALSE(shell->GetSettingPanel().IsAnyDialogOpened());
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(MainPanelTest, GradeButtonsOpenTheirGrade) {
     start(0);
     std::vector<Grade> opened;
