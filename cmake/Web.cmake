@@ -35,7 +35,9 @@ add_custom_command(OUTPUT ${HM_WEB_FONTS}/Andika-Regular.ttf
 add_custom_target(hm_web_fonts DEPENDS ${HM_WEB_FONTS}/MTLmr3m.ttf ${HM_WEB_FONTS}/Andika-Regular.ttf)
 
 # [SECTION] The module.
+# The screens are wired by the same code as the desktop window's.
 file(GLOB HM_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
+list(APPEND HM_WEB_SOURCES ${CMAKE_SOURCE_DIR}/app/game/GameWiring.cpp)
 file(GLOB_RECURSE HM_WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.json)
 set(HM_WEB_MODULE ${CMAKE_BINARY_DIR}/module)
 add_executable(hatchmath-web ${HM_WEB_SOURCES})
@@ -47,7 +49,7 @@ target_link_libraries(hatchmath-web PRIVATE hatchmath_app)
 target_compile_options(hatchmath-web PRIVATE ${HATCHMATH_WARNINGS})
 target_link_options(hatchmath-web PRIVATE
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=67108864 -sEXPORTED_RUNTIME_METHODS=ccall -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sINITIAL_MEMORY=67108864 -sEXPORTED_RUNTIME_METHODS=ccall,FS -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   --pre-js ${CMAKE_SOURCE_DIR}/platform/web/WebPage.js --js-library ${CMAKE_SOURCE_DIR}/platform/web/WebBridge.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data" "SHELL:--exclude-file *.md"
   "SHELL:--preload-file ${HM_WEB_FONTS}@/data/fonts")

@@ -3,22 +3,27 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/game/PlayPanelSlot.h"
-#include "monsters/MonsterManager.h"
-#include "monsters/cards/CardViewerPanel.h"
 #include "platform/web/WebBridge.h"
 #include "platform/web/WebPage.h"
-#include "progress/CourseListTable.h"
+#include "progress/BuildParams.h"
 #include "progress/ParamTable.h"
 #include "progress/SettingManager.h"
-#include "progress/courses/CourseSelectPanel.h"
-#include "shell/PanelManager.h"
 #include "shell/SoundEffectManager.h"
-#include "shell/menu/MainPanel.h"
-#include "shell/menu/Shell.h"
 
 namespace hm {
+namespace {
+
+std::unique_ptr<JobRunner> frameJobs(FrameJobQueue*& keep) {
+    auto queue = std::make_unique<FrameJobQueue>();
+    keep = queue.get();
+    return queue;
+}
+
+}  // namespace
+
 WebGame::SettingsAttachment::SettingsAttachment(KeyValueStore& store, const std::string& systemLanguage) {
     SettingManager::Instance().Create(store, systemLanguage);
 }
@@ -31,43 +36,26 @@ WebGame::WebGame(std::unique_ptr<WebGlRenderBackend> backend, const WebRunOption
     : gl(std::move(backend)),
       device([this] { stopped = true; }),
       settingsAttachment(settingsStore, device.SystemLanguage()),
-      random(options.Seed ? options.Seed : static_cast<uint64_t>(emscripten_get_now() * 1000.0)) {
+      bank(SoundBank::DEFAULT_SEED, frameJobs(jobs)),
+      random(options.Seed ? options.Seed : static_cast<uint64_t>(emscripten_get_now() * 1000.0)),
+      review(device, build::REVIEW_PAGE_URL),
+      share(*gl) {
     if (options.ForcedPlayTime > 0) {
         ParamTable::Instance().IsForceChangePlayTime = true;
         ParamTable::Instance().ForcedPlayTime = options.ForcedPlayTime;
     }
+    playStore.Today = [this] { return device.Now(); };
     WebPage::Instance().SyncSize(engine);
     audio.Start([this](float* out, int frames) { mixer.Pull(out, frames); });
     SoundEffectManager::Instance().SetOutput(&mixer, &bank);
     BgmManager::Instance().SetOutput(&mixer, &bank);
 
-    // The same screens, wired the same way, as the desktop window's.
-    MonsterManager::Instance();
-    Shell& shell = engine.Root().AddChild<Shell>(device, &startupRecords);
-    CourseSelectPanel& courses = shell.AddChild<CourseSelectPanel>(CourseListTable::Shared(), courseStore);
-    PanelManager::Instance().CourseSelectPanel = &courses;
-    CardViewerPanel& cards = shell.AddChild<CardViewerPanel>(CourseListTable::Shared(), cardStore);
-    PanelManager::Instance().CardViewerPanel = &cards;
-    play = &shell.AddChild<PlayPanelSlot>(random, playStore, &courses);
-    PanelManager::Instance().QuestionPanel = play;
-    courses.AttachPlayPanel(play->Play());
-    courses.DeferNextCourseUntilPlayPanelGone = true;
-    play->OnHidden = [&courses] { courses.OnPlayPanelGone(); };
-    PlayPanelSlot* slot = play;
-    courses.PlayCourse = [slot](const CourseParam& course) {
-        BgmManager::Instance().StopBgm();
-        slot->StartCourse(course);
-    };
-    courses.PlayMenuMusic = [] { BgmManager::Instance().PlayBgm(Bgm::Menu); };
-    courses.IncrementDialogCounter = [] {
-        SettingManager::Instance().IncrementCourseClearedDialogOpenedCounter();
-    };
-    SettingManager::Instance().SetCourseListSource([](Grade grade) {
-        const std::vector<CourseEntry>* list = CourseListTable::Shared().GetCourseList(grade);
-        return list ? *list : std::vector<CourseEntry>{};
-    });
-    shell.GetMainPanel().GradeOpener = [&courses](Grade grade) { courses.OpenGrade(grade); };
-    engine.OnBack.Connect([] { PanelManager::Instance().GoBack(false); });
+    // Reminders have no browser form: the settings panel's row stays as the shell leaves it.
+    GameScreens screens =
+        WireGame(engine, {.Dev = device, .Usage = usageLog, .Review = review, .Share = &share},
+                 {.Plays = playStore, .Courses = courseStore, .Cards = cardStore}, random, &startupRecords);
+    play = &screens.Play;
+    services = std::move(screens.Services);
     SettingManager::Instance().Start();
     frameMs.reserve(FRAME_HISTORY);
 }
@@ -78,20 +66,55 @@ WebGame::~WebGame() {
     BgmManager::Instance().SetOutput(nullptr, nullptr);
 }
 
-void WebGame::Frame(double nowMs) {
-    if (stopped) return;
+double WebGame::Frame(double nowMs) {
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
+    if (stopped) return NEVER;
     const double started = emscripten_get_now();
-    // The first frame, and the first after the tab was hidden, count as no time passing beyond the cap.
-    const double dt =
-        lastMs < 0 ? 0.0 : std::min((nowMs - lastMs) / 1000.0, static_cast<double>(Engine::MAX_DT));
-    lastMs = nowMs;
     WebPage& page = WebPage::Instance();
+    const double elapsed = lastMs < 0 ? 0.0 : std::max(0.0, (nowMs - lastMs) / 1000.0);
+    double dt = std::min(elapsed, static_cast<double>(Engine::MAX_DT));
+    if (!awake) {
+        // Back from sleep. Woken only to feed the audio, with nothing due: no tick, no draw.
+        const bool due = woken || page.PendingCount() > 0 || elapsed >= engine.NextFrameDelay();
+        if (!due) {
+            audio.Pump();
+            return std::min(engine.NextFrameDelay() - elapsed, AUDIO_WAKE_SECONDS);
+        }
+        // What woke it starts as on any frame (one refresh of motion); the time slept only counts
+        // down the delayed calls.
+        dt = std::min(elapsed, 1.0 / 60.0);
+        engine.AdvanceIdle(elapsed - dt);
+        awake = true;
+    }
+    woken = false;
+    lastMs = nowMs;
     page.SyncSize(engine);
     page.DeliverInput(engine);
-    engine.Tick(static_cast<float>(std::max(0.0, dt)));
-    gl->Draw(engine.GetRenderList());
-    if (engine.FrameCount() == 1) hm_performance_mark("hatchmath-first-frame");
+    engine.Tick(static_cast<float>(dt));
+
+    if (!gl->KeepsDrawings()) engine.SetDrawingCacheEnabled(false);
+    const uint64_t fingerprint = engine.GetRenderList().Fingerprint();
+    // A resized canvas is blank, and a lost context drew nothing: both need the picture again.
+    const bool redraw = !drawnOnce || !gl->Drawn() || fingerprint != shownFingerprint ||
+                        engine.TargetWidth() != shownWidth || engine.TargetHeight() != shownHeight;
+    if (redraw) {
+        gl->Draw(engine.GetRenderList());
+        shownFingerprint = fingerprint;
+        shownWidth = engine.TargetWidth();
+        shownHeight = engine.TargetHeight();
+        ++drawnFrames;
+        if (!drawnOnce) hm_performance_mark("hatchmath-first-frame");
+        drawnOnce = true;
+    }
     audio.Pump();
+    // After the first frame is on screen: every effect is rendered before a tap asks for it.
+    if (drawnOnce && !warmedUp) {
+        warmedUp = true;
+        bank.WarmUp();
+    }
+    const double jobsStarted = emscripten_get_now();
+    jobs->RunFor(JOB_BUDGET_SECONDS, [jobsStarted] { return (emscripten_get_now() - jobsStarted) / 1000.0; });
+
     const auto spent = static_cast<float>(emscripten_get_now() - started);
     if (frameMs.size() < FRAME_HISTORY) {
         frameMs.push_back(spent);
@@ -99,7 +122,18 @@ void WebGame::Frame(double nowMs) {
         frameMs[frameCursor] = spent;
         frameCursor = (frameCursor + 1) % FRAME_HISTORY;
     }
-    if (stopped) hm_page_quit();
+    if (stopped) {
+        hm_page_quit();
+        return NEVER;
+    }
+    // A changed picture gets one more frame to show that it has settled; a lost context waits for
+    // its return, which wakes the loop.
+    awake = (redraw && gl->Drawn()) || engine.NextFrameDelay() <= 0.0 || !jobs->Empty() ||
+            page.PendingCount() > 0;
+    if (awake) return 0.0;
+    double wait = engine.NextFrameDelay();
+    if (mixer.IsMusicPlaying() || mixer.ActiveEffectCount() > 0) wait = std::min(wait, AUDIO_WAKE_SECONDS);
+    return wait;
 }
 
 }  // namespace hm

@@ -1,8 +1,15 @@
 // The browser's entry point: reads the page's options from its address (?seed=S&forced-play-time=S),
 // starts the game on the page's canvas and hands the frame loop to the browser. A start that fails
 // (no WebGL, broken data) shows its reason on the page and stops.
+//
+// The loop runs on animation frames only while something moves. When a turn says nothing is due
+// for a while, the loop pauses and a timer (the next delayed call, or the audio queue's next feed)
+// or any page event (input, resize, the context's return) resumes it.
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
+
+#include <cmath>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +27,28 @@ namespace hm {
 namespace {
 
 WebGame* game = nullptr;
+bool sleeping = false;
+long wakeTimer = 0;
+
+void resume() {
+    if (!sleeping) return;
+    sleeping = false;
+    if (wakeTimer) emscripten_clear_timeout(wakeTimer);
+    wakeTimer = 0;
+    emscripten_resume_main_loop();
+}
+
+void sleepFor(double seconds) {
+    emscripten_pause_main_loop();
+    sleeping = true;
+    if (std::isfinite(seconds))
+        wakeTimer = emscripten_set_timeout(
+            [](void*) {
+                wakeTimer = 0;
+                resume();
+            },
+            seconds * 1000.0, nullptr);
+}
 
 std::string option(const char* name) {
     char* value = hm_page_option(name);
@@ -35,8 +64,12 @@ void fail(const std::string& message) {
 
 void frame() {
     try {
-        game->Frame(emscripten_performance_now());
-        if (game->Stopped()) emscripten_cancel_main_loop();
+        const double wait = game->Frame(emscripten_performance_now());
+        if (game->Stopped()) {
+            emscripten_cancel_main_loop();
+            return;
+        }
+        if (wait > 0) sleepFor(wait);
     } catch (const DataError& e) {
         // The game never plays broken content.
         fail(e.what());
@@ -52,6 +85,13 @@ WebGame* RunningWebGame() {
 }
 
 }  // namespace hm
+
+// The page's script calls this on every event the sleeping loop must see.
+extern "C" EMSCRIPTEN_KEEPALIVE void hm_web_wake() {
+    if (!hm::game) return;
+    hm::game->Wake();
+    hm::resume();
+}
 
 int main() {
     using namespace hm;

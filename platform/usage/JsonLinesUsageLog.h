@@ -24,6 +24,9 @@ public:
     // Every stored line, oldest first (the rotated file, then the current one); none when neither exists.
     static std::vector<std::string> ReadLines(const std::filesystem::path& file);
 
+    // The event as one line of JSON, without the line break (the browser's log keeps the same lines).
+    static std::string FormatLine(const UsageEvent& event, const std::string& time);
+
     explicit JsonLinesUsageLog(std::filesystem::path file, uintmax_t max_bytes = MAX_BYTES);
     void Record(const UsageEvent& event) override;
 

@@ -11,6 +11,13 @@ void hm_audio_queue_block(const float* interleavedStereo, int frames, int rate);
 char* hm_store_entries_json();
 void hm_store_write(int kind, const char* key, const char* text, int number);
 
+// Usage log: one line, kept in the page's database (at most `cap` lines); the time now, UTC.
+void hm_usage_append(const char* line, int cap);
+char* hm_utc_now_iso();
+
+// Share: hands the file (in the module's file system) to the share sheet or a download.
+void hm_share_file(int id, const char* path, const char* subject, const char* text);
+
 // Device.
 char* hm_browser_language();
 int hm_open_tab(const char* url);

@@ -69,6 +69,71 @@ mergeInto(LibraryManager.library, {
     };
   },
 
+  // [SECTION] Usage log (WebUsageLog): one line an entry in its own object store, oldest dropped
+  // past the cap, so it never grows without bound.
+  hm_usage_append: function (line, cap) {
+    const store = Module.hatchmathStore;
+    if (!store || !store.db || !store.db.objectStoreNames.contains("usage")) return;
+    try {
+      const tx = store.db.transaction("usage", "readwrite");
+      const usage = tx.objectStore("usage");
+      usage.add(UTF8ToString(line));
+      const count = usage.count();
+      count.onsuccess = () => {
+        let extra = count.result - cap;
+        if (extra <= 0) return;
+        const cursor = usage.openCursor();
+        cursor.onsuccess = () => {
+          const c = cursor.result;
+          if (!c || extra-- <= 0) return;
+          c.delete();
+          c.continue();
+        };
+      };
+      tx.onabort = () => console.warn("HatchMath: a usage line was not kept: " + (tx.error || "aborted"));
+    } catch (e) {
+      console.warn("HatchMath: a usage line was not kept: " + e);
+    }
+  },
+  hm_utc_now_iso: function () {
+    return hmNewUTF8(new Date().toISOString().replace(/\.\d{3}Z$/, "Z"));
+  },
+
+  // [SECTION] Share (WebShare): the browser's share sheet with the picture where it can take files,
+  // else the picture as a download. Answers through hm_web_share_done(id, result, target).
+  hm_share_file: function (id, path, subject, text) {
+    const name = UTF8ToString(path);
+    const title = UTF8ToString(subject);
+    const body = UTF8ToString(text);
+    const answer = (result, target) => {
+      if (Module.calledRun) Module.ccall("hm_web_share_done", null, ["number", "string", "string"], [id, result, target]);
+    };
+    let bytes;
+    try {
+      bytes = FS.readFile(name);
+    } catch (e) {
+      answer("failed: " + e, "");
+      return;
+    }
+    const base = name.substring(name.lastIndexOf("/") + 1);
+    const file = new File([bytes], base, {type: "image/png"});
+    if (navigator.canShare && navigator.share && navigator.canShare({files: [file]})) {
+      navigator.share({files: [file], title: title, text: body}).then(
+        () => answer("shared", "share sheet"),
+        (e) => answer(e && e.name === "AbortError" ? "cancelled" : "failed: " + e, "share sheet"));
+      return;
+    }
+    const url = URL.createObjectURL(file);
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = base;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+    answer("saved", "download " + base);
+  },
+
   // [SECTION] Device (WebDevice)
   hm_browser_language: function () {
     return hmNewUTF8((navigator.languages && navigator.languages[0]) || navigator.language || "");

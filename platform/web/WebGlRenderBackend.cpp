@@ -16,10 +16,11 @@ attribute vec2 aPos;
 attribute vec2 aUv;
 attribute vec4 aColor;
 uniform vec2 uScale;
+uniform float uFlip;
 varying vec2 vUv;
 varying vec4 vColor;
 void main() {
-    gl_Position = vec4(aPos.x * uScale.x - 1.0, 1.0 - aPos.y * uScale.y, 0.0, 1.0);
+    gl_Position = vec4(aPos.x * uScale.x - 1.0, uFlip * (1.0 - aPos.y * uScale.y), 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
 })";
@@ -51,13 +52,21 @@ unsigned compile(unsigned kind, const char* source) {
     return shader;
 }
 
-// The same blending as the native renderer: straight alpha over, and additive light that leaves the
-// destination's alpha alone.
+// The same blending as the native renderer: straight alpha over (into a cleared texture it leaves
+// premultiplied colour), additive light that leaves the destination's alpha alone, and a kept
+// drawing's premultiplied texels put back over the frame.
 void setBlend(BlendMode mode) {
-    if (mode == BlendMode::Additive)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    switch (mode) {
+        case BlendMode::Additive:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            return;
+        case BlendMode::Premultiplied:
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            return;
+        case BlendMode::Alpha:
+            break;
+    }
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace
@@ -122,6 +131,7 @@ bool WebGlRenderBackend::setUp() {
     }
     glUseProgram(program);
     scaleUniform = glGetUniformLocation(program, "uScale");
+    flipUniform = glGetUniformLocation(program, "uFlip");
     glUniform1i(glGetUniformLocation(program, "uTex"), 0);
 
     glGenBuffers(1, &vertexBuffer);
@@ -150,7 +160,7 @@ bool WebGlRenderBackend::setUp() {
 
 void WebGlRenderBackend::forgetGpuObjects() {
     // After a context loss the names are already gone; deleting them is harmless either way.
-    for (auto& [id, up] : textures) glDeleteTextures(1, &up.Name);
+    for (auto& [id, up] : textures) deleteUploaded(up);
     textures.clear();
     if (whiteTexture) glDeleteTextures(1, &whiteTexture);
     if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
@@ -165,8 +175,20 @@ void WebGlRenderBackend::GetOutputSize(int& width, int& height) const {
         width = height = 0;
 }
 
+void WebGlRenderBackend::deleteUploaded(Uploaded& up) {
+    if (up.Framebuffer) glDeleteFramebuffers(1, &up.Framebuffer);
+    if (up.Name) glDeleteTextures(1, &up.Name);
+    up.Framebuffer = up.Name = 0;
+}
+
 unsigned WebGlRenderBackend::textureFor(const Texture& tex) {
     auto it = textures.find(tex.Id);
+    if (tex.Source) {
+        // Drawn before the frame by drawKeptTextures; missing only when that failed.
+        if (it == textures.end() || !it->second.Framebuffer || it->second.Version != tex.Version) return 0;
+        it->second.LastUsed = frameNumber;
+        return it->second.Name;
+    }
     if (it != textures.end() && it->second.Version == tex.Version && it->second.Width == tex.Width &&
         it->second.Height == tex.Height) {
         it->second.LastUsed = frameNumber;
@@ -207,7 +229,7 @@ unsigned WebGlRenderBackend::textureFor(const Texture& tex) {
 void WebGlRenderBackend::releaseIdleTextures() {
     for (auto it = textures.begin(); it != textures.end();) {
         if (frameNumber - it->second.LastUsed > TEXTURE_IDLE_FRAMES) {
-            glDeleteTextures(1, &it->second.Name);
+            deleteUploaded(it->second);
             it = textures.erase(it);
         } else {
             ++it;
@@ -215,8 +237,57 @@ void WebGlRenderBackend::releaseIdleTextures() {
     }
 }
 
+void WebGlRenderBackend::drawKeptTextures(const RenderList& list) {
+    if (keptUnsupported) return;
+    for (const RenderBatch& batch : list.Batches()) {
+        const Texture* tex = batch.Tex;
+        if (!tex || !tex->Source || tex->Width <= 0 || tex->Height <= 0) continue;
+        Uploaded& up = textures[tex->Id];
+        up.LastUsed = frameNumber;
+        if (up.Framebuffer && up.Version == tex->Version && up.Width == tex->Width &&
+            up.Height == tex->Height)
+            continue;
+        if (up.Name && (up.Width != tex->Width || up.Height != tex->Height || !up.Framebuffer))
+            deleteUploaded(up);
+        if (!up.Name) {
+            glGenTextures(1, &up.Name);
+            glBindTexture(GL_TEXTURE_2D, up.Name);
+            // Texels land on pixel centres, so sampling them must not mix neighbours.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, tex->Width, tex->Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
+            glGenFramebuffers(1, &up.Framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, up.Framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, up.Name, 0);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+                Log::Info("Kept drawings are drawn directly: WebGL cannot draw into a texture here");
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                deleteUploaded(up);
+                textures.erase(tex->Id);
+                keptUnsupported = true;
+                return;
+            }
+            up.Width = tex->Width;
+            up.Height = tex->Height;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, up.Framebuffer);
+        glViewport(0, 0, up.Width, up.Height);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawBatches(*tex->Source, up.Width, up.Height, true);
+        up.Version = tex->Version;
+        ++keptRenders;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void WebGlRenderBackend::Draw(const RenderList& list) {
     drawn = false;
+    lastList = &list;
     if (ContextLost()) {
         // Everything on the GPU went with the context; the next frame after its return uploads anew.
         textures.clear();
@@ -228,23 +299,35 @@ void WebGlRenderBackend::Draw(const RenderList& list) {
         if (!setUp()) return;
     }
     ++frameNumber;
+    for (uint32_t id : Texture::TakeRetired()) {
+        auto it = textures.find(id);
+        if (it == textures.end()) continue;
+        deleteUploaded(it->second);
+        textures.erase(it);
+    }
     int width = 0, height = 0;
     GetOutputSize(width, height);
     if (width <= 0 || height <= 0) return;
+    glUseProgram(program);
+    // Each kept drawing that changed is drawn into its texture first: the frame samples them.
+    drawKeptTextures(list);
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(list.ClearR / 255.0f, list.ClearG / 255.0f, list.ClearB / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    glUseProgram(program);
-    glUniform2f(scaleUniform, 2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height));
+    drawBatches(list, width, height, false);
+    drawn = true;
+    releaseIdleTextures();
+}
 
+void WebGlRenderBackend::drawBatches(const RenderList& list, int width, int height, bool intoTexture) {
+    // A texture's row 0 is its top, as in the engine's pixels; the canvas's row 0 is its bottom.
+    glUniform2f(scaleUniform, 2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height));
+    glUniform1f(flipUniform, intoTexture ? -1.0f : 1.0f);
     const std::vector<Vertex>& vertices = list.Vertices();
     const std::vector<uint32_t>& indices = list.Indices();
-    if (vertices.empty() || indices.empty()) {
-        drawn = true;
-        return;
-    }
+    if (vertices.empty() || indices.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
@@ -269,6 +352,7 @@ void WebGlRenderBackend::Draw(const RenderList& list) {
     for (const RenderBatch& batch : list.Batches()) {
         if (batch.IndexCount == 0 || batch.FirstIndex + batch.IndexCount > indices.size()) continue;
         const unsigned tex = batch.Tex ? textureFor(*batch.Tex) : whiteTexture;
+        // A kept drawing without its texture shows nothing this frame; the game then turns keeping off.
         if (!tex) continue;
         glBindTexture(GL_TEXTURE_2D, tex);
         setBlend(batch.Blend);
@@ -278,11 +362,12 @@ void WebGlRenderBackend::Draw(const RenderList& list) {
                 glEnable(GL_SCISSOR_TEST);
             else
                 glDisable(GL_SCISSOR_TEST);
+            clip = ClipRect{};
         }
         if (scissorOn && !(batch.Clip == clip)) {
             clip = batch.Clip;
-            // GL counts rows from the bottom.
-            glScissor(clip.X, height - clip.Y - clip.H, clip.W, clip.H);
+            // The canvas counts rows from the bottom; a kept texture, drawn flipped, from the top.
+            glScissor(clip.X, intoTexture ? clip.Y : height - clip.Y - clip.H, clip.W, clip.H);
         }
         const uint32_t* first = indices.data() + batch.FirstIndex;
         if (wideIndices) {
@@ -305,8 +390,12 @@ void WebGlRenderBackend::Draw(const RenderList& list) {
         ++drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
-    drawn = true;
-    releaseIdleTextures();
+}
+
+bool WebGlRenderBackend::RedrawAndReadPixelsRGB(std::vector<uint8_t>& rgb, int& width, int& height) {
+    if (!lastList) return false;
+    Draw(*lastList);
+    return ReadPixelsRGB(rgb, width, height);
 }
 
 bool WebGlRenderBackend::ReadPixelsRGB(std::vector<uint8_t>& rgb, int& width, int& height) {

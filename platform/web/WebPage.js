@@ -17,11 +17,16 @@ Module.preRun.push(function () {
   if (!self.indexedDB) return inMemory("this browser has no IndexedDB");
   let request;
   try {
-    request = indexedDB.open("hatchmath", 1);
+    request = indexedDB.open("hatchmath", 2);
   } catch (e) {
     return inMemory(e);
   }
-  request.onupgradeneeded = () => request.result.createObjectStore("kv");
+  request.onupgradeneeded = () => {
+    // Version 2 added the usage log; a database from version 1 keeps its settings.
+    const db = request.result;
+    if (!db.objectStoreNames.contains("kv")) db.createObjectStore("kv");
+    if (!db.objectStoreNames.contains("usage")) db.createObjectStore("usage", {autoIncrement: true});
+  };
   request.onerror = () => inMemory(request.error);
   request.onblocked = () => inMemory("the database is held by an older page");
   request.onsuccess = () => {
@@ -55,13 +60,20 @@ Module.hatchmathPage = (function () {
     const r = canvas.getBoundingClientRect();
     return [(e.clientX - r.left) * (canvas.width / r.width), (e.clientY - r.top) * (canvas.height / r.height)];
   }
+  // The game's loop sleeps while nothing moves: whatever it must see wakes it.
+  function wake() {
+    if (ready()) Module._hm_web_wake();
+  }
   function pointer(phase, e) {
     if (!ready()) return;
     const [x, y] = toPixels(e);
     Module._hm_web_pointer(phase, x, y);
+    wake();
   }
   function key(code) {
-    if (ready()) Module._hm_web_key(code);
+    if (!ready()) return;
+    Module._hm_web_key(code);
+    wake();
   }
 
   canvas.addEventListener("pointerdown", (e) => {
@@ -88,8 +100,14 @@ Module.hatchmathPage = (function () {
   // Without this a lost WebGL context (the GPU process restarted, memory pressure) never returns;
   // with it the backend uploads everything again once it is back.
   canvas.addEventListener("webglcontextlost", (e) => e.preventDefault());
+  canvas.addEventListener("webglcontextrestored", wake);
+  window.addEventListener("resize", wake);
+  document.addEventListener("visibilitychange", wake);
   window.addEventListener("blur", () => {
-    if (primary !== null && ready()) Module._hm_web_pointer(3, 0, 0);
+    if (primary !== null && ready()) {
+      Module._hm_web_pointer(3, 0, 0);
+      wake();
+    }
     primary = null;
   });
 
@@ -128,7 +146,9 @@ Module.hatchmathPage = (function () {
     "caret-color:transparent;font-size:16px;left:0;top:0;width:1px;height:1px;pointer-events:none";
   document.body.appendChild(field);
   const send = (name, text, cursor) => {
-    if (ready()) Module.ccall(name, null, ["string", "number"], [text, cursor || 0]);
+    if (!ready()) return;
+    Module.ccall(name, null, ["string", "number"], [text, cursor || 0]);
+    wake();
   };
   field.addEventListener("compositionupdate", (e) => send("hm_web_editing", e.data || "", (e.data || "").length));
   field.addEventListener("compositionend", (e) => {

@@ -18,6 +18,12 @@ async function killRenderers(page) {
   const crashed = new Promise((done) => page.once("crash", done));
   for (const pid of renderers) process.kill(pid, "SIGKILL");
   await crashed;
+  // A spare renderer killed with the rest may still be on the browser's books; a tab opened before
+  // the browser has noticed would be handed the dead process and crash at once.
+  await until("the browser to see its renderers gone", async () => {
+    const now = (await cdp.send("SystemInfo.getProcessInfo")).processInfo;
+    return !now.some((p) => renderers.includes(p.id));
+  }, 30000);
   await cdp.detach();
 }
 
