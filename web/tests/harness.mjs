@@ -65,6 +65,8 @@ export async function openGame(context, url) {
 }
 
 export function watch(page) {
+  // A machine busy with other builds may take far longer than playwright's 30 s to load the page.
+  page.setDefaultNavigationTimeout(180000);
   page.errors = [];
   page.on("console", (m) => {
     if (m.type() === "error") page.errors.push(m.text());
