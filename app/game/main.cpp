@@ -37,6 +37,7 @@
 #include <string>
 #include <thread>
 
+#include "GameWiring.h"
 #include "Monkey.h"
 #include "PlayPanelSlot.h"
 #include "PlayWatch.h"
@@ -634,56 +635,19 @@ int run(const Options& options) {
 
     int status = 0;
     try {
-        MonsterManager::Instance();
-        Shell& shell = engine.Root().AddChild<Shell>(device, &startupRecords);
-        CourseSelectPanel& courses =
-            shell.AddChild<CourseSelectPanel>(CourseListTable::Shared(), courseStore);
-        PanelManager::Instance().CourseSelectPanel = &courses;
-        CardViewerPanel& cards = shell.AddChild<CardViewerPanel>(CourseListTable::Shared(), cardStore);
-        PanelManager::Instance().CardViewerPanel = &cards;
-        PlayPanelSlot& play = shell.AddChild<PlayPanelSlot>(random, store, &courses);
-        PanelManager::Instance().QuestionPanel = &play;
-        courses.AttachPlayPanel(play.Play());
-        courses.DeferNextCourseUntilPlayPanelGone = true;
         ProjectPageReview review(device, build::REVIEW_PAGE_URL);
         DesktopShare share(&window->Backend());
-        GameServices services(
-            shell, device, usageLog, review, &share, random,
-            std::make_unique<HouseAdService>(GameCardSource(CourseListTable::Shared())),
-            {.AdsEnabled = build::IS_AD_BANNERS_ENABLED, .StoreUrl = ParamTable::APP_STORE_LINK});
-        services.AttachCourses(courses, *courses.ClearedDialog(), &play.Play());
-        services.AttachParentPage(CourseListTable::Shared());
-        play.OnHidden = [&courses, &services] {
-            services.OnPlayGone();
-            courses.OnPlayPanelGone();
-        };
-        courses.PlayCourse = [&play, &services](const CourseParam& course) {
-            BgmManager::Instance().StopBgm();
-            services.OnPlayStarted();
-            play.StartCourse(course);
-        };
-        courses.PlayMenuMusic = [] { BgmManager::Instance().PlayBgm(Bgm::Menu); };
-        courses.IncrementDialogCounter = [] {
-            SettingManager::Instance().IncrementCourseClearedDialogOpenedCounter();
-        };
-        // Clearing the records walks the catalogue's courses.
-        SettingManager::Instance().SetCourseListSource([](Grade grade) {
-            const std::vector<CourseEntry>* list = CourseListTable::Shared().GetCourseList(grade);
-            return list ? *list : std::vector<CourseEntry>{};
-        });
+        GameScreens screens =
+            WireGame(engine, {.Dev = device, .Usage = usageLog, .Review = review, .Share = &share},
+                     {.Plays = store, .Courses = courseStore, .Cards = cardStore}, random, &startupRecords);
+        Shell& shell = screens.Main;
+        PlayPanelSlot& play = screens.Play;
         // --types, --monster or --play-time play that course from every grade button instead.
         const bool customCourse = !options.Types.empty() || !options.Monster.empty() || options.PlayTime > 0;
-        shell.GetMainPanel().GradeOpener = [&play, &courses, &options, customCourse](Grade grade) {
-            if (customCourse) {
+        if (customCourse)
+            shell.GetMainPanel().GradeOpener = [&play, &options](Grade grade) {
                 play.StartCourse(courseFor(options, grade));
-                return;
-            }
-            courses.OpenGrade(grade);
-        };
-        engine.OnBack.Connect([] { PanelManager::Instance().GoBack(false); });
-        shell.GetMainPanel().SaveLastPlayedCourseAndGrade = [](Grade grade, int index) {
-            SettingManager::Instance().SaveLastPlayedCourseAndGrade(grade, index);
-        };
+            };
         SettingManager::Instance().Start();
         startup.Mark("screens");
 

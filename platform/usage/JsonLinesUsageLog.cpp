@@ -120,14 +120,18 @@ std::string UsageSummary::Json() const {
 JsonLinesUsageLog::JsonLinesUsageLog(std::filesystem::path f, uintmax_t max_bytes)
     : Now(utcNow), file(std::move(f)), maxBytes(max_bytes) {}
 
-void JsonLinesUsageLog::Record(const UsageEvent& event) {
+std::string JsonLinesUsageLog::FormatLine(const UsageEvent& event, const std::string& time) {
     nlohmann::ordered_json line;
-    line["time"] = Now();
+    line["time"] = time;
     line["event"] = event.Name;
     line["params"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : event.Params) line["params"][key] = value;
     // Invalid UTF-8 is replaced rather than thrown: a parameter text must never stop the game.
-    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void JsonLinesUsageLog::Record(const UsageEvent& event) {
+    const std::string text = FormatLine(event, Now()) + "\n";
 
     std::string error;
     bool ok = UserFolders::EnsurePrivate(file.parent_path(), error);

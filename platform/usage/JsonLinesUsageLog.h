@@ -43,6 +43,9 @@ public:
     static UsageSummary Summarize(const std::vector<std::string>& lines,
                                   const std::function<void(const std::string&)>& onEvent = {});
 
+    // The event as one line of JSON, without the line break (the browser's log keeps the same lines).
+    static std::string FormatLine(const UsageEvent& event, const std::string& time);
+
     explicit JsonLinesUsageLog(std::filesystem::path file, uintmax_t max_bytes = MAX_BYTES);
     void Record(const UsageEvent& event) override;
 

@@ -164,6 +164,25 @@ TEST(AudioSynth, TheBankRendersOnDemandWhatTheStandAloneRenderMakes) {
     EXPECT_EQ(lazy.MusicLater("Nope"), nullptr);
 }
 
+// Without threads the bank's background renders wait for the frame loop's spare time: nothing
+// renders behind the game's back, and what the loop renders is the same sound.
+TEST(AudioSynth, ABankOnTheFrameLoopRendersOnlyWhenTheLoopRunsItsJobs) {
+    auto queue = std::make_unique<FrameJobQueue>();
+    FrameJobQueue& jobs = *queue;
+    SoundBank bank(SoundBank::DEFAULT_SEED, std::move(queue));
+    const auto pending = bank.MusicLater("Menu");
+    ASSERT_NE(pending, nullptr);
+    bank.WarmUp();
+    EXPECT_FALSE(pending->Ready.load());
+    EXPECT_EQ(bank.RenderedEffectCount(), 0u);
+    EXPECT_EQ(jobs.RunFor(0.0, [] { return 1.0; }), 1) << "one job a turn once the budget is spent";
+    EXPECT_TRUE(pending->Ready.load()) << "in the order asked for: the music first";
+    while (!jobs.Empty()) jobs.RunFor(1.0, [] { return 0.0; });
+    EXPECT_EQ(pending->Clip->Samples, SoundBank::RenderMusic("Menu")->Samples);
+    EXPECT_EQ(bank.RenderedEffectCount(),
+              SoundLibrary::EffectNames().size() + SoundLibrary::CueNames().size());
+}
+
 TEST(AudioSynth, UnknownSoundsAreLoggedAndPlayNothing) {
     LogCapture log;
     EXPECT_EQ(bank().Effect("Nope"), nullptr);

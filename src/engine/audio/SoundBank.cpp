@@ -46,24 +46,20 @@ std::optional<AudioClip> SoundBank::RenderMusic(const std::string& name, uint64_
     return score->Render(Synth(), random, SoundLibrary::MUSIC_PEAK);
 }
 
-SoundBank::SoundBank(uint64_t s) : seed(s) {}
+SoundBank::SoundBank(uint64_t s, std::unique_ptr<JobRunner> worker)
+    : seed(s), runner(worker ? std::move(worker) : std::make_unique<WorkerThreadJobRunner>()) {}
 
 SoundBank::SoundBank(std::map<std::string, AudioClip> effectClips,
                      std::map<std::string, AudioClip> musicClips)
-    : renders(false) {
+    : renders(false), runner(std::make_unique<WorkerThreadJobRunner>()) {
     for (auto& [name, clip] : effectClips) effects[name] = std::make_shared<const AudioClip>(std::move(clip));
     for (auto& [name, clip] : musicClips)
         fixedMusic[name] = std::make_shared<const AudioClip>(std::move(clip));
 }
 
 SoundBank::~SoundBank() {
-    {
-        std::lock_guard lock(jobsMutex);
-        stopping = true;
-        jobs.clear();  // a loop still waiting to be rendered is of no use to anyone now
-    }
-    jobsReady.notify_all();
-    if (worker.joinable()) worker.join();
+    // A loop still waiting to be rendered is of no use to anyone now.
+    runner.reset();
 }
 
 std::shared_ptr<const AudioClip> SoundBank::Effect(const std::string& name) const {
@@ -152,25 +148,7 @@ size_t SoundBank::RenderedEffectCount() const {
 }
 
 void SoundBank::post(std::function<void()> job) const {
-    std::lock_guard lock(jobsMutex);
-    if (stopping) return;
-    jobs.push_back(std::move(job));
-    if (!worker.joinable()) worker = std::thread([this] { work(); });
-    jobsReady.notify_one();
-}
-
-void SoundBank::work() const {
-    for (;;) {
-        std::function<void()> job;
-        {
-            std::unique_lock lock(jobsMutex);
-            jobsReady.wait(lock, [this] { return stopping || !jobs.empty(); });
-            if (stopping) return;
-            job = std::move(jobs.front());
-            jobs.pop_front();
-        }
-        job();
-    }
+    runner->Post(std::move(job));
 }
 
 }  // namespace hm
