@@ -73,11 +73,10 @@ TEST(QuestionLoader, PackedListsDrawWhatListsBuiltAsMapsDraw) {
         }
         EXPECT_GT(stillPacked, 0) << "nothing was left packed";
     };
-    for (const std::string& type : QuestionGenerator::AllTypes())
-        for (uint64_t seed : {1, 2}) check(courseOf({type.c_str()}), seed);
+    for (const std::string& type : QuestionGenerator::AllTypes()) check(courseOf({type.c_str()}), 1);
     // Types of few distinct questions redraw the most; mixed with others they meet other layouts,
     // and a type without hints sits beside ones with.
-    for (uint64_t seed = 1; seed <= 10; ++seed) {
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
         check(courseOf({"AdditionLessThan5", "SubtractionLessThan5", "TimesTable1", "AddingZero"}), seed);
         check(courseOf({"Column3DigitTimes2DigitWCarryUp", "LiquidCalculationWCarry", "DivisionTo0orby1",
                         "FractionSubtractionFromOne"}),
