@@ -18,6 +18,8 @@ HintMessage::HintMessage(std::string name) : View(std::move(name)) {
     MessageText = &AddChild<Label>("MessageText");
     MessageText->Stretch(36, 20, 36, 20);
     MessageText->Wrap = true;
+    // A child reads "14 − 2" as one thing, and Japanese hints are written in word groups.
+    MessageText->Breaks = LineBreaks::WordGroups;
     MessageText->BestFit = true;
     MessageText->MaxSize = 56;
     Animator& animator = GetAnimator();

@@ -13,7 +13,11 @@ inline constexpr float PLATE_TOP = 0.265f;
 inline constexpr float PLATE_BOTTOM = 0.625f;
 inline constexpr float CARD_LEFT = 0.04f;
 inline constexpr float CARD_RIGHT = 0.96f;
-inline constexpr float KEYPAD_TOP = 0.64f;
+// Streak, crack and level-up captions get a band of their own between the card and the keys, so
+// they never cover the sum, the circle, the timer bar or the egg.
+inline constexpr float MESSAGE_BAND_TOP = 0.628f;
+inline constexpr float MESSAGE_BAND_BOTTOM = 0.705f;
+inline constexpr float KEYPAD_TOP = 0.708f;
 inline constexpr float KEYPAD_BOTTOM = 0.985f;
 inline constexpr float KEYPAD_LEFT = 0.06f;
 inline constexpr float KEYPAD_RIGHT = 0.94f;
@@ -30,18 +34,23 @@ inline constexpr Vec2 KEYPAD_MIN{KEYPAD_LEFT, KEYPAD_TOP};
 inline constexpr Vec2 KEYPAD_MAX{KEYPAD_RIGHT, KEYPAD_BOTTOM};
 inline constexpr Vec2 CIRCLE_MIN{CIRCLE_LEFT, PLATE_TOP + CIRCLE_INSET};
 inline constexpr Vec2 CIRCLE_MAX{CIRCLE_RIGHT, PLATE_BOTTOM - CIRCLE_INSET};
+inline constexpr Vec2 MESSAGE_BAND_MIN{CARD_LEFT, MESSAGE_BAND_TOP};
+inline constexpr Vec2 MESSAGE_BAND_MAX{CARD_RIGHT, MESSAGE_BAND_BOTTOM};
 
 // On a canvas wider than the phone's (a tablet-shaped window) the card takes a larger share of the
 // height and may grow up to CARD_MAX_WIDTH, while the keypad keeps a phone's width, centred, so its
 // keys keep their shape instead of stretching into bars.
 inline constexpr float PHONE_CANVAS_WIDTH = 1080.0f;
 inline constexpr float WIDE_PLATE_BOTTOM = 0.665f;
-inline constexpr float WIDE_KEYPAD_TOP = 0.68f;
+inline constexpr float WIDE_MESSAGE_BAND_TOP = 0.668f;
+inline constexpr float WIDE_MESSAGE_BAND_BOTTOM = 0.735f;
+inline constexpr float WIDE_KEYPAD_TOP = 0.738f;
 inline constexpr float CARD_MAX_WIDTH = 1320.0f;
 inline constexpr float KEYPAD_MAX_WIDTH = (KEYPAD_RIGHT - KEYPAD_LEFT) * PHONE_CANVAS_WIDTH;
 
 struct Arrangement {
     Vec2 CardMin, CardMax, KeypadMin, KeypadMax, CircleMin, CircleMax;
+    Vec2 MessageBandMin, MessageBandMax;  // as wide as the card
 };
 
 inline bool IsWide(Vec2 canvas) {
@@ -49,7 +58,9 @@ inline bool IsWide(Vec2 canvas) {
 }
 
 inline Arrangement Arrange(Vec2 canvas) {
-    if (!IsWide(canvas)) return {CARD_MIN, CARD_MAX, KEYPAD_MIN, KEYPAD_MAX, CIRCLE_MIN, CIRCLE_MAX};
+    if (!IsWide(canvas))
+        return {CARD_MIN,   CARD_MAX,   KEYPAD_MIN,       KEYPAD_MAX,
+                CIRCLE_MIN, CIRCLE_MAX, MESSAGE_BAND_MIN, MESSAGE_BAND_MAX};
     auto centred = [&](float share, float maxWidth) {
         const float half = std::min(share * canvas.X, maxWidth) * 0.5f / canvas.X;
         return std::pair{0.5f - half, 0.5f + half};
@@ -63,7 +74,9 @@ inline Arrangement Arrange(Vec2 canvas) {
             {keyLeft, WIDE_KEYPAD_TOP},
             {keyRight, KEYPAD_BOTTOM},
             {0.5f - circleHalf, PLATE_TOP + CIRCLE_INSET},
-            {0.5f + circleHalf, WIDE_PLATE_BOTTOM - CIRCLE_INSET}};
+            {0.5f + circleHalf, WIDE_PLATE_BOTTOM - CIRCLE_INSET},
+            {cardLeft, WIDE_MESSAGE_BAND_TOP},
+            {cardRight, WIDE_MESSAGE_BAND_BOTTOM}};
 }
 
 }  // namespace hm::play_screen

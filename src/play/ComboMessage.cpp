@@ -103,11 +103,11 @@ void ComboMessage::Show(MessageType type) {
     numEnergyBallsToShoot = settings.ExtraBalls;
     const float h = Size().Y;
     // Canvas y points down: "up" is negative.
-    LocalPosition.Y -= h * settings.StartOffset;
+    LocalPosition.Y -= h * settings.StartOffset * travelScale;
     if (*settings.AppearState) GetAnimator().Play(settings.AppearState, true);
     fadeStartTime = settings.FadeStart;
     const Vec2 from = LocalPosition;
-    const Vec2 to{from.X, from.Y - h * settings.EndOffset};
+    const Vec2 to{from.X, from.Y - h * settings.EndOffset * travelScale};
     StartTween(fadeStartTime + fadeTime,
                [this, from, to](float s) { LocalPosition = from + (to - from) * s; });
     const std::string disappearState = settings.DisappearState;
@@ -118,6 +118,20 @@ void ComboMessage::Show(MessageType type) {
             OnDisappeared();
         Invoke(fadeTime, [this] { Destroy(); });
     });
+}
+
+void ComboMessage::FitInBand(Vec2 space) {
+    // The longest rise of the table (start and end offsets together) is 3.2 heights.
+    constexpr float LONGEST_RISE = 3.2f;
+    constexpr float MARGIN = 0.96f;
+    travelScale = BAND_TRAVEL;
+    const float h = space.Y * MARGIN / (PEAK_SCALE + LONGEST_RISE * BAND_TRAVEL);
+    const float w = space.X * MARGIN / PEAK_SCALE;
+    // Centred so that the rise runs from just below the band's middle to just above it.
+    const float y = space.Y * 0.5f + 0.5f * LONGEST_RISE * BAND_TRAVEL * h;
+    Place({0.5f, 0.0f}, {0.5f, 0.5f}, {0, y}, {w, h});
+    messageText->BestFit = true;
+    messageText->MaxSize = messageText->FontSize;
 }
 
 void ComboMessage::OnDisappeared() {

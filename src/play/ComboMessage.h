@@ -48,11 +48,19 @@ public:
     ~ComboMessage() override;
 
     void Show(MessageType type);
+    // Sizes and places the message in a band of its own (a view of `space`'s size, the message
+    // its child) before Show: its box, its pop and its rise then stay inside the band, so it
+    // covers nothing around it. The rise keeps the table's proportions, scaled down.
+    void FitInBand(Vec2 space);
+    // The largest scale a message's animations reach.
+    static constexpr float PEAK_SCALE = 1.45f;  // the level-up pop eases out past its 1.3 key
+    static constexpr float BAND_TRAVEL = 0.06f;  // of the table's offsets, inside a band
     void RegisterToActiveComboMessageList(ComboMessageList& list);
     void OnDisappeared();
 
     ShootHandler ShootEnergyBallsToMonster;
     float fadeTime = 1.0f;
+    float travelScale = 1.0f;  // the table's start and end offsets are multiplied by it
 
     MessageType Type() const { return messageType; }
     float FadeStartTime() const { return fadeStartTime; }

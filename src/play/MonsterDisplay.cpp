@@ -316,6 +316,13 @@ void MonsterDisplay::playHappy() {
 void MonsterDisplay::showMessage(ComboMessage::MessageType type) {
     if (type == ComboMessage::MessageType::Crack) ++crackMessages;
     if (type == ComboMessage::MessageType::LevelUp) ++levelUpMessages;
+    if (CaptionSpace) {
+        ComboMessage& message = CaptionSpace->AddChild<ComboMessage>();
+        message.MessageText().FontSize = 84;
+        message.FitInBand(CaptionSpace->Size());
+        message.Show(type);
+        return;
+    }
     ComboMessage& message = comboMessageBase->AddChild<ComboMessage>();
     message.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {600, 110});
     message.MessageText().FontSize = 64;

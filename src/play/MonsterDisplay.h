@@ -58,6 +58,9 @@ public:
     std::function<void()> OnMonsterHatchedHandler;
     std::function<void()> OnAcquiredMonsterDisplayedHandler;
     std::function<void()> OnMoveToCenterCompletedHandler;
+    // Where crack and level-up captions show when the play panel gives them a space of their own
+    // (off the egg and the timer bar); without one, beside the egg's crown.
+    View* CaptionSpace = nullptr;
     // The play panel's confetti, played at a new high score with a hatched monster.
     std::function<void()> PlayConfettiParticles;
 

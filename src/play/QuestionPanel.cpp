@@ -120,6 +120,16 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
         SoundEffectManager::Instance().PlaySoundEffect(SoundEffectFromName(name));
     };
 
+    messageBand = &AddChild<View>("MessageBand");
+    messageBand->AnchorMin = play_screen::MESSAGE_BAND_MIN;
+    messageBand->AnchorMax = play_screen::MESSAGE_BAND_MAX;
+    comboSpace = &messageBand->AddChild<View>("ComboSpace");
+    comboSpace->AnchorMin = {0, 0};
+    comboSpace->AnchorMax = {0.5f, 1};
+    monsterCaptionSpace = &messageBand->AddChild<View>("MonsterCaptionSpace");
+    monsterCaptionSpace->AnchorMin = {0.5f, 0};
+    monsterCaptionSpace->AnchorMax = {1, 1};
+
     answerInputPlateBase = &AddChild<View>("AnswerInputPlateBase");
     // The keys stay still under the balls for most of a question and stack several layers each: kept
     // as a texture they cost the frame one quad. (The paper and the card cover more of the screen in
@@ -392,6 +402,7 @@ void QuestionPanel::onPanelShowing() {
     monsterDisplay->OnMonsterHatchedHandler = [this] { session.OnMonsterHatched(); };
     monsterDisplay->OnAcquiredMonsterDisplayedHandler = [this] { session.OnResultClosed(); };
     monsterDisplay->PlayConfettiParticles = [this] { PlayConfettiParticles(); };
+    monsterDisplay->CaptionSpace = monsterCaptionSpace;
     monsterDisplay->ShowSetup();
 }
 
@@ -443,6 +454,12 @@ void QuestionPanel::arrange() {
     answerInputPlateBase->AnchorMax = a.KeypadMax;
     correctCircle->AnchorMin = a.CircleMin;
     correctCircle->AnchorMax = a.CircleMax;
+    messageBand->AnchorMin = a.MessageBandMin;
+    messageBand->AnchorMax = a.MessageBandMax;
+}
+
+View& QuestionPanel::PlateCard() {
+    return *plateCard;
 }
 
 void QuestionPanel::AddNextQuestion() {
@@ -585,16 +602,11 @@ void QuestionPanel::updateEraseButton() {
 // [SECTION] Energy balls and combos
 
 void QuestionPanel::ShowComboMessage(int streak) {
-    ComboMessage& message = AddChild<ComboMessage>();
+    arrange();
+    // In the band's left half rather than over the blank: the sum and the circle stay in view.
+    ComboMessage& message = comboSpace->AddChild<ComboMessage>();
     message.LocalScale = {1, 1};
-    if (QuestionPlate* plate = CurrentQuestionPlate()) {
-        // Over the blank, but never past the screen's edge: a blank at the end of a row is common.
-        Vec2 at = plate->GetCurrentQuestionBlankPosition();
-        const float half = message.Size().X * 0.5f + 10;
-        const float width = GetEngine() ? GetEngine()->CanvasSize().X : Engine::DESIGN_WIDTH;
-        at.X = std::clamp(at.X, half, std::max(half, width - half));
-        message.SetCanvasPosition(at);
-    }
+    message.FitInBand(comboSpace->Size());
     message.RegisterToActiveComboMessageList(ActiveComboMessages);
     message.ShootEnergyBallsToMonster = [this](Vec2 world, int count) {
         volleyStart = world;

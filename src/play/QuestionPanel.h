@@ -85,6 +85,10 @@ public:
     View& QuestionPlateBase() { return *questionPlateBase; }
     View& AnswerInputPlateBase() { return *answerInputPlateBase; }
     CorrectCircle& GetCorrectCircle() { return *correctCircle; }
+    // The band between the card and the keys where captions show: streak messages in its left
+    // half, the monster's crack and level-up captions in its right half.
+    View& MessageBand() { return *messageBand; }
+    View& PlateCard();
     Button& BackButton() { return *backButton; }
     Button& HintButton() { return *hintButton; }
     Button& EraseButton() { return *eraseButton; }
@@ -150,6 +154,9 @@ private:
     Handle<AnswerInputPlate> currentAnswerInputPlate;
     View* questionPlateBase = nullptr;
     ShapeView* plateCard = nullptr;
+    View* messageBand = nullptr;
+    View* comboSpace = nullptr;
+    View* monsterCaptionSpace = nullptr;
     View* answerInputPlateBase = nullptr;
     MonsterDisplay* monsterDisplay = nullptr;
     CountDownController* countDownController = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -142,6 +143,82 @@ TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
     // Short text in a big box stops at the maximum; nothing fits a tiny box, so the minimum.
     EXPECT_EQ(BestFitSize(f, "1", 1000, 1000, 10, 120, o), 120.0f);
     EXPECT_EQ(BestFitSize(f, "Hello world", 5, 5, 10, 120, o), 10.0f);
+}
+
+// Word groups: the pieces that must stay on one line, at every width from narrow to wide.
+TEST(TextLayout, WordGroupsKeepExpressionsAndJapaneseWordsWhole) {
+    struct Case {
+        const char* text;
+        std::vector<const char*> whole;
+    };
+    const Case cases[] = {
+        {"Go from left to right. First 14 − 2.", {"14 − 2.", "right."}},
+        {"Ones, 9 − 6. Tens, 12 - 3 = 9.", {"9 − 6.", "12 - 3 = 9."}},
+        {"Think of 30 as 3 × 10, and 40 as 4 × 10.", {"3 × 10,", "4 × 10."}},
+        {"Remember, 1cm = 10mm.", {"1cm = 10mm."}},
+        {"The ribbon is 5 cm longer.", {"5 cm"}},
+        {"ぜんぶ とると、のこりは 0 だよ。", {"ぜんぶ", "とると、", "のこりは"}},
+        {"ひかれる 数を 10 と 4 に 分けると、4 から 7 が ひけるよ。",
+         {"ひかれる", "分けると、", "ひけるよ。"}},
+        {"十の くらいを たそう。3+4。一の くらいの 5 は そのまま。", {"たそう。", "3+4。", "そのまま。"}},
+    };
+    TextLayoutOptions o;
+    o.Size = 40;
+    o.Breaks = LineBreaks::WordGroups;
+    for (const Case& c : cases) {
+        bool broke = false;
+        for (float widthEm = 5.0f; widthEm <= 30.0f; widthEm += 0.5f) {
+            o.MaxWidth = widthEm * o.Size;
+            const std::vector<std::string> lines = lineTexts(LayoutText(Font::Default(), c.text, o));
+            broke |= lines.size() > 1;
+            std::string rejoined;
+            for (const std::string& line : lines) rejoined += line;
+            for (const char* piece : c.whole) {
+                const bool onOneLine = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                    return line.find(piece) != std::string::npos;
+                });
+                EXPECT_TRUE(onOneLine) << "\"" << piece << "\" split at " << widthEm << " em in: " << c.text;
+            }
+            // Breaks fall only where a space was dropped or after 、。: no character is lost.
+            std::string squeezed;
+            for (char ch : std::string(c.text))
+                if (ch != ' ') squeezed += ch;
+            std::string rejoinedSqueezed;
+            for (char ch : rejoined)
+                if (ch != ' ') rejoinedSqueezed += ch;
+            EXPECT_EQ(rejoinedSqueezed, squeezed);
+        }
+        EXPECT_TRUE(broke) << "never wrapped, so nothing was tested: " << c.text;
+    }
+    // A run of kana without spaces stays whole, where the default breaker splits it.
+    o.MaxWidth = 3 * o.Size;
+    EXPECT_EQ(LayoutText(Font::Default(), "のこりません", o).Lines.size(), 1u);
+    TextLayoutOptions anywhere = o;
+    anywhere.Breaks = LineBreaks::Anywhere;
+    EXPECT_GT(LayoutText(Font::Default(), "のこりません", anywhere).Lines.size(), 1u);
+}
+
+TEST(TextLayout, AnExpressionWiderThanTheBoxShrinksInsteadOfBreaking) {
+    const Font& f = Font::Default();
+    TextLayoutOptions o;
+    o.Breaks = LineBreaks::WordGroups;
+    const char* text = "Now 123 + 456 = 579.";
+    // Too narrow for the sum at 60: the line overflows rather than splitting "123 + 456 = 579."
+    o.Size = 60;
+    o.MaxWidth = 300;
+    TextLayout wide = LayoutText(f, text, o);
+    ASSERT_EQ(wide.Lines.size(), 2u);
+    EXPECT_EQ(lineTexts(wide)[1], "123 + 456 = 579.");
+    EXPECT_GT(wide.Width, 300.0f);
+    // Best fit therefore picks a size at which the sum fits whole on its line.
+    const float s = BestFitSize(f, text, 300, 400, 10, 60, o);
+    EXPECT_LT(s, 60.0f);
+    o.Size = s;
+    TextLayout fit = LayoutText(f, text, o);
+    EXPECT_LE(fit.Width, 300.0f + 1e-3f);
+    for (const std::string& line : lineTexts(fit))
+        EXPECT_TRUE(line.find('+') == std::string::npos || line.find("123 + 456 = 579.") != std::string::npos)
+            << line;
 }
 
 TEST(Text, MissingGlyphDoesNotCrashAndDrawsTheFallbackBox) {

@@ -12,12 +12,15 @@
 #include "plate/AnswerInputButton.h"
 #include "plate/AnswerInputGroup.h"
 #include "plate/AnswerInputPlate.h"
+#include "plate/CorrectCircle.h"
 #include "plate/HintMessage.h"
 #include "plate/QuestionPlate.h"
+#include "play/ComboMessage.h"
 #include "play/CountDownController.h"
 #include "play/MonsterDisplay.h"
 #include "play/PlayBot.h"
 #include "play/PlayRecordStore.h"
+#include "play/PlayTimeDisplayBar.h"
 #include "play/QuestionPanel.h"
 #include "progress/ParamTable.h"
 #include "shell/ConfirmDialog.h"
@@ -366,6 +369,66 @@ TEST_F(PanelFixture, ReplaysLeaveNoViewOfTheLastPlayBehind) {
     EXPECT_EQ(afterEach[1], afterEach[0]);
     EXPECT_EQ(afterEach[2], afterEach[0]);
 }
+
+// [SECTION] Captions
+
+// Streak, crack and level-up captions on phone- and tablet-shaped screens in both languages:
+// every frame of every caption stays in its band, off the card (the sum and the circle), the
+// timer bar and the monster's strip.
+struct CaptionSpace : PanelFixture, ::testing::WithParamInterface<std::tuple<bool, Language>> {};
+
+TEST_P(CaptionSpace, CaptionsNeverCoverTheSumTheCircleTheTimerOrTheMonster) {
+    const auto [tablet, language] = GetParam();
+    if (tablet) engine.SetTargetSize(1536, 2048);
+    MenuStringManager::Instance().SetMenuLanguage(language);
+    ParamTable::Instance().OverwriteHatchThreshold = true;
+    ParamTable::Instance().HatchThresholdToOverwrite = 8;
+    start({"AdditionLessThan5"}, 40);
+    useBot(1.0, 0.2);
+    auto overlaps = [](const Rect& a, const Rect& b) {
+        const Rect i = a.Intersect(b);
+        return i.W > 0.5f && i.H > 0.5f;
+    };
+    int combosSeen = 0, frames = 0;
+    while (!finished && time < 60) {
+        step();
+        for (const auto& space : panel->MessageBand().Children()) {
+            for (const auto& child : space->Children()) {
+                auto* message = dynamic_cast<ComboMessage*>(child.get());
+                if (!message || message->Alpha <= 0) continue;
+                ++frames;
+                if (message->Type() <= ComboMessage::MessageType::Amazing) ++combosSeen;
+                const Rect r = message->CanvasBounds();
+                const std::string what = message->MessageText().Text + " at t=" + std::to_string(time);
+                ASSERT_TRUE(panel->MessageBand().CanvasBounds().Contains(r.Min()) &&
+                            panel->MessageBand().CanvasBounds().Contains(r.Max()))
+                    << what;
+                ASSERT_FALSE(overlaps(r, panel->PlateCard().CanvasBounds())) << what;
+                ASSERT_FALSE(overlaps(r, panel->GetCorrectCircle().CanvasBounds())) << what;
+                ASSERT_FALSE(overlaps(r, panel->GetCountDownController().Bar().CanvasBounds())) << what;
+                ASSERT_FALSE(overlaps(r, display().CanvasBounds())) << what;
+                // The text itself keeps to the message's box.
+                Label& text = message->MessageText();
+                ASSERT_LE(text.Layout().Width, text.Size().X + 0.01f) << what;
+            }
+        }
+        if (display().CrackMessagesShown() > 0 && display().LevelUpMessagesShown() > 0 && combosSeen > 0 &&
+            time > 30)
+            break;
+    }
+    MenuStringManager::Instance().SetMenuLanguage(Language::En);
+    EXPECT_GT(combosSeen, 0);
+    EXPECT_GT(display().CrackMessagesShown(), 0);
+    EXPECT_GT(display().LevelUpMessagesShown(), 0);
+    EXPECT_GT(frames, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, CaptionSpace,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(Language::En, Language::Jp)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Tablet" : "Phone") +
+                                    (std::get<1>(info.param) == Language::En ? "En" : "Jp");
+                         });
 
 TEST_F(PanelFixture, TitleFollowsTheCategory) {
     start({"AdditionLessThan5"}, 30);

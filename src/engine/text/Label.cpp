@@ -16,7 +16,7 @@ Font& Label::face() const {
 }
 
 Label::Key Label::key() const {
-    return {Text, FontSize, LineSpacing, MinSize, MaxSize, LocalRect(), H, V, Wrap, BestFit, Face};
+    return {Text, FontSize, LineSpacing, MinSize, MaxSize, LocalRect(), H, V, Wrap, BestFit, Breaks, Face};
 }
 
 void Label::relayout() {
@@ -25,16 +25,24 @@ void Label::relayout() {
     if (hasLayout && cachedKey.Text == Text && cachedKey.FontSize == FontSize &&
         cachedKey.LineSpacing == LineSpacing && cachedKey.MinSize == MinSize &&
         cachedKey.MaxSize == MaxSize && cachedKey.Box == box && cachedKey.H == H && cachedKey.V == V &&
-        cachedKey.Wrap == Wrap && cachedKey.BestFit == BestFit && cachedKey.Face == Face)
+        cachedKey.Wrap == Wrap && cachedKey.BestFit == BestFit && cachedKey.Breaks == Breaks &&
+        cachedKey.Face == Face)
         return;
     Key k = key();
     TextLayoutOptions o;
     o.LineSpacing = LineSpacing;
     o.Wrap = Wrap;
     o.H = H;
+    o.Breaks = Breaks;
     o.MaxWidth = box.W > 0 ? box.W : std::numeric_limits<float>::infinity();
     o.Size = BestFit ? BestFitSize(face(), Text, box.W, box.H, MinSize, MaxSize, o) : FontSize;
     layout = LayoutText(face(), Text, o);
+    if (BestFit && Wrap && Breaks == LineBreaks::WordGroups && layout.Width > box.W + 1e-3f) {
+        // Even the smallest size leaves a piece wider than the box: splitting it beats running
+        // past the edge.
+        o.Breaks = LineBreaks::Anywhere;
+        layout = LayoutText(face(), Text, o);
+    }
     float y = box.Y;
     if (V == VAlign::Middle) y = box.Y + (box.H - layout.Height) * 0.5f;
     if (V == VAlign::Bottom) y = box.Y + box.H - layout.Height;

@@ -37,6 +37,9 @@ public:
     HAlign H = HAlign::Center;
     VAlign V = VAlign::Middle;
     bool Wrap = false;
+    // WordGroups: break only between word groups and never inside an expression; a best-fit label
+    // shrinks rather than split one, and breaks anywhere only when even MinSize cannot hold it.
+    LineBreaks Breaks = LineBreaks::Anywhere;
     float LineSpacing = 1.0f;
     bool BestFit = false;
     float MinSize = 12, MaxSize = 200;
@@ -55,6 +58,7 @@ private:
         HAlign H;
         VAlign V;
         bool Wrap, BestFit;
+        LineBreaks Breaks;
         const Font* Face;
         bool operator==(const Key&) const = default;
     };

@@ -17,6 +17,11 @@ bool IsNoLineStart(char32_t cp) {
     return chars.find(cp) != std::u32string_view::npos;
 }
 
+bool IsOperatorCharacter(char32_t cp) {
+    static constexpr std::u32string_view chars = U"+-−×÷=<>/＋－＝＜＞≦≧≤≥";
+    return chars.find(cp) != std::u32string_view::npos;
+}
+
 bool IsNoLineEnd(char32_t cp) {
     static constexpr std::u32string_view chars = U"「『（［｛〔〈《【([{";
     return chars.find(cp) != std::u32string_view::npos;
@@ -68,6 +73,118 @@ std::vector<Unit> splitUnits(const std::vector<char32_t>& cps) {
     return glued;
 }
 
+// [SECTION] Word groups
+
+bool isDigit(char32_t cp) {
+    return (cp >= U'0' && cp <= U'9') || (cp >= U'０' && cp <= U'９');
+}
+
+bool isAsciiLetter(char32_t cp) {
+    return (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z');
+}
+
+// Sentence punctuation that may trail a number ("… = 7.") without making it something else.
+bool isTrailingPunctuation(char32_t cp) {
+    return std::u32string_view(U".,;:!?。、！？").find(cp) != std::u32string_view::npos;
+}
+
+// Where a line may break inside a run without spaces: after 、。！？ unless what follows must
+// not start a line.
+bool breaksAfter(char32_t cp) {
+    return cp == U'、' || cp == U'。' || cp == U'！' || cp == U'？';
+}
+
+using Run = std::vector<char32_t>;
+
+Run withoutTrailingPunctuation(const Run& run) {
+    Run r = run;
+    while (r.size() > 1 && isTrailingPunctuation(r.back())) r.pop_back();
+    return r;
+}
+
+bool isOperatorRun(const Run& run) {
+    const Run r = withoutTrailingPunctuation(run);
+    return !r.empty() && std::all_of(r.begin(), r.end(), IsOperatorCharacter);
+}
+
+bool startsOperand(const Run& run) {
+    const char32_t c = run.front();
+    return isDigit(c) || c == U'□' || c == U'(' || c == U'（' || c == U'?' || c == U'？';
+}
+
+bool endsOperand(const Run& run) {
+    const Run r = withoutTrailingPunctuation(run);
+    const char32_t c = r.back();
+    if (isDigit(c) || c == U'□' || c == U')' || c == U'）' || c == U'?' || c == U'？') return true;
+    // "1cm", "10mm": a number written with its unit.
+    return isAsciiLetter(c) && std::any_of(r.begin(), r.end(), isDigit);
+}
+
+bool isUnitRun(const Run& run) {
+    static const std::u32string_view units[] = {U"mm", U"cm", U"m", U"km", U"g", U"kg", U"t",
+                                                U"mL", U"dL", U"L", U"kL", U"a", U"ha"};
+    const Run r = withoutTrailingPunctuation(run);
+    const std::u32string_view v(r.data(), r.size());
+    return std::find(std::begin(units), std::end(units), v) != std::end(units);
+}
+
+// A space between two pieces that belong to one expression ("14 − 2", "3 × 10", "5 cm").
+bool keepsTogether(const Run& before, const Run& after) {
+    if (before.empty() || after.empty()) return false;
+    const bool opBefore = isOperatorRun(before), opAfter = isOperatorRun(after);
+    if (opAfter && (opBefore || endsOperand(before))) return true;
+    if (opBefore && startsOperand(after)) return true;
+    return isDigit(withoutTrailingPunctuation(before).back()) && isUnitRun(after);
+}
+
+std::vector<Unit> splitWordGroups(const std::vector<char32_t>& cps) {
+    // Pieces between spaces, each cut after 、。！？; a space is kept as its own unit when a line
+    // may break there and folded into the pieces around it when they form one expression.
+    std::vector<Unit> units;
+    Run lastPiece;  // the piece before a space decides with the one after it
+    bool glueNext = false;
+    size_t i = 0;
+    while (i < cps.size()) {
+        if (isSpace(cps[i])) {
+            size_t j = i;
+            while (j < cps.size() && isSpace(cps[j])) ++j;
+            size_t k = j;
+            while (k < cps.size() && !isSpace(cps[k])) ++k;
+            // The piece after the spaces is the token up to its first break opportunity.
+            size_t cut = j;
+            while (cut < k && !(cut > j && breaksAfter(cps[cut - 1]) && !IsNoLineStart(cps[cut]))) ++cut;
+            const Run next(cps.begin() + static_cast<std::ptrdiff_t>(j),
+                           cps.begin() + static_cast<std::ptrdiff_t>(cut));
+            const bool together = !units.empty() && !units.back().Space && keepsTogether(lastPiece, next);
+            if (together) {
+                units.back().Cps.insert(units.back().Cps.end(), cps.begin() + static_cast<std::ptrdiff_t>(i),
+                                        cps.begin() + static_cast<std::ptrdiff_t>(j));
+                glueNext = true;
+            } else {
+                for (size_t s = i; s < j; ++s) units.push_back({{cps[s]}, true});
+            }
+            i = j;
+            continue;
+        }
+        // A piece: up to the next space or break opportunity.
+        size_t end = i + 1;
+        while (end < cps.size() && !isSpace(cps[end]) &&
+               !(breaksAfter(cps[end - 1]) && !IsNoLineStart(cps[end])))
+            ++end;
+        const Run piece(cps.begin() + static_cast<std::ptrdiff_t>(i),
+                        cps.begin() + static_cast<std::ptrdiff_t>(end));
+        if (glueNext) {
+            units.back().Cps.insert(units.back().Cps.end(), piece.begin(), piece.end());
+            glueNext = false;
+        } else {
+            units.push_back({piece, false});
+        }
+        lastPiece = piece;
+        i = end;
+    }
+    return units;
+}
+
 struct Measurer {
     const Font& font;
     float size;
@@ -110,11 +227,13 @@ TextLayout LayoutText(const Font& font, std::string_view text, const TextLayoutO
             lineW = 0;
             wrapped = true;
         };
-        for (const Unit& u : splitUnits(para)) {
+        const std::vector<Unit> units =
+            o.Breaks == LineBreaks::WordGroups ? splitWordGroups(para) : splitUnits(para);
+        for (const Unit& u : units) {
             if (u.Space && line.empty() && wrapped) continue;  // a wrapped line does not start with its break
             const float uw = m.width(u.Cps, line.empty() ? 0 : line.back());
             if (!line.empty() && lineW + uw > maxW + 1e-3f && !u.Space) endLine();
-            if (line.empty() && uw > maxW + 1e-3f && u.Cps.size() > 1) {
+            if (line.empty() && uw > maxW + 1e-3f && u.Cps.size() > 1 && o.Breaks == LineBreaks::Anywhere) {
                 // Longer than a whole line: break between its characters.
                 for (char32_t cp : u.Cps) {
                     float cw = m.width({cp}, line.empty() ? 0 : line.back());

@@ -6,6 +6,12 @@
 // Wrapping: Japanese (and any wide script) breaks between any two characters, English between
 // words; a word longer than the line breaks between letters. Basic kinsoku: closing marks, small
 // kana and sentence punctuation never start a line, opening brackets never end one.
+//
+// With LineBreaks::WordGroups (texts written with spaces between word groups, as children's
+// Japanese is) a line breaks only at a space or after 、。！？, never inside a run of kana, and
+// never inside an arithmetic expression: a space next to an operator ("14 − 2", "3 × 10 = 30") or
+// between a number and its unit does not break. A piece wider than the line is not split; it
+// overflows, which a best-fit label answers by shrinking the text.
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -16,6 +22,7 @@ class Font;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
+enum class LineBreaks { Anywhere, WordGroups };
 
 struct TextLayoutOptions {
     float Size = 40;           // em size
@@ -23,6 +30,7 @@ struct TextLayoutOptions {
     bool Wrap = true;
     float MaxWidth = std::numeric_limits<float>::infinity();
     HAlign H = HAlign::Left;
+    LineBreaks Breaks = LineBreaks::Anywhere;
 };
 
 struct PlacedGlyph {
@@ -65,6 +73,9 @@ float BestFitSize(const Font& font, std::string_view text, float boxWidth, float
 
 // True for characters that must not begin a line (。、」 and the like).
 bool IsNoLineStart(char32_t cp);
+// True for the characters an expression is written with between its numbers (+ − × ÷ = < > …).
+bool IsOperatorCharacter(char32_t cp);
+
 // True for characters that must not end a line (「（ and the like).
 bool IsNoLineEnd(char32_t cp);
 
