@@ -2,11 +2,13 @@
 // [--answer-delay SECONDS] [--screenshot-every SECONDS --out-dir DIR] [--store FILE]`, or `play --grade G
 // --course I …` for a course of the catalogue (its types, monster, play time and category): a bot
 // plays one course headless through the real input path and prints one JSON line with the outcome and
-// every sound effect played. The course record goes to the game's store (or FILE), as a real play's does.
+// every sound effect played. The course record goes to FILE as a real play's does; without --store to a
+// store in memory, so a developer's run never changes a child's records.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,7 @@
 #include "core/Log.h"
 #include "core/Resources.h"
 #include "engine/Engine.h"
+#include "engine/platform/MemoryKeyValueStore.h"
 #include "monsters/MonsterManager.h"
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/sdl/SdlDevice.h"
@@ -104,11 +107,15 @@ int play(const Args& args) {
     }
     if (p.Has("store") && p.ValueOr("store", "").empty()) return BadArguments("play: --store takes a file");
     Log::SetQuiet(true);
-    SqliteKeyValueStore storeFile(p.Has("store") ? std::filesystem::path(p.ValueOr("store", ""))
-                                                 : SqliteKeyValueStore::DefaultPath());
+    // A bot's play is not the child's: without --store its record, counters and minutes go to a
+    // store in memory and leave the game's own untouched.
+    std::optional<SqliteKeyValueStore> storeFile;
+    MemoryKeyValueStore memoryStore;
+    if (p.Has("store")) storeFile.emplace(std::filesystem::path(p.ValueOr("store", "")));
+    KeyValueStore& keyValues = storeFile ? static_cast<KeyValueStore&>(*storeFile) : memoryStore;
     try {
         // A first run decides the stored language as the game would, from the user's locale.
-        SettingManager::Instance().Create(storeFile, SdlDevice::LanguageFromLocale(std::getenv("LANG")));
+        SettingManager::Instance().Create(keyValues, SdlDevice::LanguageFromLocale(std::getenv("LANG")));
     } catch (const DataError& e) {
         std::fprintf(stderr, "hatchmath-cli: play: %s\n", e.what());
         return EXIT_FAILURE_FOUND;
@@ -189,7 +196,8 @@ int play(const Args& args) {
 const CommandRegistration reg(
     "play",
     "--types T1,T2,... | --grade G --course I; [--monster KEY] [--play-time S] [--seed S] [--accuracy A] "
-    "[--answer-delay SECONDS] [--screenshot-every SECONDS --out-dir DIR] [--store FILE]",
+    "[--answer-delay SECONDS] [--screenshot-every SECONDS --out-dir DIR] [--store FILE] (the record goes to "
+    "FILE; without it to a store in memory, never the game's)",
     play);
 
 }  // namespace

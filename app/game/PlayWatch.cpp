@@ -19,20 +19,6 @@ const CourseClearedDialog* findClearedDialog(const View& view) {
     return nullptr;
 }
 
-bool isPlaying(PlayPhase phase) {
-    switch (phase) {
-        case PlayPhase::Countdown:
-        case PlayPhase::QuestionAppearing:
-        case PlayPhase::Answering:
-        case PlayPhase::Circle:
-        case PlayPhase::Shaking:
-        case PlayPhase::LeavingQuestion:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 bool PlayWatch::IsCourseClearedDialogOpen() const {
@@ -50,7 +36,7 @@ std::string PlayWatch::brokenRule() const {
                ", which is not the active screen";
     }
     const PlaySession& session = play.Session();
-    if (play.IsShown() && isPlaying(session.Phase())) {
+    if (play.IsShown() && session.IsPlaying()) {
         const std::string phase = PlayPhaseName(session.Phase());
         if (IsCourseClearedDialogOpen()) return "the course-cleared dialog is open over a play in " + phase;
         const Dialog* top = play.TopDialog();

@@ -50,6 +50,7 @@
 #include "monsters/cards/CardRecordStores.h"
 #include "monsters/cards/CardViewerPanel.h"
 #include "platform/ProcessStats.h"
+#include "platform/SingleInstance.h"
 #include "platform/headless/PngFile.h"
 #include "platform/notify/ChildProcess.h"
 #include "platform/notify/DesktopPushNotifications.h"
@@ -514,6 +515,15 @@ int run(const Options& options) {
         ParamTable::Instance().ForcedPlayTime = options.ForcedPlayTime;
     }
 
+    // One game per player: a reminder clicked while the game runs starts a copy that hands its
+    // course over here and leaves, instead of a second window on the same store.
+    SingleInstance instance(SingleInstance::DefaultLockFile(), options.NotificationIntent,
+                            [] { SdlWindow::WakeLoop(); });
+    if (instance.Result() == SingleInstance::Outcome::HandedOver) {
+        std::printf("hatchmath: already running; handed over to it\n");
+        return 0;
+    }
+
     StartupClock startup;
     startup.Mark("options");
     auto window = SdlWindow::Create("HatchMath", options.Width, options.Height);
@@ -703,6 +713,13 @@ int run(const Options& options) {
         };
         if (script) startAudio();
         while (nextEvents()) {
+            for (const std::string& intent : instance.TakeMessages()) {
+                window->Raise();
+                if (intent.empty()) continue;
+                reminders.Receive(intent);
+                // Without a pause before it (the window never hidden) no handler waits for it.
+                notifications.HandleLaunchIntent();
+            }
             if (fixedSteps) {
                 // Fixed steps: the same script gives the same run, however fast the machine.
                 script->BeforeFrame(engine, *window, scriptTime);

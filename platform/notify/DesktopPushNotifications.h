@@ -30,6 +30,12 @@ public:
     void AddSchedule(const std::string& title, const std::string& message, int badgeCount, int elapsedTime,
                      const std::string& cannelId, const std::string& course_param) override;
     std::string LastNotificationIntent() const override { return launchIntent; }
+    // A reminder clicked while the game runs, handed over by the copy its click started: its
+    // intent becomes the last one and the received event runs, as on a phone.
+    void Receive(const std::string& intent) {
+        launchIntent = intent;
+        raiseNotificationReceived();
+    }
     std::string MissingRequirement() const override;
 
 private:

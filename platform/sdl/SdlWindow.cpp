@@ -261,6 +261,20 @@ void SdlWindow::Resize(int width, int height) {
     SDL_PushEvent(&e);
 }
 
+void SdlWindow::Raise() {
+    SDL_ShowWindow(window);
+    SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+}
+
+void SdlWindow::WakeLoop() {
+    // SDL's queue takes events from any thread; before SDL starts there is no wait to end.
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
 void SdlWindow::GetWindowSize(int& width, int& height) const {
     SDL_GetWindowSize(window, &width, &height);
 }

@@ -61,6 +61,10 @@ public:
     // Changes the window's size as a user dragging its border would (clamped to the minimum).
     void Resize(int width, int height);
     void GetWindowSize(int& width, int& height) const;
+    // Brings the window to the front, restored if it was minimised (another start of the game).
+    void Raise();
+    // Ends a WaitEvents early, from any thread: something outside the window has work for the loop.
+    static void WakeLoop();
 
     // Draws the engine's current render list and shows it.
     void DrawAndPresent(const Engine& engine);

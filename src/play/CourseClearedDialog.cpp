@@ -36,7 +36,7 @@ CourseClearedDialog::CourseClearedDialog(PlayFlowHost& h) : View("CourseClearedD
     RaycastTarget = true;  // the shade takes every touch while open
     ShapeView& shade = AddChild<ShapeView>("Shade");
     shade.Stretch();
-    shade.FillColor = palette::BROWN.WithAlpha(0.35f);
+    shade.FillColor = palette::SHADE;
     ShapeView& card = AddChild<ShapeView>("Card");
     card.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, 700});
     card.FillColor = palette::PLATE;

@@ -83,7 +83,7 @@ void PlaySession::setHintInteractable(bool interactable) {
     emitFlag(PlayEventType::HintButtonInteractable, interactable);
 }
 
-bool PlaySession::isPlaying() const {
+bool PlaySession::IsPlaying() const {
     switch (phase) {
         case PlayPhase::Countdown:
         case PlayPhase::QuestionAppearing:
@@ -156,7 +156,7 @@ void PlaySession::OnPlayStarted() {
 }
 
 void PlaySession::OnPlayEnded() {
-    if (!isPlaying()) return;
+    if (!IsPlaying()) return;
     hasPlayEnded = true;
     playEndedAt = clock;
     phase = PlayPhase::TimeUp;
@@ -354,7 +354,7 @@ void PlaySession::OnQuestionPlateHidden() {
     emit(PlayEventType::DestroyQuestion);
     current = nullptr;
     // The plates closed at time up (or on leaving) bring no next question.
-    if (hasPlayEnded || !isPlaying()) return;
+    if (hasPlayEnded || !IsPlaying()) return;
     Loader.ProceedToNextQuestion();
     phase = PlayPhase::QuestionAppearing;
     emit(PlayEventType::AddQuestion);
@@ -456,7 +456,7 @@ void PlaySession::GoBack(bool forced) {
     if (host && host->ExitCourseClearedDialogIfOpen()) return;
     // Once the time is up the play is over and recorded: there is nothing left to quit, and
     // the result closes as a tap closes it, once its best score is kept.
-    if (isPlaying()) {
+    if (IsPlaying()) {
         openQuitConfirmDialog();
     } else if (phase == PlayPhase::Result && Monster.IsClosable()) {
         emit(PlayEventType::CloseResult);

@@ -203,6 +203,8 @@ public:
     QuestionLoader Loader;
     MonsterProgress Monster;
     PlayPhase Phase() const { return phase; }
+    // From the countdown until the time is up: the phases in which a dialog may only be the quit one.
+    bool IsPlaying() const;
     int NumContinuousCorrect() const { return judge.Streak(); }
     int NumContinuousWrong() const { return judge.WrongAnswers() + 1; }
     int QuestionsAnswered() const { return questionsAnswered; }
@@ -241,7 +243,6 @@ private:
     void startResult();
     void openQuitConfirmDialog();
     void leave();
-    bool isPlaying() const;
 
     TypeStats& tallyOf(const std::string& type);
     void storeTally();

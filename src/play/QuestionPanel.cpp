@@ -427,6 +427,19 @@ void QuestionPanel::hide() {
     Hide();
 }
 
+void QuestionPanel::GoBack(bool forced) {
+    // Back closes whatever dialog is on top before it acts on the play below: the review question
+    // or the share card over the course-cleared dialog, as the quit confirmation over a play. The
+    // confirmation is the session's own, so it closes it.
+    if (!session.IsQuitDialogOpen()) {
+        if (Dialog* top = TopDialog()) {
+            if (!top->IsClosing) top->Close();
+            return;
+        }
+    }
+    session.GoBack(forced);
+}
+
 void QuestionPanel::openQuitConfirmDialog(const std::string& messageKey) {
     ConfirmDialog& dialog = GetQuitConfirmDialog();
     dialog.ClearHandlers();

@@ -68,7 +68,7 @@ public:
     void onPanelShowing() override;
     void onPanelShown() override;
     void onPanelHidden() override;
-    void GoBack(bool forced) override { session.GoBack(forced); }
+    void GoBack(bool forced) override;
     void HidePanel() { session.HidePanel(); }
     bool IsShown() const { return shown; }
 

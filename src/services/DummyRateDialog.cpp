@@ -1,8 +1,6 @@
 #include "services/DummyRateDialog.h"
 
 #include "art/Palette.h"
-#include "engine/Animator.h"
-#include "engine/Clips.h"
 #include "engine/shapes/ShapeBuilder.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
@@ -21,21 +19,8 @@ constexpr float STAR_SIZE = 150;
 }  // namespace
 
 DummyRateDialog::DummyRateDialog() : Dialog("DummyRateDialog") {
-    RaycastTarget = true;
-    ShapeView& shade = AddChild<ShapeView>("Shade");
-    shade.Stretch();
-    shade.FillColor = BROWN.WithAlpha(0.38f);
-
-    ShapeView& card = AddChild<ShapeView>("Card");
+    ShapeView& card = AddShadeAndCard(56);
     card.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {CARD_WIDTH, CARD_HEIGHT});
-    card.FillColor = Color::White();
-    card.Radii = CornerRadii::All(56);
-    card.ShadowSize = 16;
-    card.ShadowOffset = {0, 14};
-    card.RaycastTarget = true;
-    card.GetAnimator().AddState(Clips::PopIn("Appear"));
-    card.GetAnimator().AddState(Clips::Disappear("Disappear"));
-    Card = &card;
 
     title = &card.AddChild<Label>("Title");
     title->Place({0.5f, 0}, {0.5f, 0}, {0, 60}, {CARD_WIDTH - 120, 200});

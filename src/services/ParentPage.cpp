@@ -4,12 +4,11 @@
 #include <cstdio>
 
 #include "art/Palette.h"
-#include "engine/Animator.h"
-#include "engine/Clips.h"
 #include "engine/shapes/ShapeBuilder.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
 #include "progress/ParamTable.h"
+#include "services/GameCardSource.h"
 #include "shell/RoundedButton.h"
 #include "text/MenuStringManager.h"
 
@@ -30,6 +29,7 @@ Label& text(View& parent, const std::string& name, const std::string& s, Vec2 at
     l.MaxSize = maxSize;
     l.H = h;
     l.TextColor = colour;
+    l.ProportionalFigures = true;  // "7.1 s" and "9 / 4 (34)" are read, not lined up
     return l;
 }
 
@@ -48,19 +48,8 @@ std::string seconds(double value) {
 }  // namespace
 
 ParentPage::ParentPage() : Dialog("ParentPage") {
-    RaycastTarget = true;
-    ShapeView& shade = AddChild<ShapeView>("Shade");
-    shade.Stretch();
-    shade.FillColor = BROWN.WithAlpha(0.4f);
-    ShapeView& card = AddChild<ShapeView>("Card");
+    ShapeView& card = AddShadeAndCard(48, PAPER);
     card.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {CARD_WIDTH, CARD_HEIGHT});
-    card.FillColor = PAPER;
-    card.Radii = CornerRadii::All(48);
-    card.ShadowSize = 16;
-    card.RaycastTarget = true;
-    card.GetAnimator().AddState(Clips::PopIn("Appear"));
-    card.GetAnimator().AddState(Clips::Disappear("Disappear"));
-    Card = &card;
     title = &text(card, "Title", "", {0, 40}, {INNER, 110}, 72, HAlign::Center);
     content = &card.AddChild<View>("Content");
     content->Stretch();
@@ -119,11 +108,10 @@ void ParentPage::Show(ParentReport r) {
         row.Place({0.5f, 0}, {0.5f, 0}, {0, y}, {INNER, 112});
         row.FillColor = CARD;
         row.Radii = CornerRadii::All(24);
-        const std::string course = t.CourseTitleKey.empty()
-                                       ? t.Type
-                                       : strings.GetString(ParamTable::GradeToKey(t.CourseGrade)) + "  " +
-                                             strings.GetString(t.CourseTitleKey) + "  " +
-                                             strings.GetString(t.CourseSubTitleKey);
+        const std::string course =
+            t.CourseTitleKey.empty() ? t.Type
+                                     : strings.GetString(ParamTable::GradeToKey(t.CourseGrade)) + "  " +
+                                           GameCardSource::CourseLine(t.CourseTitleKey, t.CourseSubTitleKey);
         text(row, "Course", course, {0, 6}, {INNER - 40, 50}, 38);
         text(row, "Figures",
              std::to_string(t.Answered) + " " + strings.GetString("PARENT_PAGE_ANSWERED") + "   " +

@@ -2,8 +2,6 @@
 
 #include "art/Palette.h"
 #include "core/Log.h"
-#include "engine/Animator.h"
-#include "engine/Clips.h"
 #include "engine/platform/ShareService.h"
 #include "engine/platform/UsageLog.h"
 #include "engine/shapes/ShapeBuilder.h"
@@ -33,18 +31,13 @@ void inheritDrawLayers(View& view) {
 
 ShareImageLoader::ShareImageLoader(ShareService* s, UsageLog& e, Random& r)
     : Dialog("ShareImageLoader"), share(s), events(e), random(r) {
-    RaycastTarget = true;
-    ShapeView& shade = AddChild<ShapeView>("Shade");
-    shade.Stretch();
-    shade.FillColor = BROWN.WithAlpha(0.45f);
-
+    AddShade();
+    // No shadow: the card is what the shared picture captures, edge to edge.
     ShapeView& card = AddChild<ShapeView>("CaptureBase");
     card.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -80}, {CARD_WIDTH, CARD_HEIGHT});
     card.FillColor = PAPER;
     card.Radii = CornerRadii::All(48);
-    card.GetAnimator().AddState(Clips::PopIn("Appear"));
-    card.GetAnimator().AddState(Clips::Disappear("Disappear"));
-    Card = &card;
+    SetPoppingCard(card);
     CaptureBase = &card;
 
     title = &card.AddChild<Label>("Title");

@@ -34,20 +34,28 @@ Dialog::Dialog(std::string name) : View(std::move(name)) {
     SetActive(false);
 }
 
-ShapeView& Dialog::AddShadeAndCard(float cornerRadius) {
+ShapeView& Dialog::AddShade() {
     RaycastTarget = true;
     ShapeView& shade = AddChild<ShapeView>("Shade");
     shade.Stretch();
     shade.FillColor = palette::SHADE;
+    return shade;
+}
+
+void Dialog::SetPoppingCard(View& card) {
+    card.GetAnimator().AddState(Clips::PopIn("Appear"));
+    card.GetAnimator().AddState(Clips::Disappear("Disappear"));
+    Card = &card;
+}
+
+ShapeView& Dialog::AddCard(float cornerRadius, Color fill) {
     ShapeView& card = AddChild<ShapeView>("Card");
-    card.FillColor = Color::White();
+    card.FillColor = fill;
     card.Radii = CornerRadii::All(cornerRadius);
     card.ShadowSize = 16;
     card.ShadowOffset = {0, 14};
     card.RaycastTarget = true;
-    card.GetAnimator().AddState(Clips::PopIn("Appear"));
-    card.GetAnimator().AddState(Clips::Disappear("Disappear"));
-    Card = &card;
+    SetPoppingCard(card);
     return card;
 }
 

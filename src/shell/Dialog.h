@@ -36,9 +36,18 @@ public:
     View* Card = nullptr;
 
 protected:
-    // The shade that takes every touch missing the card, and a white card that pops in and out with
-    // the dialog (it becomes Card). The dialog places the card and fills it.
-    ShapeView& AddShadeAndCard(float cornerRadius);
+    // The shade that dims the screen below and takes every touch missing the card; every dialog
+    // dims alike, so the player reads any of them as the same kind of thing.
+    ShapeView& AddShade();
+    // Makes `card` the part that pops in and out with the dialog (it becomes Card).
+    void SetPoppingCard(View& card);
+    // A card with the dialogs' drop shadow that takes its own touches and pops in and out with the
+    // dialog (it becomes Card). The dialog places the card and fills it.
+    ShapeView& AddCard(float cornerRadius, Color fill = Color::White());
+    ShapeView& AddShadeAndCard(float cornerRadius, Color fill = Color::White()) {
+        AddShade();
+        return AddCard(cornerRadius, fill);
+    }
 
 private:
     bool isOpen = false;

@@ -18,7 +18,7 @@ struct CliResult {
     std::string out;
 };
 
-// Plays keep their records in the user's store: every run gets a data folder of its own unless told.
+// Every run gets a data folder of its own unless told, so no test can reach the user's.
 CliResult cli(const std::string& arguments, const std::filesystem::path& dataHome = {}) {
     test::TempFolder scratch;
     const std::filesystem::path home = dataHome.empty() ? scratch.Path() : dataHome;
@@ -40,10 +40,13 @@ std::string slurp(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(PlayCli, ABotPlayReportsItsOutcomeAndEverySound) {
-    const CliResult run =
-        cli("play --types AdditionLessThan5 --play-time 6 --seed 4 --accuracy 1 --answer-delay 0.2");
+TEST(PlayCli, ABotPlayReportsItsOutcomeAndEverySoundAndLeavesTheGamesStoreAlone) {
+    test::TempFolder home;
+    const CliResult run = cli(
+        "play --types AdditionLessThan5 --play-time 6 --seed 4 --accuracy 1 --answer-delay 0.2", home.Path());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // The record went to a store in memory: the child's folder was not even made.
+    EXPECT_FALSE(std::filesystem::exists(home / "hatchmath"));
     const nlohmann::json j = nlohmann::json::parse(run.out);
     EXPECT_TRUE(j["finished"].get<bool>());
     EXPECT_GT(j["questions_answered"].get<int>(), 0);
@@ -59,13 +62,15 @@ TEST(PlayCli, ABotPlayReportsItsOutcomeAndEverySound) {
 
 TEST(PlayCli, ABestScoreStoredByOnePlayIsReadByTheNextProcess) {
     test::TempFolder home;
-    const std::string course = "play --types AdditionLessThan5 --play-time 5 --seed 8 --answer-delay 0.2";
+    const std::string file = " --store '" + (home / "records.db").string() + "'";
+    const std::string course =
+        "play --types AdditionLessThan5 --play-time 5 --seed 8 --answer-delay 0.2" + file;
     const CliResult first = cli(course, home.Path());
     ASSERT_EQ(first.exitCode, 0) << first.out;
     const int score = nlohmann::json::parse(first.out)["score"].get<int>();
     ASSERT_GT(score, 1);
 
-    const CliResult stored = cli("store get P_PLAYER_1_FIRST_GRADE_NORMAL__", home.Path());
+    const CliResult stored = cli("store get P_PLAYER_1_FIRST_GRADE_NORMAL__" + file, home.Path());
     ASSERT_EQ(stored.exitCode, 0);
     EXPECT_EQ(nlohmann::json::parse(stored.out).get<int>(), score);
 
@@ -85,8 +90,9 @@ TEST(StoreCli, DumpsEveryKeyWithItsTypeAndGetsOne) {
     EXPECT_EQ(nlohmann::json::parse(empty.out), nlohmann::json::object());
     EXPECT_FALSE(std::filesystem::exists(home / "hatchmath"));  // looking creates nothing
 
-    ASSERT_EQ(cli("play --types AdditionLessThan5 --play-time 2 --seed 1", home.Path()).exitCode, 0);
-    const CliResult dump = cli("store dump", home.Path());
+    const std::string file = " --store '" + (home / "records.db").string() + "'";
+    ASSERT_EQ(cli("play --types AdditionLessThan5 --play-time 2 --seed 1" + file, home.Path()).exitCode, 0);
+    const CliResult dump = cli("store dump" + file, home.Path());
     ASSERT_EQ(dump.exitCode, 0);
     const nlohmann::json all = nlohmann::json::parse(dump.out);
     EXPECT_EQ(all["SETTING_INITIALIZED"], "DONE");
@@ -94,8 +100,8 @@ TEST(StoreCli, DumpsEveryKeyWithItsTypeAndGetsOne) {
     EXPECT_TRUE(all["P_PLAYER_1_TOTAL_STARS"].is_number_integer());
     EXPECT_TRUE(all["P_PLAYER_1_FIRST_GRADE_NORMAL__"].is_number_integer());
 
-    EXPECT_EQ(cli("store get SOUND", home.Path()).out, "\"ON\"\n");
-    EXPECT_EQ(cli("store get NO_SUCH_KEY", home.Path()).exitCode, 1);
+    EXPECT_EQ(cli("store get SOUND" + file, home.Path()).out, "\"ON\"\n");
+    EXPECT_EQ(cli("store get NO_SUCH_KEY" + file, home.Path()).exitCode, 1);
     EXPECT_EQ(cli("store", home.Path()).exitCode, 2);
     EXPECT_EQ(cli("store get", home.Path()).exitCode, 2);
     EXPECT_EQ(cli("store dump --bogus", home.Path()).exitCode, 2);

@@ -367,6 +367,8 @@ TEST(Text, EnglishIsProportionalWhileDigitsKanaAndOperatorsKeepTheMainFace) {
                           // a sign the main face lacks, whatever comes before it
                           {U'\u2212', U' ', true},
                           {U'\u2212', U'0', true},
+                          // a word space after a figure: "Played 3 times"
+                          {U' ', U'3', true},
                           // the plate's and the Japanese text's own characters
                           {U'5', U'a', false},
                           {U'.', U'0', false},
@@ -391,6 +393,43 @@ TEST(Text, EnglishIsProportionalWhileDigitsKanaAndOperatorsKeepTheMainFace) {
     const TextLayout l = LayoutText(f, "Time's up!", TextLayoutOptions{});
     for (const PlacedGlyph& g : l.Glyphs)
         EXPECT_TRUE(g.Glyph & Font::LATIN_GLYPH) << static_cast<uint32_t>(g.Cp);
+}
+
+// Figures spaced by their ink: the point of a version no longer takes a figure's cell, while text
+// without the option keeps the even cells a column of numbers lines up on.
+TEST(Text, ProportionalFiguresCloseUpAVersionAndKeepTheirFace) {
+    Font& f = Font::Default();
+    const auto width = [&](const char* text, bool proportional) {
+        TextLayoutOptions o;
+        o.Size = 40;
+        o.ProportionalFigures = proportional;
+        return LayoutText(f, text, o).Width;
+    };
+    // Tabular: every figure and the point are one cell, so "1.1" is as wide as "000".
+    EXPECT_FLOAT_EQ(width("1.1", false), width("000", false));
+    EXPECT_LT(width("0.1.0", true), width("0.1.0", false) * 0.8f);
+    EXPECT_LT(width("1.1", true), width("000", true));
+    // The point is now narrower than a figure, and a "1" narrower than a "0".
+    EXPECT_LT(width(".", true), width("1", true));
+    EXPECT_LT(width("1", true), width("0", true));
+    // Letters are as they were; figures stay in the main face, inked within their new advance.
+    EXPECT_FLOAT_EQ(width("days", true), width("days", false));
+    TextLayoutOptions o;
+    o.Size = 40;
+    o.ProportionalFigures = true;
+    const TextLayout l = LayoutText(f, "10.5", o);
+    ASSERT_EQ(l.Glyphs.size(), 4u);
+    for (size_t i = 0; i < l.Glyphs.size(); ++i) {
+        const PlacedGlyph& g = l.Glyphs[i];
+        EXPECT_FALSE(g.Glyph & Font::LATIN_GLYPH);
+        const auto [left, right] = f.InkSpan(g.Glyph, 40);
+        const float inkLeft = g.X + left, inkRight = g.X + right;
+        EXPECT_GE(inkLeft, -1e-3f);
+        EXPECT_LE(inkRight, l.Width + 1e-3f);
+        if (i + 1 < l.Glyphs.size()) {  // no two inks touch
+            EXPECT_LT(inkRight, l.Glyphs[i + 1].X + f.InkSpan(l.Glyphs[i + 1].Glyph, 40).first);
+        }
+    }
 }
 
 }  // namespace

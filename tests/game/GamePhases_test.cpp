@@ -19,6 +19,7 @@ struct PhaseRow {
     // so the record is the cleared count alone).
     std::optional<int> FirstRecord;
     bool ResultShown = false;  // the play's result showed a record that must be on disk
+    int ReviewCounter = -1;    // stored before the run: 2 asks for a review after the next hatch
 };
 
 const char* const COURSE = "P_PLAYER_1_FIRST_GRADE_NORMAL_COURSE_G1_01_TITLE_COURSE_G1_01_SUBTITLE";
@@ -89,6 +90,23 @@ const PhaseRow ROWS[] = {
         {"back": true}, {"until": {"dialog": "ConfirmDialog", "timeout": 2}}, {"tap": "YesButton"},
         {"until": {"panel": "CourseSelectPanel", "dialog": "", "timeout": 5}})",
      1},
+    // Back closes the dialog on top before it acts on the play's end below: the share card and
+    // the review question go first, then the course-cleared dialog.
+    {"BackClosesTheShareCardBeforeTheClearedDialog", 4, R"(
+        {"bot": {"accuracy": 1.0, "delay": 0.1}},
+        {"tap": "StartButton"}, {"until": {"phase": "Result"}}, {"bot": false}, {"wait": 1.0},
+        {"back": true}, {"until": {"dialog": "CourseClearedDialog", "timeout": 10}}, {"wait": 0.4},
+        {"tap": "ShareButton"}, {"until": {"dialog": "ShareImageLoader", "timeout": 3}},
+        {"back": true}, {"until": {"dialog": "CourseClearedDialog", "timeout": 3}},
+        {"back": true}, {"until": {"panel": "CourseSelectPanel", "dialog": "", "timeout": 5}})",
+     std::nullopt, true},
+    {"BackClosesTheReviewQuestionBeforeTheClearedDialog", 60, R"(
+        {"bot": {"accuracy": 1.0, "delay": 0.05}},
+        {"tap": "StartButton"}, {"until": {"phase": "Result", "timeout": 120}}, {"bot": false}, {"wait": 1.0},
+        {"back": true}, {"until": {"dialog": "ConfirmDialog", "timeout": 10}},
+        {"back": true}, {"until": {"dialog": "CourseClearedDialog", "timeout": 3}},
+        {"back": true}, {"until": {"panel": "CourseSelectPanel", "dialog": "", "timeout": 5}})",
+     std::nullopt, true, 2},
 };
 
 void PrintTo(const PhaseRow& row, std::ostream* os) {
@@ -100,6 +118,10 @@ class GamePhases : public ::testing::TestWithParam<PhaseRow> {};
 TEST_P(GamePhases, BackInThisPhaseDoesWhatItShould) {
     const PhaseRow& row = GetParam();
     const auto dir = test::GameTestFolder();
+    if (row.ReviewCounter >= 0) {
+        std::filesystem::create_directories(test::StoreFile(dir).parent_path());
+        SqliteKeyValueStore(test::StoreFile(dir)).SetInt("REVIEW_SUGGEST_COUNTER", row.ReviewCounter);
+    }
     const std::string script = std::string(R"({"steps": [
         {"wait": 1.5}, {"home": 10}, {"tap": "GradeButton1"},
         {"until": {"panel": "CourseSelectPanel", "dialog": ""}},)") +

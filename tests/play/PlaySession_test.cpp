@@ -616,6 +616,8 @@ TEST_F(SessionFixture, BackRequestsInEveryPhase) {
         SCOPED_TRACE(c.Name);
         c.Reach(*this);
         ASSERT_EQ(session.Phase(), c.Phase) << PlayPhaseName(session.Phase());
+        // The scripted runs' watch asks the same question to tell a stray dialog from the quit one.
+        EXPECT_EQ(session.IsPlaying(), c.Quittable);
         events.clear();
         session.GoBack(false);
         if (c.Back == T::HidePanel) {

@@ -9,6 +9,7 @@
 #include "monsters/MonsterManager.h"
 #include "progress/CourseListTable.h"
 #include "progress/SettingManager.h"
+#include "services/GameCardSource.h"
 #include "shell/menu/PressAndHoldButton.h"
 #include "text/MenuStringManager.h"
 
@@ -141,6 +142,19 @@ TEST(PressAndHoldGate, OnlyAFullHoldOpens) {
     EXPECT_EQ(gate.Progress(), 0.0f);
     hold(2.2f);
     EXPECT_EQ(opened, 1);  // once, however long it is held after
+}
+
+// A course on one line (the house card, the weakest types): a title ending in a figure must not
+// run into the examples after it ("within 5 4 − 1").
+TEST(CourseLine, BracketsTheExamplesAfterTheTitleInBothLanguages) {
+    MenuStringManager& strings = MenuStringManager::Instance();
+    strings.SetMenuLanguage(Language::En);
+    EXPECT_EQ(GameCardSource::CourseLine("COURSE_G1_02_TITLE", "COURSE_G1_02_SUBTITLE"),
+              "Taking away within 5 (4 \u2212 1, 5 \u2212 3)");
+    strings.SetMenuLanguage(Language::Jp);
+    EXPECT_EQ(GameCardSource::CourseLine("COURSE_G1_01_TITLE", "COURSE_G1_01_SUBTITLE"),
+              "5\u307e\u3067\u306e \u305f\u3057\u3056\u3093\uFF081+3\u30012+2\uFF09");
+    strings.SetMenuLanguage(Language::En);
 }
 
 }  // namespace

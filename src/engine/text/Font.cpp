@@ -97,7 +97,10 @@ int Font::ownGlyphIndex(char32_t cp) const {
 }
 
 int Font::GlyphIndex(char32_t cp, char32_t previous) const {
-    if (latin && (IsLatinLetter(cp) ||
+    // The main face's space is a figure wide: after a figure it would open a gap in "Played 3 times"
+    // that no word space has, so a space there is the Latin face's.
+    const bool spaceAfterFigure = (cp == U' ' || cp == U'\u00A0') && previous >= U'0' && previous <= U'9';
+    if (latin && (IsLatinLetter(cp) || spaceAfterFigure ||
                   (IsLatinPunctuation(cp) && (IsLatinLetter(previous) || IsLatinPunctuation(previous))))) {
         const int g = latin->ownGlyphIndex(cp);
         if (g != 0) return g | LATIN_GLYPH;
@@ -121,6 +124,17 @@ float Font::Advance(int glyph, float size) const {
         it = advanceCache.emplace(glyph, static_cast<float>(adv) / impl->unitsPerEm).first;
     }
     return it->second * size;
+}
+
+std::pair<float, float> Font::InkSpan(int glyph, float size) const {
+    if (glyph & LATIN_GLYPH)
+        return latin ? latin->InkSpan(glyph & ~LATIN_GLYPH, size * latinScale) : std::pair{0.f, 0.f};
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (glyph == 0 || stbtt_IsGlyphEmpty(&impl->info, glyph) ||
+        !stbtt_GetGlyphBox(&impl->info, glyph, &x0, &y0, &x1, &y1))
+        return {0.f, 0.f};
+    return {static_cast<float>(x0) / impl->unitsPerEm * size,
+            static_cast<float>(x1) / impl->unitsPerEm * size};
 }
 
 float Font::Kerning(int glyphA, int glyphB, float size) const {

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/RenderList.h"
@@ -46,7 +47,8 @@ public:
 
     // Glyph index of a code point; 0 (the font's "missing" box) when the face lacks it. `previous`
     // is the code point before it in the text: punctuation and spaces follow the face of the letter
-    // they come after, so "up!" is all Latin while "0.5" and "レベル 5" keep the main face.
+    // they come after, so "up!" is all Latin while "0.5" and "レベル 5" keep the main face; a space
+    // after a figure is the Latin one, a word space.
     int GlyphIndex(char32_t cp, char32_t previous = 0) const;
     // True for letters the Latin face draws whatever comes before them.
     static bool IsLatinLetter(char32_t cp);
@@ -59,6 +61,9 @@ public:
     float LineGap(float size) const { return lineGap * size; }
     float LineHeight(float size) const { return (ascent + descent) * size; }
     float Advance(int glyph, float size) const;
+    // The left and right edges of a glyph's ink at em size `size` from its pen position; both 0
+    // for a glyph without ink (a space).
+    std::pair<float, float> InkSpan(int glyph, float size) const;
     float Kerning(int glyphA, int glyphB, float size) const;
 
     // Atlas of glyphs baked at `bakePx` pixels per em, dilated by `outlinePx` pixels when non-zero.

@@ -16,7 +16,8 @@ Font& Label::face() const {
 }
 
 Label::Key Label::key() const {
-    return {Text, FontSize, LineSpacing, MinSize, MaxSize, LocalRect(), H, V, Wrap, BestFit, Breaks, Face};
+    return {Text, FontSize, LineSpacing,         MinSize, MaxSize, LocalRect(), H, V,
+            Wrap, BestFit,  ProportionalFigures, Breaks,  Face};
 }
 
 void Label::relayout() {
@@ -25,7 +26,8 @@ void Label::relayout() {
     if (hasLayout && cachedKey.Text == Text && cachedKey.FontSize == FontSize &&
         cachedKey.LineSpacing == LineSpacing && cachedKey.MinSize == MinSize &&
         cachedKey.MaxSize == MaxSize && cachedKey.Box == box && cachedKey.H == H && cachedKey.V == V &&
-        cachedKey.Wrap == Wrap && cachedKey.BestFit == BestFit && cachedKey.Breaks == Breaks &&
+        cachedKey.Wrap == Wrap && cachedKey.BestFit == BestFit &&
+        cachedKey.ProportionalFigures == ProportionalFigures && cachedKey.Breaks == Breaks &&
         cachedKey.Face == Face)
         return;
     Key k = key();
@@ -33,6 +35,7 @@ void Label::relayout() {
     o.LineSpacing = LineSpacing;
     o.Wrap = Wrap;
     o.H = H;
+    o.ProportionalFigures = ProportionalFigures;
     o.Breaks = Breaks;
     o.MaxWidth = box.W > 0 ? box.W : std::numeric_limits<float>::infinity();
     o.Size = BestFit ? BestFitSize(face(), Text, box.W, box.H, MinSize, MaxSize, o) : FontSize;
@@ -69,8 +72,15 @@ const TextLayout& Label::Layout() {
 
 TextSize Label::PreferredSize() const {
     const Rect box = LocalRect();
-    return MeasureText(face(), Text, FontSize,
-                       Wrap && box.W > 0 ? box.W : std::numeric_limits<float>::infinity(), LineSpacing);
+    TextLayoutOptions o;
+    o.Size = FontSize;
+    o.LineSpacing = LineSpacing;
+    o.Wrap = Wrap && box.W > 0;
+    o.MaxWidth = o.Wrap ? box.W : std::numeric_limits<float>::infinity();
+    o.ProportionalFigures = ProportionalFigures;
+    o.Breaks = Breaks;
+    const TextLayout l = LayoutText(face(), Text, o);
+    return {l.Width, l.Height};
 }
 
 void Label::Draw(DrawContext& ctx) {

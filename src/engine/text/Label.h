@@ -43,6 +43,8 @@ public:
     float LineSpacing = 1.0f;
     bool BestFit = false;
     float MinSize = 12, MaxSize = 200;
+    // Figures spaced by their ink (versions, dates, "7.1 s"); off for numbers that tick or line up.
+    bool ProportionalFigures = false;
     float OutlineWidth = 0;  // canvas units; combo messages use a white outline
     Color OutlineColor = Color::White();
     Font* Face = nullptr;  // nullptr: the game's font
@@ -57,7 +59,7 @@ private:
         Rect Box;
         HAlign H;
         VAlign V;
-        bool Wrap, BestFit;
+        bool Wrap, BestFit, ProportionalFigures;
         LineBreaks Breaks;
         const Font* Face;
         bool operator==(const Key&) const = default;

@@ -73,6 +73,33 @@ std::vector<Unit> splitUnits(const std::vector<char32_t>& cps) {
     return glued;
 }
 
+// Where a glyph's ink goes from the pen (Shift) and how far the pen moves on (Advance).
+struct GlyphSpacing {
+    int Glyph;
+    float Shift, Advance;
+};
+
+// The space each side of a figure's ink when figures are spaced by their ink, per em.
+constexpr float FIGURE_SIDE_BEARING = 0.05f;
+
+bool isFigureOrItsPunctuation(char32_t cp) {
+    return (cp >= U'0' && cp <= U'9') || cp == U'%' || Font::IsLatinPunctuation(cp);
+}
+
+GlyphSpacing spacingOf(const Font& font, char32_t cp, char32_t before, float size, bool proportional) {
+    const int g = font.GlyphIndex(cp, before);
+    if (!proportional || (g & Font::LATIN_GLYPH) || !isFigureOrItsPunctuation(cp))
+        return {g, 0, font.Advance(g, size)};
+    const auto [left, right] = font.InkSpan(g, size);
+    if (right <= left) {
+        // A space after a figure: the word space of the Latin face, when there is one.
+        const int word = font.GlyphIndex(cp, U'a');
+        return {g, 0, std::min(font.Advance(word, size), font.Advance(g, size))};
+    }
+    const float bearing = FIGURE_SIDE_BEARING * size;
+    return {g, bearing - left, right - left + 2 * bearing};
+}
+
 // [SECTION] Word groups
 
 bool isDigit(char32_t cp) {
@@ -188,16 +215,17 @@ std::vector<Unit> splitWordGroups(const std::vector<char32_t>& cps) {
 struct Measurer {
     const Font& font;
     float size;
+    bool proportional;
     // `before` is the code point the piece follows on its line: it picks the face of punctuation.
     float width(const std::vector<char32_t>& cps, char32_t before = 0) const {
         float w = 0;
         int prev = 0;
         char32_t prevCp = before;
         for (char32_t cp : cps) {
-            int g = font.GlyphIndex(cp, prevCp);
+            const GlyphSpacing s = spacingOf(font, cp, prevCp, size, proportional);
             prevCp = cp;
-            w += font.Kerning(prev, g, size) + font.Advance(g, size);
-            prev = g;
+            w += font.Kerning(prev, s.Glyph, size) + s.Advance;
+            prev = s.Glyph;
         }
         return w;
     }
@@ -208,7 +236,7 @@ struct Measurer {
 TextLayout LayoutText(const Font& font, std::string_view text, const TextLayoutOptions& o) {
     TextLayout out;
     out.Size = o.Size;
-    const Measurer m{font, o.Size};
+    const Measurer m{font, o.Size, o.ProportionalFigures};
     const float maxW = (o.Wrap && std::isfinite(o.MaxWidth)) ? std::max(o.MaxWidth, 0.0f)
                                                              : std::numeric_limits<float>::infinity();
 
@@ -275,12 +303,12 @@ TextLayout LayoutText(const Font& font, std::string_view text, const TextLayoutO
         int prev = 0;
         char32_t prevCp = 0;
         for (char32_t cp : lines[i]) {
-            int g = font.GlyphIndex(cp, prevCp);
+            const GlyphSpacing s = spacingOf(font, cp, prevCp, o.Size, o.ProportionalFigures);
             prevCp = cp;
-            x += font.Kerning(prev, g, o.Size);
-            out.Glyphs.push_back({cp, g, x, tl.Baseline});
-            x += font.Advance(g, o.Size);
-            prev = g;
+            x += font.Kerning(prev, s.Glyph, o.Size);
+            out.Glyphs.push_back({cp, s.Glyph, x + s.Shift, tl.Baseline});
+            x += s.Advance;
+            prev = s.Glyph;
         }
         tl.Count = out.Glyphs.size() - tl.First;
         out.Lines.push_back(tl);

@@ -30,6 +30,10 @@ struct TextLayoutOptions {
     bool Wrap = true;
     float MaxWidth = std::numeric_limits<float>::infinity();
     HAlign H = HAlign::Left;
+    // The main face sets figures and their punctuation in even cells, which a column of numbers
+    // wants and a version, a date or "7.1 s" does not ("0. 1. 0"): with this they are spaced by
+    // their ink instead, and a space after a figure is a word space.
+    bool ProportionalFigures = false;
     LineBreaks Breaks = LineBreaks::Anywhere;
 };
 

@@ -219,16 +219,10 @@ void CollectedCard::Update(float dt) {
 // [SECTION] MonsterDetailCard
 
 MonsterDetailCard::MonsterDetailCard() : Dialog("MonsterDetailCard") {
+    // The panel's zoom shade dims the list beneath: it fades with the card flying out, not with this.
     RaycastTarget = true;
-    ShapeView& card = AddChild<ShapeView>("Card");
+    ShapeView& card = AddCard(56, palette::CARD);
     card.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {860, 1240});
-    card.FillColor = palette::CARD;
-    card.Radii = CornerRadii::All(56);
-    card.ShadowSize = 16;
-    card.RaycastTarget = true;
-    card.GetAnimator().AddState(Clips::PopIn("Appear"));
-    card.GetAnimator().AddState(Clips::Disappear("Disappear"));
-    Card = &card;
     ShapeView& stage = card.AddChild<ShapeView>("Stage");
     stage.Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0, 150}, {740, 560});
     stage.FillColor = palette::LEAF_PALE;

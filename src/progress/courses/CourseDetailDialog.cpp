@@ -11,6 +11,9 @@
 namespace hm {
 namespace {
 
+// Where the course number meets its "/37", a little right of the centre: the number is set larger.
+constexpr float COURSE_NO_JOIN_X = 16;
+
 Label& text(View& parent, const char* name, Vec2 at, Vec2 size, float fontSize) {
     Label& l = parent.AddChild<Label>(name);
     l.Place({0.5f, 0.0f}, {0.5f, 0.5f}, at, size);
@@ -35,8 +38,15 @@ CourseDetailDialog::CourseDetailDialog() : View("CourseDetailDialog") {
     card.FillColor = palette::PLATE;
     card.Radii = CornerRadii::All(48);
     card.ShadowSize = 12;
-    CourseNoText = &text(*this, "CourseNoText", {-60, 75}, {200, 100}, 80);
-    TotalCourseNoText = &text(*this, "TotalCourseNoText", {80, 85}, {160, 80}, 52);
+    // "21/37" reads as one figure: the number ends where the count begins, whatever their widths.
+    CourseNoText = &text(*this, "CourseNoText", {}, {200, 100}, 80);
+    CourseNoText->Place({0.5f, 0.0f}, {1.0f, 0.5f}, {COURSE_NO_JOIN_X, 75}, {200, 100});
+    CourseNoText->H = HAlign::Right;
+    CourseNoText->ProportionalFigures = true;
+    TotalCourseNoText = &text(*this, "TotalCourseNoText", {}, {160, 80}, 52);
+    TotalCourseNoText->Place({0.5f, 0.0f}, {0.0f, 0.5f}, {COURSE_NO_JOIN_X, 85}, {160, 80});
+    TotalCourseNoText->H = HAlign::Left;
+    TotalCourseNoText->ProportionalFigures = true;
     TitleText = &text(*this, "TitleText", {0, 190}, {860, 110}, 76);
     SubTitleText = &text(*this, "SubTitleText", {0, 285}, {860, 80}, 52);
     CourseCountText = &text(*this, "CourseCountText", {0, 360}, {600, 60}, 40);

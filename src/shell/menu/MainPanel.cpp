@@ -180,6 +180,7 @@ void MainPanel::buildControls() {
     versionNo->FontSize = 30;
     versionNo->H = HAlign::Right;
     versionNo->TextColor = BROWN.WithAlpha(0.5f);
+    versionNo->ProportionalFigures = true;  // "0.1.0", not "0. 1. 0"
 }
 
 void MainPanel::ApplyGradeMode(bool is1to3GradeMode) {

@@ -4,8 +4,6 @@
 
 #include "art/Palette.h"
 #include "core/Log.h"
-#include "engine/Animator.h"
-#include "engine/Clips.h"
 #include "engine/TextEntry.h"
 #include "engine/shapes/ShapeView.h"
 #include "engine/text/Label.h"
@@ -241,10 +239,7 @@ void OpenSelectionListButton::OnClicked() {
 
 SelectionList::SelectionList(std::string settingKey)
     : Dialog("SelectionList_" + settingKey), model(std::move(settingKey)) {
-    RaycastTarget = true;  // the shade takes every touch that misses the list
-    ShapeView& shade = AddChild<ShapeView>("Shade");
-    shade.Stretch();
-    shade.FillColor = palette::SHADE;
+    AddShade();
     SelectionFrame = &AddChild<View>("SelectionFrame");
     ShapeView& frameCard = SelectionFrame->AddChild<ShapeView>("Card");
     frameCard.Stretch(-36, -36, -36, -36);
@@ -252,9 +247,7 @@ SelectionList::SelectionList(std::string settingKey)
     frameCard.Radii = CornerRadii::All(48);
     frameCard.ShadowSize = 16;
     frameCard.RaycastTarget = true;
-    SelectionFrame->GetAnimator().AddState(Clips::PopIn("Appear"));
-    SelectionFrame->GetAnimator().AddState(Clips::Disappear("Disappear"));
-    Card = SelectionFrame;
+    SetPoppingCard(*SelectionFrame);
 }
 
 void SelectionList::layoutFrame() {
