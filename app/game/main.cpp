@@ -1,10 +1,12 @@
 // The game window: it opens on the curtain and the main menu; a grade button starts a play of a
 // sample course of that grade until the course selection screen exists; Escape (or the window's
 // back) is the back request of the active screen, and on the main menu it asks to leave the app.
-// The loop draws only what changed: it ticks the engine with the platform clock's dt (clamped to
-// 0.1 s) at the display's pace while anything moves, draws a frame only when its render list
-// differs from the one on screen (or the window lost it), and once the engine reports nothing
-// moving and the picture has settled it sleeps until an event or the next delayed call.
+// The loop draws only what changed: it advances the engine by the wall clock's time (a slow frame
+// in full, in steps of at most 0.1 s; a long gap such as a suspend counts as half a second) at the
+// display's pace while anything moves, draws a frame only when its render list differs from the
+// one on screen (or the window lost it), and once the engine reports nothing moving and the
+// picture has settled it sleeps until an event or the next delayed call. A hidden or minimised
+// window neither moves nor draws: the game is paused until it is shown again.
 //
 //   hatchmath [--types T1,T2,…] [--monster KEY] [--play-time S] [--seed S] [--width W --height H]
 //             [--quit-after SECONDS] [--screenshot FILE.png] [--script FILE.json [--realtime]]
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -77,14 +80,14 @@
 #include "shell/PanelManager.h"
 #include "shell/SoundEffectManager.h"
 #include "shell/menu/MainPanel.h"
+#include "shell/menu/OpeningShade.h"
 #include "shell/menu/SettingPanel.h"
 #include "shell/menu/SettingStartupRecords.h"
 #include "shell/menu/Shell.h"
+#include "text/MenuStringManager.h"
 
 namespace hm {
 namespace {
-
-constexpr double MAX_FRAME_DT = 0.1;
 
 struct Options {
     std::string Types;  // empty: each grade's sample course
@@ -182,6 +185,8 @@ std::string activePanelName() {
 
 // The run's watch; it knows whether the course-cleared dialog (a view of the play) is open.
 const PlayWatch* runWatch = nullptr;
+// Frames ticked and frames drawn so far on the wall clock, for the measurement lines.
+uint64_t framesTicked = 0, framesDrawn = 0;
 
 std::string topDialogName() {
     Panel* panel = PanelManager::Instance().ActivePanel();
@@ -423,8 +428,10 @@ private:
         // Only a run on the wall clock measures the process; a fixed-step run's lines must repeat
         // exactly for the same script and seed.
         if (Realtime)
-            std::printf(",\"cpu_s\":%.3f,\"rss_mib\":%.1f", ProcessStats::CpuSeconds(),
-                        ProcessStats::ResidentMiB());
+            std::printf(",\"cpu_s\":%.3f,\"rss_mib\":%.1f,\"ticks\":%llu,\"draws\":%llu",
+                        ProcessStats::CpuSeconds(), ProcessStats::ResidentMiB(),
+                        static_cast<unsigned long long>(framesTicked),
+                        static_cast<unsigned long long>(framesDrawn));
         std::printf("}\n");
         std::fflush(stdout);
     }
@@ -461,6 +468,8 @@ struct StartupClock {
     }
     Clock::time_point last = ProcessStart();
     std::string parts;
+    // Fixed-step runs must print the same lines for the same script and seed: no timings.
+    bool Quiet = false;
     void Mark(const char* what) {
         const Clock::time_point now = Clock::now();
         char buf[64];
@@ -469,11 +478,13 @@ struct StartupClock {
         parts += buf;
         last = now;
     }
-    void Report() {
+    // One line of the parts marked since the last report, ending on `what` and its time since start.
+    void Report(const char* what) {
         const double total = std::chrono::duration<double, std::milli>(Clock::now() - ProcessStart()).count();
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "; first frame %.1f ms after start", total);
-        Log::Info("Start-up: " + parts + buf);
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "; %s %.1f ms after start", what, total);
+        if (!Quiet) Log::Info("Start-up: " + parts + buf);
+        parts.clear();
     }
 };
 
@@ -525,6 +536,7 @@ int run(const Options& options) {
     }
 
     StartupClock startup;
+    startup.Quiet = script && !options.Realtime;
     startup.Mark("options");
     auto window = SdlWindow::Create("HatchMath", options.Width, options.Height);
     if (!window) return 1;
@@ -539,30 +551,62 @@ int run(const Options& options) {
         window->RequestQuit();
     });
     device.OpensUrls = !script;
-    // Opened before anything else runs, so a damaged file is set aside (and logged) at start-up; the
-    // settings store is its only user. It never throws: a store that cannot be kept on disk lives in
-    // memory for the run and has said so. Closed after every view has gone. The stored language wins;
-    // the device's is only the first run's default.
-    SqliteKeyValueStore settingsFile(SqliteKeyValueStore::DefaultPath());
-    try {
-        SettingManager::Instance().Create(settingsFile, device.SystemLanguage());
-    } catch (const DataError& e) {
-        std::fprintf(stderr, "hatchmath: %s\n", e.what());
-        return 1;
-    }
+    startup.Mark("device");
+    // Opened before the screens are made, so a damaged file is set aside (and logged) at start-up;
+    // the settings store is its only user. It never throws: a store that cannot be kept on disk
+    // lives in memory for the run and has said so. Closed after every view has gone. The stored
+    // language wins; the device's is only the first run's default.
+    const std::filesystem::path settingsPath = SqliteKeyValueStore::DefaultPath();
+    std::optional<SqliteKeyValueStore> settingsFile;
     // Nothing may reach the file once run returns.
     struct StoreRelease {
         ~StoreRelease() { SettingManager::Instance().Detach(); }
     } storeRelease;
-    SettingStartupRecords startupRecords;
-    // Installed before the first view starts: the game-start event is the shell's first.
-    JsonLinesUsageLog usageLog(JsonLinesUsageLog::DefaultPath());
-    ScopedUsageLog usageLogInstalled(usageLog);
+    auto openSettings = [&] {
+        settingsFile.emplace(settingsPath);
+        startup.Mark("settings file");
+        try {
+            SettingManager::Instance().Create(*settingsFile, device.SystemLanguage());
+        } catch (const DataError& e) {
+            std::fprintf(stderr, "hatchmath: %s\n", e.what());
+            return false;
+        }
+        startup.Mark("settings");
+        return true;
+    };
+    // A first start has no settings file and shows the device's language, so its curtain needs
+    // nothing from the store: making the file (its creation and first writes, each synced to disk,
+    // the dearest part of a first start) waits until the curtain is on screen. A later start reads
+    // its stored language first, which takes a millisecond or two.
+    std::error_code noFile;
+    const bool firstStart = !std::filesystem::exists(settingsPath, noFile);
+    if (firstStart)
+        MenuStringManager::Instance().SetMenuLanguage(
+            MenuStringManager::StringToLanguage(device.SystemLanguage()));
+    else if (!openSettings())
+        return 1;
 
     int width = 0, height = 0;
     window->GetDrawableSize(width, height);
     Engine engine(width, height);
-    startup.Mark("store");
+    startup.Mark("engine");
+    // The curtain is the first thing on screen, drawn on its own before the screens behind it are
+    // made: the same paper, egg and title as the shell's curtain, which takes over from it with the
+    // same picture. Only the title's few glyphs are baked for it.
+    {
+        OpeningShade& curtain = engine.Root().AddChild<OpeningShade>();
+        engine.Tick(0);
+        startup.Mark("curtain tick");
+        window->DrawAndPresent(engine);
+        startup.Mark("curtain draw");
+        startup.Report("first frame");
+        curtain.Destroy();  // swept on the next frame, and never drawn again
+    }
+    if (firstStart && !openSettings()) return 1;
+    SettingStartupRecords startupRecords;
+    // Installed before the first view starts: the game-start event is the shell's first.
+    JsonLinesUsageLog usageLog(JsonLinesUsageLog::DefaultPath());
+    ScopedUsageLog usageLogInstalled(usageLog);
 
     // Nothing audio-related stands before the first frame: the bank renders sounds as they are
     // asked for (music on its worker), and the device opens once the first frame is on screen,
@@ -696,6 +740,13 @@ int run(const Options& options) {
         auto runTime = [&] { return seconds(Clock::now() - start); };
         auto nextEvents = [&] {
             if (fixedSteps) return window->PollEvents(engine);
+            if (window->IsHidden()) {
+                // Out of sight the game is paused, as an app sent to the background is: no frame,
+                // no clock, until the window is shown again (or a quit-after runs out).
+                double timeout = std::numeric_limits<double>::infinity();
+                if (options.QuitAfter > 0) timeout = std::max(0.0, options.QuitAfter - runTime());
+                return window->WaitEvents(engine, timeout);
+            }
             if (awake) {
                 // Waiting out the frame's pace on the event queue, so a touch is taken at once.
                 const double rest = seconds(nextFrameAt - Clock::now());
@@ -732,9 +783,16 @@ int run(const Options& options) {
                 continue;
             }
             const Clock::time_point now = Clock::now();
+            if (window->IsHidden()) {
+                // The time out of sight is not played: the play goes on where it stood.
+                last = now;
+                awake = true;
+                if (options.QuitAfter > 0 && runTime() >= options.QuitAfter) device.Quit();
+                continue;
+            }
             const double elapsed = seconds(now - last);
             last = now;
-            double dt = std::min(elapsed, MAX_FRAME_DT);
+            double dt = Engine::FrameGameTime(elapsed);
             if (!awake) {
                 // Back from sleep: what woke it starts as on any frame (one refresh of motion), and
                 // the time slept only counts down the delayed calls.
@@ -747,20 +805,23 @@ int run(const Options& options) {
                 if (script->Done()) break;
                 if (bot) bot->Step(dt);
             }
-            engine.Tick(static_cast<float>(dt));
+            engine.Advance(dt);
+            engine.BuildRenderList();
+            ++framesTicked;
             if (script) {
                 script->AfterFrame(watch, dt);
                 if (script->Status() == ScriptPlayer::EXIT_EXPECTATION_FAILED) break;
             }
-            if (!drawnOnce) startup.Mark("first tick");
+            if (!drawnOnce) startup.Mark("menu tick");
             const uint64_t fingerprint = engine.GetRenderList().Fingerprint();
             const bool redraw = window->TakeRedrawRequest() || !drawnOnce || fingerprint != shownFingerprint;
             if (redraw) {
                 window->DrawAndPresent(engine);
+                ++framesDrawn;
                 shownFingerprint = fingerprint;
                 if (!drawnOnce) {
-                    startup.Mark("first draw");
-                    startup.Report();
+                    startup.Mark("menu draw");
+                    startup.Report("menu behind the curtain");
                 }
                 drawnOnce = true;
                 startAudio();

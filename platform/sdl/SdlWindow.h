@@ -52,6 +52,8 @@ public:
     // Runs with true when the window goes out of sight (hidden, minimised, the app sent to the
     // background) and with false when it is back; once per change, from PollEvents.
     std::function<void(bool)> OnBackgroundChanged;
+    // Hidden, minimised or in the background, as of the last events handled.
+    bool IsHidden() const { return inBackground; }
 
     // Input put on SDL's own queue, so the next PollEvents takes it exactly as it takes a person's:
     // the script runner's random tester drives the game through this. Points are in window

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
+#include "engine/Engine.h"
 #include "engine/View.h"
 
 namespace hm {
@@ -45,6 +46,7 @@ void Animator::Stop() {
     current.clear();
     time = 0;
     endReported = false;
+    resting = false;
     justEntered = false;
     ++playSerial;
     if (View* v = owner.Get()) v->Anim = {};
@@ -54,6 +56,7 @@ void Animator::enter(const std::string& state) {
     current = state;
     time = 0;
     endReported = false;
+    resting = false;
     justEntered = true;
     ++playSerial;
     applyPose();
@@ -111,7 +114,7 @@ bool Animator::IsLooping() const {
 
 bool Animator::IsMoving() const {
     if (current.empty()) return !defaultState.empty() && HasState(defaultState);
-    return !endReported && Speed != 0.0f;
+    return !endReported && !resting && Speed != 0.0f;
 }
 bool Animator::GetBool(const std::string& name) const {
     auto it = bools.find(name);
@@ -174,15 +177,30 @@ void Animator::Update(float dt) {
     const AnimationClip& clip = states.at(current);
     bool includeFrom = justEntered;
     justEntered = false;
+    const bool loops = clip.Loop && clip.Duration > 0.0f;
+    const View* o = owner.Get();
+    const bool rest = loops && o && o->GetEngine() && o->GetEngine()->IdleMotionResting();
+    if (resting) {
+        if (rest) return;
+        // Back from rest: the new lap starts with its events at time 0.
+        resting = false;
+        includeFrom = true;
+    }
     float from = time;
     time += dt * Speed;
 
-    if (clip.Loop && clip.Duration > 0.0f) {
+    if (loops) {
         while (time >= clip.Duration) {
             if (!fireEvents(clip, from, clip.Duration, includeFrom, serial)) return;
             time -= clip.Duration;
             from = 0;
             includeFrom = true;
+            if (rest) {
+                time = 0;
+                resting = true;
+                applyPose();
+                return;
+            }
         }
         if (!fireEvents(clip, from, time, includeFrom, serial)) return;
         applyPose();

@@ -49,6 +49,9 @@ public:
     // one never ends), or the default state waits for its first Update.
     bool IsMoving() const;
     bool IsLooping() const;  // the current state loops (endless idle motion)
+    // A looping state held on its first pose while the engine rests idle motion
+    // (Engine::IdleMotionResting): it finished its lap there and plays on once the rest ends.
+    bool IsResting() const { return resting; }
 
     // "*" as `from` means any state.
     void AddTriggerTransition(const std::string& from, const std::string& trigger, const std::string& to);
@@ -97,6 +100,7 @@ private:
     float time = 0;
     bool endReported = false;
     bool justEntered = false;
+    bool resting = false;
     uint64_t playSerial = 0;
     // Handlers may delete the owner view, and this animator with it, outright: code after an
     // Emit checks this token (a local copy) before touching a member.

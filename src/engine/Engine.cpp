@@ -79,12 +79,18 @@ void Engine::Update(float dt) {
 
     frameRequested = false;
     idleRequested = false;
+    steadyRequested = false;
     startNewViews();
     pointer.PressedThisFrame = false;
     pointer.ReleasedThisFrame = false;
     // Events queued by handlers during dispatch wait for the next frame.
     size_t n = inputQueue.size();
-    if (n > 0) frameRequested = true;
+    if (n > 0) {
+        frameRequested = true;
+        // Input wakes resting idle motion before the passes, so it moves on this very frame.
+        lastLiveTime = time;
+        idleResting = false;
+    }
     for (size_t i = 0; i < n && !inputQueue.empty(); ++i) {
         InputEvent e = std::move(inputQueue.front());
         inputQueue.pop_front();
@@ -95,10 +101,27 @@ void Engine::Update(float dt) {
     root->sweepDestroyed();
     // Views made this frame start (and may begin to move) only on the next one.
     if (!inputQueue.empty()) frameRequested = true;
+    if (moving || frameRequested || steadyRequested) lastLiveTime = time;
+    idleResting = time - lastLiveTime >= IDLE_MOTION_SECONDS;
+}
+
+double Engine::FrameGameTime(double elapsed) {
+    if (!(elapsed > 0.0)) return 0.0;  // also a clock that went back, or NaN
+    return std::min(elapsed, MAX_FRAME_SECONDS);
+}
+
+void Engine::Advance(double seconds) {
+    if (!(seconds > 0.0)) {
+        Update(0.0f);
+        return;
+    }
+    const int steps = static_cast<int>(std::ceil(seconds / MAX_DT - 1e-9));
+    const float step = static_cast<float>(seconds / std::max(steps, 1));
+    for (int i = 0; i < std::max(steps, 1); ++i) Update(step);
 }
 
 double Engine::NextFrameDelay() const {
-    if (moving || frameRequested || idleMoving || idleRequested) return 0.0;
+    if (moving || frameRequested || idleMoving || idleRequested || steadyRequested) return 0.0;
     return nextInvoke;
 }
 

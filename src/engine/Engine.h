@@ -76,6 +76,18 @@ public:
     }
     void Update(float dt);
     void BuildRenderList();
+    // [SECTION] Wall-clock frames
+    // A loop on the wall clock hands each frame's elapsed time to FrameGameTime and the result to
+    // Advance. A slow frame (a loaded machine, 300 ms a frame) counts in full, so a play's clock and
+    // timed dialogs keep to the wall clock; Advance runs it as Updates of at most MAX_DT, so tweens
+    // and motions step as finely as ever. A gap longer than MAX_FRAME_SECONDS (a suspended laptop,
+    // a stopped process) is not a slow frame: it counts as MAX_FRAME_SECONDS, so a play is never
+    // fast-forwarded past what the child could see.
+    static constexpr double MAX_FRAME_SECONDS = 0.5;
+    static double FrameGameTime(double elapsedSeconds);
+    // Update over `seconds` of game time in equal steps of at most MAX_DT (one Update when it is
+    // shorter); input queued before the call is dispatched on the first step.
+    void Advance(double seconds);
     // The list of the last BuildRenderList.
     const RenderList& GetRenderList() const { return renderList; }
     // Off: views with CacheDrawing draw straight into the frame like any other (a backend that
@@ -101,7 +113,20 @@ public:
     // frames at IDLE_FRAME_SECONDS, and the motion still follows the clock.
     static constexpr double IDLE_FRAME_SECONDS = 1.0 / 30.0;
     void RequestIdleFrame() { idleRequested = true; }
-    bool OnlyIdleMotion() const { return !moving && !frameRequested && (idleMoving || idleRequested); }
+    // A steady motion that must go on but changes the picture slowly (a play's clock: its bar
+    // moves a pixel every few frames): paced like idle motion, but it never rests and it keeps
+    // the rest of the screen's idle motion going, as a play in progress is not an idle screen.
+    void RequestSteadyFrame() { steadyRequested = true; }
+    // Idle motion alone plays for IDLE_MOTION_SECONDS after the last input or the last other
+    // motion (a screen change, a tween, a view's own motion); then it comes to rest: looping
+    // states and animations finish their lap and hold their first pose, stop asking for frames,
+    // and a settled screen sleeps until input, which starts them again. A child watching the
+    // wiggle still sees it; an unattended window costs nothing.
+    static constexpr double IDLE_MOTION_SECONDS = 20.0;
+    bool IdleMotionResting() const { return idleResting; }
+    bool OnlyIdleMotion() const {
+        return !moving && !frameRequested && (idleMoving || idleRequested || steadyRequested);
+    }
     // Time spent asleep without frames: delayed calls count it down (none is due before its time,
     // since the loop sleeps no longer than NextFrameDelay) and Time() moves on.
     void AdvanceIdle(double seconds);
@@ -174,9 +199,12 @@ private:
     uint64_t frameCount = 0;
     bool frameRequested = false;
     bool idleRequested = false;
+    bool steadyRequested = false;
     bool moving = false;      // the last Update's verdict, without requests made since
     bool idleMoving = false;  // looping animator states
     double nextInvoke = 0;
+    double lastLiveTime = 0;  // Time() of the last input or motion other than idle motion
+    bool idleResting = false;
 };
 
 }  // namespace hm

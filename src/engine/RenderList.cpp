@@ -152,7 +152,21 @@ uint64_t RenderList::Fingerprint() const {
            static_cast<uint32_t>(targetHeight));
     h.Word(static_cast<uint64_t>(ClearR) | static_cast<uint64_t>(ClearG) << 8 |
            static_cast<uint64_t>(ClearB) << 16 | static_cast<uint64_t>(ClearA) << 24);
-    h.Bytes(vertices.data(), vertices.size() * sizeof(Vertex));
+    // Positions as whole device pixels: a frame in which nothing moved by a pixel (a timer bar
+    // creeping a fifth of a pixel a frame, a breathing egg) draws the picture already on screen,
+    // give or take the anti-aliasing of one edge pixel, and is not drawn again.
+    for (const Vertex& v : vertices) {
+        const auto x = static_cast<uint32_t>(static_cast<int32_t>(std::lround(v.X)));
+        const auto y = static_cast<uint32_t>(static_cast<int32_t>(std::lround(v.Y)));
+        uint32_t u = 0, t = 0, rgba = 0;
+        std::memcpy(&u, &v.U, 4);
+        std::memcpy(&t, &v.V, 4);
+        std::memcpy(&rgba, &v.R, 4);
+        h.Word(static_cast<uint64_t>(x) << 32 | y);
+        h.Word(static_cast<uint64_t>(u) << 32 | t);
+        h.Word(rgba);
+    }
+    h.Word(vertices.size());
     h.Bytes(indices.data(), indices.size() * sizeof(uint32_t));
     for (const RenderBatch& b : batches) {
         h.Word(b.Tex ? (static_cast<uint64_t>(b.Tex->Id) << 32 | b.Tex->Version) : 0);

@@ -76,8 +76,9 @@ public:
     const std::vector<RenderBatch>& Batches() const { return batches; }
     uint32_t TriangleCount() const { return static_cast<uint32_t>(indices.size() / 3); }
     // A hash of everything a backend would draw (geometry, batches, textures by id and version,
-    // clear colour, target size): equal fingerprints draw the same picture, so a loop can skip
-    // the draw of a frame that repeats the last one.
+    // clear colour, target size), with vertex positions rounded to whole pixels: equal
+    // fingerprints draw the same picture to within a pixel's edge, so a loop can skip the draw
+    // of a frame that moved nothing by a pixel.
     uint64_t Fingerprint() const;
 
     // Moves every vertex and clip rectangle by whole pixels (a drawing kept at its own origin).

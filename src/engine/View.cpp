@@ -445,6 +445,10 @@ void View::KeepIdling() const {
     if (Engine* e = GetEngine()) e->RequestIdleFrame();
 }
 
+void View::KeepSteady() const {
+    if (Engine* e = GetEngine()) e->RequestSteadyFrame();
+}
+
 Animator& View::GetAnimator() {
     if (!animator) animator = std::make_unique<Animator>(*this);
     return *animator;

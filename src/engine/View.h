@@ -234,6 +234,8 @@ public:
     void KeepAnimating() const;
     // The same for endless idle motion, which the loop may pace more slowly (Engine::RequestIdleFrame).
     void KeepIdling() const;
+    // The same for a steady motion that must not rest, such as a clock (Engine::RequestSteadyFrame).
+    void KeepSteady() const;
     virtual void Draw(DrawContext&) {}
     // Once, just before the engine deletes the view (children first).
     virtual void OnDestroy() {}

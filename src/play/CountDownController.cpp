@@ -110,7 +110,9 @@ void CountDownController::playCountDownSound() {
 
 void CountDownController::Update(float dt) {
     if (!isPlaying) return;
-    KeepAnimating();  // the play's clock and its handlers run from here
+    // The play's clock and its handlers run from here. Its bar moves a pixel every few frames, so
+    // it asks for frames at the idle pace; anything faster on screen asks for its own.
+    KeepSteady();
     if (GetEngine() && GetEngine()->FrameCount() == startFrame) return;
     playedTime += dt;
     // A handler may end the play (and so clear isPlaying); the remaining ones wait for the next play.

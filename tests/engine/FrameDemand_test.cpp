@@ -11,6 +11,7 @@
 #include "engine/RenderList.h"
 #include "engine/View.h"
 #include "engine/shapes/ShapeView.h"
+#include "engine/skeleton/SkeletonView.h"
 
 namespace hm {
 namespace {
@@ -76,7 +77,7 @@ TEST(FrameDemand, WhatKeepsTheLoopAwakeAndWhenItLetsGo) {
     }
 }
 
-TEST(FrameDemand, LoopingMotionNeverSettlesUnlessHidden) {
+TEST(FrameDemand, LoopingMotionIsPacedAsIdleMotion) {
     Engine engine(108, 192);
     auto& v = engine.Root().AddChild<View>();
     v.GetAnimator().AddState(Clips::Wiggle());
@@ -89,6 +90,141 @@ TEST(FrameDemand, LoopingMotionNeverSettlesUnlessHidden) {
     v.SetActive(false);
     engine.Update(FRAME);
     EXPECT_TRUE(settled(engine)) << "an inactive view's animation is not drawn";
+}
+
+// A rig whose "Idle" loop (1 s) swings its root by up to 8 degrees and back.
+std::shared_ptr<const SkeletonData> breathingRig() {
+    return SkeletonData::Parse(nlohmann::json::parse(R"({
+      "bones": [ {"name": "root"} ],
+      "animations": { "Idle": { "bones": { "root": { "rotate": [
+          {"t": 0, "angle": 0}, {"t": 0.5, "angle": 8}, {"t": 1, "angle": 0} ] } } } }
+    })"),
+                               nullptr, "Monsters/test");
+}
+
+// Idle motion of both kinds (an animator's looping state, a skeleton's looping animation) plays
+// for a bounded time after the last input or other motion, then rests on its first pose and the
+// screen asks for no frame until input starts it again.
+TEST(FrameDemand, IdleMotionComesToRestAndInputWakesIt) {
+    struct Subject {
+        std::string Name;
+        std::function<View&(Engine&)> Make;
+        std::function<float(View&)> Pose;  // the moving property
+    };
+    const std::vector<Subject> subjects = {
+        {"animator wiggle",
+         [](Engine& e) -> View& {
+             auto& v = e.Root().AddChild<View>();
+             v.GetAnimator().AddState(Clips::Wiggle("Wiggle", 6.0f, 0.8f));
+             v.GetAnimator().Play("Wiggle");
+             return v;
+         },
+         [](View& v) { return v.Anim.Rotation; }},
+        {"skeleton breathing",
+         [](Engine& e) -> View& { return e.Root().AddChild<SkeletonView>(breathingRig()); },
+         [](View& v) {
+             return static_cast<SkeletonView&>(v).GetSkeleton().BoneWorld(0).Apply({10, 0}).Y;
+         }},
+    };
+    for (const Subject& s : subjects) {
+        SCOPED_TRACE(s.Name);
+        Engine engine(108, 192);
+        View& v = s.Make(engine);
+        const float rest = s.Pose(v);  // the loop's first pose, set when it started
+        View& other = engine.Root().AddChild<View>();
+        engine.Update(FRAME);
+        // A screen change half-way through restarts the count.
+        int frame = 0;
+        auto runFor = [&](double seconds) {
+            for (const int end = frame + static_cast<int>(seconds / FRAME); frame < end; ++frame) {
+                engine.Update(FRAME);
+                if (frame == 300) other.StartTween(0.25f, [](float) {});
+            }
+        };
+        runFor(Engine::IDLE_MOTION_SECONDS + 2.0);
+        EXPECT_EQ(engine.NextFrameDelay(), 0.0) << "the tween at 5 s put its rest off";
+        EXPECT_TRUE(engine.OnlyIdleMotion());
+        runFor(5.0);  // past 20 s after the tween, and the lap that was under way then
+        ASSERT_TRUE(settled(engine)) << "rests after its time and one lap at most";
+        EXPECT_TRUE(engine.IdleMotionResting());
+        EXPECT_NEAR(s.Pose(v), rest, 1e-3f) << "rests on the loop's first pose, not mid-swing";
+
+        engine.Update(FRAME);  // a woken frame (a delayed call) does not start it again
+        EXPECT_TRUE(settled(engine));
+
+        engine.PushInput(InputEvent::Down({5, 5}));
+        engine.Update(FRAME);
+        engine.Update(FRAME);
+        engine.Update(FRAME);
+        EXPECT_EQ(engine.NextFrameDelay(), 0.0) << "input starts the idle motion again";
+        EXPECT_GT(std::abs(s.Pose(v) - rest), 1e-3f) << "and it moves on from its first pose";
+    }
+}
+
+// A play's clock moves its bar a pixel every few frames: paced like idle motion, but a play in
+// progress is no idle screen, so the egg beside it keeps breathing however long nobody touches.
+TEST(FrameDemand, ASteadyClockIsPacedSlowlyAndKeepsIdleMotionGoing) {
+    class Clock : public View {
+    public:
+        void Update(float) override { KeepSteady(); }
+    };
+    Engine engine(108, 192);
+    auto& egg = engine.Root().AddChild<View>();
+    egg.GetAnimator().AddState(Clips::Wiggle());
+    egg.GetAnimator().Play("Wiggle");
+    auto& clock = engine.Root().AddChild<Clock>();
+    for (int i = 0; i < static_cast<int>((Engine::IDLE_MOTION_SECONDS + 5.0) / FRAME); ++i)
+        engine.Update(FRAME);
+    EXPECT_EQ(engine.NextFrameDelay(), 0.0);
+    EXPECT_TRUE(engine.OnlyIdleMotion()) << "paced at the idle rate";
+    EXPECT_FALSE(engine.IdleMotionResting());
+    EXPECT_FALSE(egg.GetAnimator().IsResting());
+
+    clock.SetActive(false);  // the play is over
+    EXPECT_LT(framesUntilSettled(engine, static_cast<int>((Engine::IDLE_MOTION_SECONDS + 2.0) / FRAME)),
+              static_cast<int>((Engine::IDLE_MOTION_SECONDS + 2.0) / FRAME));
+    EXPECT_TRUE(egg.GetAnimator().IsResting());
+}
+
+// A loaded machine's slow frames follow the wall clock: a 3 s delayed call and a 3 s tween end after
+// 3 s of 300 ms frames, not after 9 s as when each frame counted at most 0.1 s.
+TEST(FrameDemand, SlowFramesKeepToTheWallClockButAGapDoesNotFastForward) {
+    Engine engine(108, 192);
+    auto& v = engine.Root().AddChild<View>();
+    int calledAtFrame = -1, tweenEndedAtFrame = -1, frame = 0;
+    v.Invoke(3.0f, [&] { calledAtFrame = frame; });
+    v.StartTween(
+        3.0f, [](float) {}, [&] { tweenEndedAtFrame = frame; });
+    engine.Update(FRAME);
+    const uint64_t updatesBefore = engine.FrameCount();
+    for (frame = 1; frame <= 12; ++frame) engine.Advance(Engine::FrameGameTime(0.3));
+    EXPECT_EQ(calledAtFrame, 10);
+    EXPECT_EQ(tweenEndedAtFrame, 11) << "a tween ends on the first step past its end";
+    EXPECT_EQ(engine.FrameCount() - updatesBefore, 36u) << "each frame in steps of at most 0.1 s";
+
+    // What the loop did before: one Update per frame, clamped to MAX_DT, so 300 ms frames ran the
+    // game at a third of the wall clock and a 3 s card stayed up for 9 s.
+    Engine clamped(108, 192);
+    auto& card = clamped.Root().AddChild<View>();
+    int cardFrames = 0;
+    bool closed = false;
+    card.Invoke(3.0f, [&] { closed = true; });
+    while (!closed && cardFrames < 100) {
+        clamped.Update(0.3f);
+        ++cardFrames;
+    }
+    EXPECT_NEAR(cardFrames, 30, 1);
+
+    struct Gap {
+        double Elapsed, Counted;
+    };
+    for (const Gap& g : {Gap{0.016, 0.016}, Gap{0.45, 0.45}, Gap{600.0, Engine::MAX_FRAME_SECONDS},
+                         Gap{-2.0, 0.0}, Gap{std::nan(""), 0.0}}) {
+        EXPECT_DOUBLE_EQ(Engine::FrameGameTime(g.Elapsed), g.Counted) << g.Elapsed;
+        const double before = engine.Time();
+        engine.Advance(Engine::FrameGameTime(g.Elapsed));
+        EXPECT_NEAR(engine.Time() - before, g.Counted, 1e-6) << g.Elapsed;
+    }
 }
 
 TEST(FrameDemand, SleepCountsDownDelayedCallsWithoutFiringEarly) {
@@ -145,7 +281,11 @@ TEST(FrameDemand, FingerprintFollowsWhatWouldBeDrawn) {
     const uint64_t faded = engine.GetRenderList().Fingerprint();
     EXPECT_NE(faded, first);
     shape.Alpha = 1.0f;
+    // At 108 × 192 a canvas unit is a tenth of a pixel: a move within the pixel shows nothing new.
     shape.LocalPosition = {1, 0};
+    engine.Tick(FRAME);
+    EXPECT_EQ(engine.GetRenderList().Fingerprint(), first);
+    shape.LocalPosition = {10, 0};
     engine.Tick(FRAME);
     EXPECT_NE(engine.GetRenderList().Fingerprint(), first);
 

@@ -170,7 +170,7 @@ Vec2 Skeleton::BoneLocalScale(const std::string& bone) const {
 
 bool Skeleton::IsAnimating() const {
     for (const Track& t : tracks)
-        if (t.Animation && (t.Loop || !t.Complete)) return true;
+        if (t.Animation && (t.Loop ? !t.Resting : !t.Complete)) return true;
     return false;
 }
 
@@ -199,13 +199,13 @@ bool Skeleton::SetAnimation(int track, const std::string& name, bool loop) {
     }
     if (track >= static_cast<int>(tracks.size())) tracks.resize(static_cast<size_t>(track) + 1);
     Track& t = tracks[static_cast<size_t>(track)];
-    t = Track{anim, loop && anim->Duration > 0, 0.0f, -1.0f, false, nextGeneration++};
+    t = Track{anim, loop && anim->Duration > 0, 0.0f, -1.0f, false, nextGeneration++, false};
     UpdatePose();
     return true;
 }
 
 void Skeleton::ClearTrack(int track) {
-    if (Track* t = trackAt(track)) *t = Track{nullptr, false, 0, -1, false, nextGeneration++};
+    if (Track* t = trackAt(track)) *t = Track{nullptr, false, 0, -1, false, nextGeneration++, false};
     UpdatePose();
 }
 
@@ -247,6 +247,12 @@ void Skeleton::Update(float dt) {
         float from = t.Time;
         float to = t.Time + dt;
         bool includeFrom = t.LastTime < 0;
+        if (t.Loop && t.Resting) {
+            if (RestLoops) continue;
+            // Back from rest: the new lap starts with its events at time 0.
+            t.Resting = false;
+            includeFrom = true;
+        }
         if (t.Loop) {
             // A long frame may wrap more than once; each lap reports its events again.
             for (int lap = 0; to >= duration && lap < 1000; ++lap) {
@@ -254,9 +260,16 @@ void Skeleton::Update(float dt) {
                 to -= duration;
                 from = 0;
                 includeFrom = true;
+                if (RestLoops) {
+                    t.Resting = true;
+                    to = 0;
+                    break;
+                }
             }
-            to = std::min(to, duration);
-            collectEvents(t, index, from, to, includeFrom);
+            if (!t.Resting) {
+                to = std::min(to, duration);
+                collectEvents(t, index, from, to, includeFrom);
+            }
         } else {
             to = std::min(to, duration);
             collectEvents(t, index, from, to, includeFrom);

@@ -62,6 +62,10 @@ public:
     bool IsAnimating() const;
     // True while only looping animations move it (idle motion).
     bool IsOnlyLooping() const;
+    // While set, a looping animation finishes its lap and holds its first pose (a loop starts and
+    // ends on the same pose, so it comes to rest without a jump); cleared, it plays on from there.
+    // A resting loop counts as neither animating nor looping.
+    bool RestLoops = false;
 
     void Update(float dt);
     // Poses bones and slots for the current track times without advancing them.
@@ -96,6 +100,7 @@ private:
         float LastTime = -1;  // events after this time and up to Time are due
         bool Complete = false;
         uint32_t Generation = 0;
+        bool Resting = false;  // a loop held on its first pose (RestLoops)
     };
     struct Pending {
         int Track;

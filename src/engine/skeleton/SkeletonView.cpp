@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonView.h"
 
 #include "engine/DrawContext.h"
+#include "engine/Engine.h"
 #include "engine/shapes/ShapeBuilder.h"
 
 namespace hm {
@@ -19,6 +20,7 @@ void SkeletonView::SetSorting(const std::string& layer, int order) {
 
 void SkeletonView::Update(float dt) {
     if (!Animate) return;
+    if (Engine* e = GetEngine()) skeleton.RestLoops = e->IdleMotionResting();
     skeleton.Update(dt);
     if (skeleton.IsOnlyLooping())
         KeepIdling();
