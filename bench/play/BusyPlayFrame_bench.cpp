@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/Log.h"
@@ -94,6 +96,16 @@ void BM_BusyPlayFrameDraw(benchmark::State& state) {
         return;
     }
     BusyPlay play;
+    // HATCHMATH_BUSY_FRAME_PNG=stem writes the first frames, a second apart, as stem-1.png …, to
+    // compare the look of the frame between builds (the play is seeded, so they repeat).
+    if (const char* stem = std::getenv("HATCHMATH_BUSY_FRAME_PNG")) {
+        for (int shot = 1; shot <= 3; ++shot) {
+            play.engine.BuildRenderList();
+            renderer->Backend().Draw(play.engine.GetRenderList());
+            renderer->SavePng(std::string(stem) + "-" + std::to_string(shot) + ".png");
+            for (int i = 0; i < 60; ++i) play.Step();
+        }
+    }
     std::vector<uint8_t> rgb;
     int w = 0, h = 0;
     double triangles = 0, batches = 0, fill = 0;

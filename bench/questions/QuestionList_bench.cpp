@@ -1,6 +1,7 @@
 // Building a play's 500-question list: once per single-type course, and for a course mixing every
-// first-grade type. The list is built synchronously before the countdown, so it must stay well
-// under a frame or two (goal: below 2 ms for any single type, below 1 ms for the mixed course).
+// first-grade type. The list is built synchronously before the countdown, so it must stay within
+// a frame (goal: below 1 ms for any type). Its entries stay packed until read; the first read of
+// a question, when it is shown, builds its map and formats its hints (BM_FirstReadOfAQuestion).
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -104,6 +105,25 @@ BENCHMARK_CAPTURE(BM_Generate500, Column3DigitTimes2DigitWCarryUp, "Column3Digit
 BENCHMARK_CAPTURE(BM_Generate500, AdditionLessThan5, "AdditionLessThan5")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.1);
+
+// What a list leaves for later: the map and hint texts of one question, made when it is shown.
+void BM_FirstReadOfAQuestion(benchmark::State& state, const char* type) {
+    Random random(42);
+    QuestionLoader loader(random);
+    CourseParam course;
+    course.CourseEntry.Types.push_back({type});
+    loader.LoadSingleQuestionList(course);
+    size_t k = 0;
+    for (auto _ : state) {
+        // The copy keeps the list packed for the next rounds; it costs a fraction of the read.
+        QuestionParams params = loader.ActiveEntries[k++ % loader.ActiveEntries.size()].QuestionParams;
+        benchmark::DoNotOptimize(params.find("HINT1"));
+    }
+}
+BENCHMARK_CAPTURE(BM_FirstReadOfAQuestion, Column3DigitTimes2DigitWCarryUp, "Column3DigitTimes2DigitWCarryUp")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FirstReadOfAQuestion, AdditionLessThan5, "AdditionLessThan5")
+    ->Unit(benchmark::kMicrosecond);
 
 // The generator's share of the mixed course: the same draws without the list around them.
 void BM_Generate500FirstGradeMixed(benchmark::State& state) {

@@ -133,15 +133,20 @@ void EnergyBall::Draw(DrawContext& ctx) {
     ShapeBuilder sb(ctx.List());
     sb.SetTransform(ctx.Transform());
     sb.SetClip(ctx.Clip());
-    sb.SetBlend(BlendMode::Additive);
+    // One premultiplied batch for the glow and the body of every ball in flight, drawn in the
+    // same order as two blend modes per ball would draw them.
+    sb.SetPremultipliedLook(BlendMode::Additive);
     for (size_t i = trail.size(); i-- > 1;) {
         const float k = 1.0f - static_cast<float>(i) / static_cast<float>(TRAIL_LENGTH);
         const Vec2 p = toLocal.Apply(engine->WorldToCanvas(trail[i]));
         sb.FillCircle(p, radius * (0.25f + 0.45f * k), ctx.Tinted(palette::BALL_RIM.WithAlpha(0.35f * k)));
     }
-    sb.FillRadialGradient({}, radius * 1.9f, ctx.Tinted(palette::BALL_GLOW.WithAlpha(0.55f)),
-                          ctx.Tinted(palette::BALL_RIM.WithAlpha(0)));
-    sb.SetBlend(BlendMode::Alpha);
+    // The glow's middle lies under the opaque body drawn next; its band starts a pixel inside the
+    // body's edge, under the body's own smoothed rim.
+    const float hidden = std::max(0.0f, radius - 1.0f / std::max(ctx.Transform().Scale(), 1e-3f));
+    sb.FillRadialGradientBand({}, hidden, radius * 1.9f, ctx.Tinted(palette::BALL_GLOW.WithAlpha(0.55f)),
+                              ctx.Tinted(palette::BALL_RIM.WithAlpha(0)));
+    sb.SetPremultipliedLook(BlendMode::Alpha);
     sb.FillRadialGradient({}, radius, ctx.Tinted(palette::BALL_CORE), ctx.Tinted(palette::BALL_RIM));
     sb.FillCircle({-radius * 0.3f, -radius * 0.3f}, radius * 0.28f,
                   ctx.Tinted(Color::White().WithAlpha(0.85f)));

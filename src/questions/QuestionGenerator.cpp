@@ -12,7 +12,7 @@ namespace hm {
 std::vector<std::string> QuestionGenerator::ins;
 std::vector<std::string> QuestionGenerator::outs;
 std::vector<std::string> QuestionGenerator::anss;
-std::vector<std::string> QuestionGenerator::hints;
+HintRecipes QuestionGenerator::hints;
 std::vector<std::string> QuestionGenerator::signs;
 std::vector<std::string> QuestionGenerator::units;
 std::vector<std::string> QuestionGenerator::carries;
@@ -187,6 +187,13 @@ const DispatchEntry* findEntry(const std::string& type) {
 
 QuestionParams QuestionGenerator::GenerateQuestionParams(const std::string& type, std::string& format_name,
                                                          Random& rng) {
+    QuestionParams params;
+    GenerateQuestionParams(type, format_name, rng, params);
+    return params;
+}
+
+void QuestionGenerator::GenerateQuestionParams(const std::string& type, std::string& format_name, Random& rng,
+                                               QuestionParams& params) {
     format_name.clear();
     random = &rng;
     initNumberLists();
@@ -196,9 +203,8 @@ QuestionParams QuestionGenerator::GenerateQuestionParams(const std::string& type
         Log::Error("Unknown type:" + type);
     }
     if (!formatName.empty()) format_name = formatName;
-    QuestionParams params = createDictionary();
+    createDictionary(params);
     random = nullptr;
-    return params;
 }
 
 const std::vector<std::string>& QuestionGenerator::AllTypes() {
@@ -228,29 +234,21 @@ void QuestionGenerator::initNumberLists() {
 }
 
 QuestionParams QuestionGenerator::createDictionary() {
-    // Families and, within a family, indices are visited in the map's own (text) order — "IN1",
-    // "IN10", "IN11", "IN2" — so every key is appended at the end and the build is linear. The
-    // working lists are emptied at the start of every call, so their texts can move into the map.
-    const std::pair<const char*, std::vector<std::string>*> families[] = {
-        {"ANS", &anss}, {"CARRY", &carries}, {"HINT", &hints}, {"IN", &ins},
-        {"OUT", &outs}, {"SN", &signs},      {"UT", &units}};
     QuestionParams params;
-    size_t total = 0;
-    for (const auto& family : families) total += family.second->size();
-    params.reserve(total);
-    for (const auto& [prefix, list] : families) {
-        const int n = static_cast<int>(list->size());
-        assert(n < 100 && "two-digit indices at most");
-        auto append = [&, prefix = prefix, list = list](int index) {
-            params.AppendInOrder(prefix + std::to_string(index),
-                                 std::move((*list)[static_cast<size_t>(index - 1)]));
-        };
-        for (int lead = 1; lead <= 9 && lead <= n; ++lead) {
-            append(lead);
-            for (int ones = 0; ones <= 9 && lead * 10 + ones <= n; ++ones) append(lead * 10 + ones);
-        }
-    }
+    createDictionary(params);
     return params;
+}
+
+void QuestionGenerator::createDictionary(QuestionParams& params) {
+    // Packed in the map's own order of families; the map is built when the question is read.
+    PackedParams& packed = params.RefillPacked();
+    packed.AddValues(PackedParams::ANS, anss);
+    packed.AddValues(PackedParams::CARRY, carries);
+    packed.AddHints(hints);
+    packed.AddValues(PackedParams::IN, ins);
+    packed.AddValues(PackedParams::OUT, outs);
+    packed.AddValues(PackedParams::SN, signs);
+    packed.AddValues(PackedParams::UT, units);
 }
 
 void QuestionGenerator::addToCarries(int carry_num) {
@@ -341,11 +339,6 @@ void QuestionGenerator::addAnswerChoices(const std::string& answer,
             continue;
         anss.push_back(std::move(choice));
     }
-}
-
-int QuestionGenerator::U(int a, int b) {
-    assert(random != nullptr && "generator routines run only inside GenerateQuestionParams");
-    return random->Range(a, b);
 }
 
 std::string QuestionGenerator::decimalText(int tenths) {

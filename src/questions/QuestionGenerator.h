@@ -13,12 +13,14 @@
 //   [SECTION] Multiplication and division (QuestionGeneratorMulDiv.cpp)
 //   [SECTION] Decimals, fractions, units and comparisons (QuestionGeneratorDecimalsUnits.cpp)
 #include <array>
+#include <cassert>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/Random.h"
+#include "questions/HintRecipes.h"
 #include "questions/QuestionParams.h"
 
 namespace hm {
@@ -30,6 +32,10 @@ public:
     // routine chose (empty unless it chose one). Draws come from `random`.
     static QuestionParams GenerateQuestionParams(const std::string& type, std::string& formatName,
                                                  Random& random);
+    // The same into `params`, reusing its storage (a play's list refills its entries in place). Its
+    // hints are left pending: they are formatted when the map is first read.
+    static void GenerateQuestionParams(const std::string& type, std::string& formatName, Random& random,
+                                       QuestionParams& params);
 
     // Every type string of the dispatch table, in table order (the CLI and data validation use it).
     static const std::vector<std::string>& AllTypes();
@@ -62,11 +68,16 @@ private:
 
     static void initNumberLists();
     static QuestionParams createDictionary();
+    static void createDictionary(QuestionParams& params);
     static void addToCarries(int carry_num);
     static void addTenKeyAnss();
     // ANS1 = answer, then candidates from `candidate` until four distinct choices exist.
     static void addAnswerChoices(const std::string& answer, const std::function<std::string()>& candidate);
-    static int U(int a, int b);  // U[a, b] from the injected Random
+    // U[a, b] from the injected Random; inline, so that the routines' constant spans fold.
+    static int U(int a, int b) {
+        assert(random != nullptr && "generator routines run only inside GenerateQuestionParams");
+        return random->Range(a, b);
+    }
 
     // Value texts: whole numbers in decimal, tenths as "3.7" / "0.3" / "5".
     static std::string text(int value) { return std::to_string(value); }
@@ -74,12 +85,12 @@ private:
     static std::string text(const char* value) { return value; }
     static std::string decimalText(int tenths);
 
-    // Appends scope + ":" + the menu text of key formatted with args (ints written in decimal).
+    // Appends the hint scope + ":" + the menu text of key formatted with args (ints written in
+    // decimal), kept as its pieces until the question is read.
     template <typename... Args>
-    static void addHint(const std::string& scope, const std::string& key, const Args&... args) {
-        // On the stack: a play's list formats thousands of hints at once.
-        const std::array<std::string, sizeof...(Args)> texts{text(args)...};
-        hints.push_back(MenuHint(scope, key, texts));
+    static void addHint(std::string_view scope, std::string_view key, const Args&... args) {
+        hints.BeginMenu(scope, key);
+        (hints.AddArgument(args), ...);
     }
     static std::string columnScope(int blank) {
         // Appended rather than "O" + text: GCC 12 reports a false -Wrestrict on the temporary.
@@ -98,7 +109,8 @@ private:
                                   const std::string& small_unit);
 
     // Working state
-    static std::vector<std::string> ins, outs, anss, hints, signs, units, carries;
+    static std::vector<std::string> ins, outs, anss, signs, units, carries;
+    static HintRecipes hints;
     static std::string formatName;
     static Random* random;
 

@@ -34,8 +34,8 @@ void QuestionGenerator::genQ_AdditionLessThan(int max_number) {
     ins.push_back(text(s - a));
     outs.push_back(text(s));
     addAnswerChoices(text(s), [] { return text(U(1, 9)); });
-    hints.push_back(counterPicture(a, "+", s - a, COUNTER));
-    hints.push_back(MenuHint("G", "HINT_ADD_NUMBERS"));
+    hints.AddText(counterPicture(a, "+", s - a, COUNTER));
+    addHint("G", "HINT_ADD_NUMBERS");
 }
 
 void QuestionGenerator::genQ_SubtractionLessThan(int max_number) {
@@ -46,7 +46,7 @@ void QuestionGenerator::genQ_SubtractionLessThan(int max_number) {
     ins.push_back(text(b));
     outs.push_back(text(d));
     addAnswerChoices(text(d), [] { return text(U(1, 9)); });
-    hints.push_back(counterPicture(m, "-", b, COUNTER));
+    hints.AddText(counterPicture(m, "-", b, COUNTER));
     addHint("G", "HINT_SUBTRACT_NUMBERS", m, b);
     if (d == 0) addHint("G", "HINT_SUBTRACT_FROM_02");
 }
@@ -57,7 +57,7 @@ void QuestionGenerator::genQ_AddUpTo10() {
     ins.push_back(text(10));
     outs.push_back(text(10 - a));
     addAnswerChoices(text(10 - a), [] { return text(U(1, 9)); });
-    hints.push_back(counterPicture(a, "+", 10 - a, GAP_COUNTER));
+    hints.AddText(counterPicture(a, "+", 10 - a, GAP_COUNTER));
     addHint("G", "HINT_ADD_UP_TO_10", a);
 }
 
@@ -74,7 +74,7 @@ void QuestionGenerator::genQ_AdditionOn10th() {
     for (int i = 0; i < 10; ++i)
         picture += i < s - 10 ? std::string(COUNTER) + " " : std::string(IDEOGRAPHIC_SPACE) + " ";
     picture += " ";
-    hints.push_back(picture);
+    hints.AddText(picture);
     if (b != 10) {
         addHint("G", "HINT_ADDITION_ON_10TH_01", ones(b), a);
         addHint("G", "HINT_ADDITION_ON_10TH_02", ones(b), a);

@@ -86,9 +86,12 @@ void QuestionLoader::fillEntries(const std::vector<CourseTypeEntry>& types) {
         const std::string& formatName = fact.Row ? fact.Row->QuestionFormat : NONE;
 
         std::string reportedFormat;
-        QuestionParams params = QuestionGenerator::GenerateQuestionParams(type, reportedFormat, random);
-        while (isSameParamInRecentEntries(params, NUM_RECENT_ENTRIES_TO_CHECK))
-            params = QuestionGenerator::GenerateQuestionParams(type, reportedFormat, random);
+        auto draw = [&] {
+            QuestionGenerator::GenerateQuestionParams(type, reportedFormat, random, candidate);
+            if (UnpackWhileBuilding) candidate.Unpack();
+        };
+        draw();
+        while (isSameParamInRecentEntries(candidate, NUM_RECENT_ENTRIES_TO_CHECK)) draw();
         // Only the generator knows which layout fits the numbers it drew last.
         const bool dynamic = formatName == DYNAMIC_FORMAT;
         const std::string& layoutName = dynamic ? reportedFormat : formatName;
@@ -114,7 +117,7 @@ void QuestionLoader::fillEntries(const std::vector<CourseTypeEntry>& types) {
         entry.PlayTime = 0.0f;
         entry.CalcLoad = fact.Row ? fact.Row->CalcLoad : 1;
         entry.QuestionType = type;
-        entry.QuestionParams = std::move(params);
+        std::swap(entry.QuestionParams, candidate);
         builtEntries = i + 1;
     }
 }
@@ -161,8 +164,13 @@ bool QuestionLoader::isSameParamInRecentEntries(const QuestionParams& params, in
     if (num_last_entries <= 0) return false;
     // A draw without numbers (a type the generator does not know) matches any earlier empty draw,
     // and redrawing can never change it: accept it instead of redrawing forever.
-    if (std::none_of(params.begin(), params.end(), [](const auto& kv) { return isComparedKey(kv.first); }))
-        return false;
+    const bool anyCompared = params.IsPacked()
+                                 ? !(params.Packed().Section(PackedParams::IN).empty() &&
+                                     params.Packed().Section(PackedParams::OUT).empty() &&
+                                     params.Packed().Section(PackedParams::HINT).empty())
+                                 : std::any_of(params.begin(), params.end(),
+                                               [](const auto& kv) { return isComparedKey(kv.first); });
+    if (!anyCompared) return false;
     const int count = builtEntries;
     for (int i = count - 1; i >= 0 && i >= count - num_last_entries; --i)
         if (isParamEqual(ActiveEntries[static_cast<size_t>(i)].QuestionParams, params)) return true;
@@ -171,8 +179,11 @@ bool QuestionLoader::isSameParamInRecentEntries(const QuestionParams& params, in
 
 bool QuestionLoader::isParamEqual(const QuestionParams& old_params, const QuestionParams& new_params) {
     // IN and OUT are the question itself; "HINT" contains "IN", so the hints count too. Answer
-    // choices, carries, signs and units do not make a question different. Both maps are sorted by
-    // the same order, so one pass over both finds every key.
+    // choices, carries, signs and units do not make a question different. Every key of the older
+    // question must be in the newer one with the same text.
+    if (old_params.IsPacked() && new_params.IsPacked())
+        return isPackedEqual(old_params.Packed(), new_params.Packed());
+    // Both maps are sorted by the same order, so one pass over both finds every key.
     auto it = new_params.begin();
     for (const auto& [key, value] : old_params) {
         if (!isComparedKey(key)) continue;
@@ -182,4 +193,27 @@ bool QuestionLoader::isParamEqual(const QuestionParams& old_params, const Questi
     return true;
 }
 
+bool QuestionLoader::isPackedEqual(const PackedParams& old_params, const PackedParams& new_params) {
+    // A family's keys are its indices from 1, so the older question's values must begin the newer
+    // one's; every value ends with the record mark, so a byte prefix is a prefix of whole values.
+    for (PackedParams::Family family : {PackedParams::IN, PackedParams::OUT}) {
+        const std::string_view older = old_params.Section(family);
+        if (new_params.Section(family).substr(0, older.size()) != older) return false;
+    }
+    const std::string_view older = old_params.Section(PackedParams::HINT);
+    const std::string_view newer = new_params.Section(PackedParams::HINT);
+    if (newer.substr(0, older.size()) == older) return true;
+    // Hints made of different pieces may still read the same: compare the texts of those.
+    size_t o = 0, n = 0;
+    while (o < older.size()) {
+        if (n >= newer.size()) return false;
+        const size_t oEnd = older.find(HintRecipes::RECORD_MARK, o);
+        const size_t nEnd = newer.find(HintRecipes::RECORD_MARK, n);
+        const std::string_view a = older.substr(o, oEnd - o), b = newer.substr(n, nEnd - n);
+        if (a != b && HintRecipes::FormatRecord(a) != HintRecipes::FormatRecord(b)) return false;
+        o = oEnd + 1;
+        n = nEnd + 1;
+    }
+    return true;
+}
 }  // namespace hm

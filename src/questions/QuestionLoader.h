@@ -31,7 +31,13 @@ public:
     void ProceedToNextQuestion();
 
     int CurrentQuestionIndex = 0;
+    // An entry's parameter map is built, and its hints formatted, when it is first read (see
+    // QuestionParams); until then it stays packed.
     std::vector<QuestionEntry> ActiveEntries;
+
+    // Builds every entry's map while the list is built, as lists were made before entries waited
+    // to be read: the reference that packed lists are checked against.
+    bool UnpackWhileBuilding = false;
 
 private:
     void fillEntries(const std::vector<CourseTypeEntry>& types);
@@ -41,11 +47,15 @@ private:
     void loadQuestionData();
     bool isSameParamInRecentEntries(const QuestionParams& params, int num_last_entries) const;
     static bool isParamEqual(const QuestionParams& old_params, const QuestionParams& new_params);
+    static bool isPackedEqual(const PackedParams& old_params, const PackedParams& new_params);
 
     Random& random;
     int builtEntries = 0;
     std::shared_ptr<const QuestionFormat> allQuestionFormats;
     std::shared_ptr<const QuestionTypeToFormat> questionTypeToFormat;
+    // The draw being tested against the recent entries. It trades storage with the entry it becomes,
+    // so the storage of the last list's entries is refilled rather than freed and made again.
+    QuestionParams candidate;
 };
 
 }  // namespace hm

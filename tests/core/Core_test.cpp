@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -33,6 +34,36 @@ TEST(Random, SameSeedReplaysAndShuffleKeepsElements) {
     a.Shuffle(v);
     std::multiset<int> after(v.begin(), v.end());
     EXPECT_EQ(after, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// Seeded runs replay the questions and plays of earlier builds only while every span draws the
+// same numbers: these were drawn by the plain rejection loop with its two divisions per draw.
+TEST(Random, RangeDrawsWhatThePlainRejectionLoopDrew) {
+    struct Row {
+        int a, b;
+        std::vector<int> drawn;
+    };
+    const Row rows[] = {
+        {1, 9, {6, 8, 4, 4, 1, 2}},
+        {0, 7, {4, 7, 3, 5, 7, 0}},
+        {3, 10, {3, 9, 4, 10, 4, 6}},
+        {-5, 5, {5, 0, 2, -1, 1, 1}},
+        {11, 99, {30, 43, 84, 81, 28, 75}},
+        {0, 1, {1, 0, 0, 0, 1, 1}},
+        {100, 999, {156, 363, 687, 265, 577, 472}},
+        {INT_MIN, INT_MAX, {89090425, -179930681, -747430514, 1730699428, 1427042557, -626447736}},
+        {0, INT_MAX, {1427934043, 1816834519, 678199854, 2035272350, 440398752, 168759851}},
+        {-1000000, 1000000, {930139, 356729, 830458, 156922, -670569, 111628}},
+        {1, 8, {1, 6, 7, 8, 8, 3}},
+        {0, 1023, {150, 191, 959, 980, 304, 70}},
+    };
+    Random r(2026);
+    for (const Row& row : rows) {
+        std::vector<int> drawn;
+        for (size_t i = 0; i < row.drawn.size(); ++i) drawn.push_back(r.Range(row.a, row.b));
+        EXPECT_EQ(drawn, row.drawn) << "U[" << row.a << ", " << row.b << "]";
+    }
+    EXPECT_EQ(r.Draws(), 72u);
 }
 
 TEST(Utf8, SplitsJapaneseAndReplacesBadBytes) {

@@ -262,5 +262,56 @@ TEST(Shapes, ConsecutiveShapesShareABatchUntilBlendChanges) {
     for (uint32_t i : f.list.Indices()) ASSERT_LT(i, f.list.Vertices().size());
 }
 
+// Additive and alpha shapes drawn premultiplied share one batch and give the blend the same
+// terms: colour times alpha, and an alpha of 0 for the additive ones so nothing below dims.
+TEST(Shapes, PremultipliedLooksShareABatchAndCarryTheTermsOfTheirBlend) {
+    Fixture f;
+    const Color glow = Color::Hex(0xFFD36B, 0.5f);
+    f.sb.SetPremultipliedLook(BlendMode::Additive);
+    f.sb.FillCircle({10, 10}, 5, glow);
+    const size_t additiveEnd = f.list.Vertices().size();
+    f.sb.SetPremultipliedLook(BlendMode::Alpha);
+    f.sb.FillCircle({30, 10}, 5, glow);
+    ASSERT_EQ(f.list.Batches().size(), 1u);
+    EXPECT_EQ(f.list.Batches()[0].Blend, BlendMode::Premultiplied);
+    const Vertex& add = f.list.Vertices().front();  // a rim point at full strength
+    EXPECT_EQ(add.A, 0);
+    EXPECT_EQ(add.R, 128);
+    EXPECT_NEAR(add.G, 0xD3 * 0.5, 0.6);
+    EXPECT_NEAR(add.B, 0x6B * 0.5, 0.6);
+    const Vertex& alpha = f.list.Vertices()[additiveEnd];
+    EXPECT_EQ(alpha.A, 128);
+    EXPECT_NEAR(alpha.G, 0xD3 * 0.5, 0.6);
+    // A fringe point at alpha 0 adds nothing in either look.
+    const Vertex& fringe = f.list.Vertices().back();
+    EXPECT_EQ(fringe.A + fringe.R + fringe.G + fringe.B, 0);
+}
+
+// The band of a radial gradient is the disc's outside its inner radius: the same rim, and at its
+// inner edge the colour the disc has there.
+TEST(Shapes, RadialGradientBandKeepsTheDiscsRimAndColours) {
+    const Color inner = Color::Hex(0xFFFFFF, 1.0f), outer = Color::Hex(0x000000, 1.0f);
+    Fixture disc, band;
+    disc.sb.FillRadialGradient({50, 50}, 20, inner, outer);
+    band.sb.FillRadialGradientBand({50, 50}, 10, 20, inner, outer);
+    const auto& d = disc.list.Vertices();
+    const auto& b = band.list.Vertices();
+    const size_t n = (d.size() - 1) / 2;  // centre, rim ring, fringe ring
+    ASSERT_EQ(b.size(), 3 * n);           // inner ring, rim ring, fringe ring
+    for (size_t i = 0; i < 2 * n; ++i) {
+        EXPECT_NEAR(b[n + i].X, d[1 + i].X, 1e-4f) << i;
+        EXPECT_NEAR(b[n + i].Y, d[1 + i].Y, 1e-4f) << i;
+        EXPECT_EQ(b[n + i].R, d[1 + i].R);
+        EXPECT_EQ(b[n + i].A, d[1 + i].A);
+    }
+    // Halfway out the disc's grey is about half: 10 px of the 19.5 px from centre to rim vertices.
+    EXPECT_NEAR(b[0].R, 255.0 * (1.0 - 10.0 / 19.5), 2.0);
+    EXPECT_NEAR(std::hypot(b[0].X - 50, b[0].Y - 50), 10.0, 1e-3);
+    // A band whose inner radius is 0 is the whole disc.
+    Fixture whole;
+    whole.sb.FillRadialGradientBand({50, 50}, 0, 20, inner, outer);
+    EXPECT_EQ(whole.list.Vertices().size(), d.size());
+}
+
 }  // namespace
 }  // namespace hm

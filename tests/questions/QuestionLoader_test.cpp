@@ -47,6 +47,43 @@ TEST(QuestionLoader, OneTypeCourseNeverRepeatsAnyOfTheThreeBefore) {
     EXPECT_GT(repeatsAtFour, 0);
 }
 
+// A list leaves its entries packed until they are read. It must draw the same questions, in the
+// same order and with the same texts, as a list that builds every map while it is made: the repeat
+// test then compares maps, where a packed list compares packed texts and hint pieces.
+TEST(QuestionLoader, PackedListsDrawWhatListsBuiltAsMapsDraw) {
+    auto check = [](const CourseParam& course, uint64_t seed) {
+        Random packedRandom(seed), mapRandom(seed);
+        QuestionLoader packed(packedRandom), maps(mapRandom);
+        maps.UnpackWhileBuilding = true;
+        packed.LoadSingleQuestionList(course);
+        maps.LoadSingleQuestionList(course);
+        ASSERT_EQ(packedRandom.Draws(), mapRandom.Draws())
+            << course.CourseEntry.Types[0].Type << " seed " << seed;
+        ASSERT_EQ(packed.ActiveEntries.size(), maps.ActiveEntries.size());
+        int stillPacked = 0;
+        for (size_t k = 0; k < packed.ActiveEntries.size(); ++k) {
+            const QuestionEntry& a = packed.ActiveEntries[k];
+            const QuestionEntry& b = maps.ActiveEntries[k];
+            ASSERT_FALSE(b.QuestionParams.IsPacked());
+            stillPacked += a.QuestionParams.IsPacked();
+            ASSERT_EQ(a.QuestionType, b.QuestionType) << k;
+            ASSERT_EQ(a.FormatName, b.FormatName) << a.QuestionType << " seed " << seed << " entry " << k;
+            ASSERT_EQ(a.QuestionParams, b.QuestionParams)
+                << a.QuestionType << " seed " << seed << " entry " << k;
+        }
+        EXPECT_GT(stillPacked, 0) << "nothing was left packed";
+    };
+    for (const std::string& type : QuestionGenerator::AllTypes()) check(courseOf({type.c_str()}), 1);
+    // Types of few distinct questions redraw the most; mixed with others they meet other layouts,
+    // and a type without hints sits beside ones with.
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        check(courseOf({"AdditionLessThan5", "SubtractionLessThan5", "TimesTable1", "AddingZero"}), seed);
+        check(courseOf({"Column3DigitTimes2DigitWCarryUp", "LiquidCalculationWCarry", "DivisionTo0orby1",
+                        "FractionSubtractionFromOne"}),
+              seed);
+    }
+}
+
 TEST(QuestionLoader, EntriesCopyTheLayoutAndTakeKeypadAndLoadFromTheTypeTable) {
     testing::TempDataDir data("loader_copy");
     // The layout table's own keypad and load are ignored.

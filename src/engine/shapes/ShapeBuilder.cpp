@@ -201,7 +201,13 @@ int ShapeBuilder::SegmentsForRadius(float radiusPx, float alpha) {
 }
 
 uint32_t ShapeBuilder::vertex(Vec2 p, const Color& c, float alpha) {
-    verts.push_back({p.X, p.Y, 0.5f, 0.5f, toByte(c.R), toByte(c.G), toByte(c.B), toByte(c.A * alpha)});
+    if (blend_ == BlendMode::Premultiplied && look_ != BlendMode::Premultiplied) {
+        const float a = std::clamp(c.A * alpha, 0.0f, 1.0f);
+        verts.push_back({p.X, p.Y, 0.5f, 0.5f, toByte(c.R * a), toByte(c.G * a), toByte(c.B * a),
+                         look_ == BlendMode::Additive ? uint8_t{0} : toByte(a)});
+    } else {
+        verts.push_back({p.X, p.Y, 0.5f, 0.5f, toByte(c.R), toByte(c.G), toByte(c.B), toByte(c.A * alpha)});
+    }
     return static_cast<uint32_t>(verts.size() - 1);
 }
 
@@ -409,6 +415,45 @@ void ShapeBuilder::FillRadialGradient(Vec2 centre, float radius, const Color& in
     for (uint32_t i = 0; i < static_cast<uint32_t>(n); ++i) {
         uint32_t j = (i + 1) % static_cast<uint32_t>(n);
         idx.insert(idx.end(), {mid, ring0 + i, ring0 + j});
+        if (fringe) idx.insert(idx.end(), {ring0 + i, ring0 + j, fr0 + j, ring0 + i, fr0 + j, fr0 + i});
+    }
+    flush();
+}
+
+void ShapeBuilder::FillRadialGradientBand(Vec2 centre, float innerRadius, float radius, const Color& inner,
+                                          const Color& outer) {
+    if (innerRadius <= 0) {
+        FillRadialGradient(centre, radius, inner, outer);
+        return;
+    }
+    if (radius <= innerRadius) return;
+    // The same outline and rim as the whole disc, so the band's outer edge is the disc's.
+    const int n = SegmentsForRadius(radius * xf.Scale(), std::max(inner.A, outer.A));
+    const float f = chordCompensation(TWO_PI / static_cast<float>(n));
+    const float rim = radius * f;
+    const Vec2 cpx = xf.Apply(centre);
+    // The disc's colour at the band's inner edge: the disc runs from its centre to its rim vertices,
+    // half a pixel inside the rim.
+    const float s = xf.Scale();
+    const float t = std::clamp(innerRadius * s / std::max(rim * s - 0.5f, 1e-3f), 0.0f, 1.0f);
+    const Color at = LerpColor(inner, outer, t);
+    const uint32_t in0 = static_cast<uint32_t>(verts.size());
+    std::vector<Vec2> pts(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const float a = TWO_PI * static_cast<float>(i) / static_cast<float>(n);
+        vertex(xf.Apply({centre.X + std::cos(a) * innerRadius, centre.Y + std::sin(a) * innerRadius}), at,
+               1.0f);
+        pts[static_cast<size_t>(i)] = xf.Apply({centre.X + std::cos(a) * rim, centre.Y + std::sin(a) * rim});
+    }
+    const uint32_t ring0 = static_cast<uint32_t>(verts.size());
+    for (const Vec2& p : pts) vertex(p + Normalized(cpx - p) * 0.5f, outer, 1.0f);
+    const bool fringe = toByte(outer.A) > 0;
+    const uint32_t fr0 = static_cast<uint32_t>(verts.size());
+    if (fringe)
+        for (const Vec2& p : pts) vertex(p - Normalized(cpx - p) * 0.5f, outer, 0.0f);
+    for (uint32_t i = 0; i < static_cast<uint32_t>(n); ++i) {
+        const uint32_t j = (i + 1) % static_cast<uint32_t>(n);
+        idx.insert(idx.end(), {in0 + i, ring0 + i, ring0 + j, in0 + i, ring0 + j, in0 + j});
         if (fringe) idx.insert(idx.end(), {ring0 + i, ring0 + j, fr0 + j, ring0 + i, fr0 + j, fr0 + i});
     }
     flush();

@@ -55,8 +55,21 @@ public:
     // Maps the caller's coordinates into target pixels.
     void SetTransform(const Affine& toPixels) { xf = toPixels; }
     const Affine& Transform() const { return xf; }
-    void SetBlend(BlendMode blend) { blend_ = blend; }
+    void SetBlend(BlendMode blend) {
+        blend_ = blend;
+        look_ = blend;
+    }
     BlendMode Blend() const { return blend_; }
+    // Shapes that look as if drawn with `look` (Alpha or Additive) but go into Premultiplied
+    // batches, their colours premultiplied and, for Additive, their alpha 0. Shapes of both looks
+    // then share one batch and keep their order: a flight of glowing balls is one batch, not two
+    // per ball. Where a shape's colour and alpha both change across a triangle (a gradient that
+    // fades), the premultiplied colour runs straight where a straight-alpha one bends, by up to a
+    // quarter of the colour change times the alpha change.
+    void SetPremultipliedLook(BlendMode look) {
+        blend_ = BlendMode::Premultiplied;
+        look_ = look;
+    }
     void SetClip(const ClipRect& clip) { clip_ = clip; }
 
     void FillRect(float x, float y, float w, float h, const Color& c) { FillRoundedRect(x, y, w, h, {}, c); }
@@ -74,6 +87,11 @@ public:
     void FillCircle(Vec2 centre, float radius, const Color& c) { FillEllipse(centre, radius, radius, c); }
     // A disc whose colour runs from `inner` at the centre to `outer` at the rim (glows, balls).
     void FillRadialGradient(Vec2 centre, float radius, const Color& inner, const Color& outer);
+    // The part of FillRadialGradient(centre, radius, inner, outer) outside `innerRadius`, with the
+    // same colours there: a glow whose middle an opaque shape covers costs no fill under it, and its
+    // colours vary over the band alone (see SetPremultipliedLook).
+    void FillRadialGradientBand(Vec2 centre, float innerRadius, float radius, const Color& inner,
+                                const Color& outer);
     void FillEllipse(Vec2 centre, float rx, float ry, const Color& c);
     void StrokeCircle(Vec2 centre, float radius, float width, const Color& c);
     // Convex or simple concave polygon, either winding.
@@ -111,6 +129,7 @@ private:
     RenderList& list;
     Affine xf;
     BlendMode blend_ = BlendMode::Alpha;
+    BlendMode look_ = BlendMode::Alpha;  // what the colours of a Premultiplied batch stand for
     ClipRect clip_;
     // Scratch for the shape being built; flushed into the list at the end of each call.
     std::vector<Vertex> verts;
