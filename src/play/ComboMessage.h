@@ -53,7 +53,7 @@ public:
     // covers nothing around it. The rise keeps the table's proportions, scaled down.
     void FitInBand(Vec2 space);
     // The largest scale a message's animations reach.
-    static constexpr float PEAK_SCALE = 1.45f;  // the level-up pop eases out past its 1.3 key
+    static constexpr float PEAK_SCALE = 1.45f;   // the level-up pop eases out past its 1.3 key
     static constexpr float BAND_TRAVEL = 0.06f;  // of the table's offsets, inside a band
     void RegisterToActiveComboMessageList(ComboMessageList& list);
     void OnDisappeared();
