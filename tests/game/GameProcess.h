@@ -38,6 +38,14 @@ public:
         std::filesystem::create_directories(dataHome);
         const std::filesystem::path file = dataHome / "script.json";
         std::ofstream(file) << script;
+        // A shared card goes to the run's own folders, and the desktop is never asked to show it: a
+        // random tap on "Share" must not leave pictures in the user's home or open a file manager.
+        const std::filesystem::path bin = dataHome / "bin";
+        std::filesystem::create_directories(bin);
+        std::ofstream(bin / "xdg-open") << "#!/bin/sh\nexit 0\n";
+        std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        const char* inheritedPath = std::getenv("PATH");
+        const std::string path = bin.string() + ":" + (inheritedPath ? inheritedPath : "/usr/bin:/bin");
         // HATCHMATH_GAME runs another build of the game (an optimised one for long runs).
         const char* game = std::getenv("HATCHMATH_GAME");
         std::vector<std::string> args = {game && *game ? game : HATCHMATH_GAME_PATH, "--script",
@@ -50,6 +58,9 @@ public:
             ::dup2(fds[1], STDOUT_FILENO);
             ::dup2(fds[1], STDERR_FILENO);
             ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+            ::setenv("XDG_CACHE_HOME", (dataHome / "cache").c_str(), 1);
+            ::setenv("XDG_PICTURES_DIR", (dataHome / "Pictures").c_str(), 1);
+            ::setenv("PATH", path.c_str(), 1);
             ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
             if (options.FileSize) {
