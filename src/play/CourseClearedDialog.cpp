@@ -38,8 +38,9 @@ CourseClearedDialog::CourseClearedDialog(PlayFlowHost& h) : View("CourseClearedD
     shade.Stretch();
     shade.FillColor = palette::SHADE;
     ShapeView& card = AddChild<ShapeView>("Card");
-    // Tall enough that the share pill under the record clears the row of choices.
-    card.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, 780});
+    // Tall enough that the share pill under the record clears the row of choices; it grows
+    // downwards so the middle banner above keeps its place.
+    card.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {900, 780});
     card.FillColor = palette::PLATE;
     card.Radii = CornerRadii::All(40);
     card.ShadowSize = 12;
@@ -61,7 +62,7 @@ CourseClearedDialog::CourseClearedDialog(PlayFlowHost& h) : View("CourseClearedD
     nextButton->OnClick.Connect([this] { OnNextSelected(); });
     // The middle banner's place: the band between the top of the screen and the card.
     centerBannerBase = &AddChild<View>("CenterBannerBase");
-    centerBannerBase->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -645}, {600, 470});
+    centerBannerBase->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -605}, {600, 470});
     shareButton = &choiceButton(card, "ShareButton", "SHARE_QUESTION", palette::SKY, {0, -300});
     shareButton->Place({1.0f, 0.0f}, {1.0f, 0.5f}, {-40, 485}, {230, 90});
     shareButton->OnClick.Connect([this] {
