@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "core/Log.h"
@@ -50,6 +51,7 @@ bool SdlRenderBackend::ensureFrame(int width, int height) {
     frameWidth = frame ? width : 0;
     frameHeight = frame ? height : 0;
     frameDrawn = false;
+    InvalidateFrame();
     if (!frame) Log::Error(std::string("Cannot create the frame target: ") + SDL_GetError());
     return frame != nullptr;
 }
@@ -151,6 +153,7 @@ void SdlRenderBackend::drawKeptTextures(const RenderList& list) {
 
 void SdlRenderBackend::ForgetFrame() {
     frameDrawn = false;
+    InvalidateFrame();
     // Kept drawings live in render targets too, which the same reset empties.
     for (auto& [id, up] : textures)
         if (up.Target) up.Width = 0;  // made and drawn again on next use
@@ -163,6 +166,7 @@ void SdlRenderBackend::ForgetTextures() {
     frame = nullptr;
     frameWidth = frameHeight = 0;
     frameDrawn = false;
+    InvalidateFrame();
 }
 
 void SdlRenderBackend::releaseIdleTextures() {
@@ -174,6 +178,28 @@ void SdlRenderBackend::releaseIdleTextures() {
             ++it;
         }
     }
+}
+
+void SdlRenderBackend::EnablePartialRedraw(ShowParts parts) {
+    // SDL's software renderer blends a clipped triangle a level or two off the unclipped one, so a
+    // part drawn again would show its seams; it keeps drawing whole frames.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) return;
+    partial = true;
+    showParts = std::move(parts);
+    InvalidateFrame();
+}
+
+void SdlRenderBackend::InvalidateFrame() {
+    holdsLast = false;
+    damage.Forget();
+}
+
+void SdlRenderBackend::drawWhole(const RenderList& list) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, list.ClearR, list.ClearG, list.ClearB, list.ClearA);
+    SDL_RenderClear(renderer);
+    drawBatches(list, 0, 0);
 }
 
 void SdlRenderBackend::Draw(const RenderList& list) {
@@ -198,20 +224,60 @@ void SdlRenderBackend::Draw(const RenderList& list) {
         frameWidth = width;
         frameHeight = height;
     }
+    const bool windowParts = target == FrameTarget::Window && showParts != nullptr;
+    const bool canPart = partial && (target == FrameTarget::Texture || windowParts);
+    const FrameDamage::Result* changed = canPart ? &damage.Compare(list) : nullptr;
+    if (changed && !changed->Full && holdsLast && drawnWidth == width && drawnHeight == height) {
+        for (const ClipRect& part : changed->Rects) {
+            SDL_Rect r{part.X, part.Y, part.W, part.H};
+            SDL_RenderSetClipRect(renderer, &r);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, list.ClearR, list.ClearG, list.ClearB, list.ClearA);
+            SDL_RenderFillRect(renderer, &r);
+            drawBatches(list, 0, 0, &part, changed);
+            partialPixels += static_cast<uint64_t>(part.W) * static_cast<uint64_t>(part.H);
+        }
+        ++partialFrames;
+        shownParts = changed->Rects;
+        showWhole = false;
+    } else {
+        drawWhole(list);
+        showWhole = true;
+        // A frame that changed little is shown by copying, so the back buffer keeps it for the
+        // frames in part that follow; one that changed much is swapped, in step with the display.
+        wholeByCopy = windowParts && changed && !changed->Full;
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, list.ClearR, list.ClearG, list.ClearB, list.ClearA);
-    SDL_RenderClear(renderer);
-    drawBatches(list, 0, 0);
-    SDL_RenderSetClipRect(renderer, nullptr);
+    drawnWidth = width;
+    drawnHeight = height;
     frameDrawn = true;
+    if (target == FrameTarget::Texture) holdsLast = canPart;
     releaseIdleTextures();
 }
 
-void SdlRenderBackend::drawBatches(const RenderList& list, float dx, float dy) {
+void SdlRenderBackend::drawBatches(const RenderList& list, float dx, float dy, const ClipRect* only,
+                                   const FrameDamage::Result* parts) {
     const std::vector<Vertex>& vertices = list.Vertices();
     const std::vector<uint32_t>& indices = list.Indices();
-    for (const RenderBatch& batch : list.Batches()) {
+    auto meet = [](const ClipRect& a, const ClipRect& b) {
+        const int x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y);
+        const int x1 = std::min(a.X + a.W, b.X + b.W), y1 = std::min(a.Y + a.H, b.Y + b.H);
+        return ClipRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    };
+    const std::vector<RenderBatch>& batches = list.Batches();
+    for (size_t bi = 0; bi < batches.size(); ++bi) {
+        const RenderBatch& batch = batches[bi];
         if (batch.IndexCount == 0 || batch.FirstIndex + batch.IndexCount > indices.size()) continue;
+        ClipRect clip = batch.Clip;
+        if (only) {
+            if (parts && bi < parts->Batches.size() && !meet(parts->Batches[bi], *only).Enabled()) continue;
+            // The part is in the target's pixels; this list's own are moved by (dx, dy).
+            ClipRect area = *only;
+            area.X -= static_cast<int>(std::lround(dx));
+            area.Y -= static_cast<int>(std::lround(dy));
+            clip = clip.Enabled() ? meet(clip, area) : area;
+            if (!clip.Enabled()) continue;
+        }
         const uint32_t* first = indices.data() + batch.FirstIndex;
         const auto [lo, hi] = std::minmax_element(first, first + batch.IndexCount);
         if (*hi >= vertices.size()) continue;
@@ -220,22 +286,31 @@ void SdlRenderBackend::drawBatches(const RenderList& list, float dx, float dy) {
             // A kept drawing the renderer cannot keep: its list goes into the frame where the quad
             // would have shown it.
             if (batch.Tex->Source && batch.Tex->Source != &list)
-                drawBatches(*batch.Tex->Source, dx + vertices[*lo].X, dy + vertices[*lo].Y);
+                drawBatches(*batch.Tex->Source, dx + vertices[*lo].X, dy + vertices[*lo].Y, only);
             continue;
         }
         const SDL_BlendMode blend = sdlBlend(batch.Blend);
         if (tex) SDL_SetTextureBlendMode(tex, blend);
         SDL_SetRenderDrawBlendMode(renderer, blend);  // what SDL uses for untextured geometry
-        if (batch.Clip.Enabled()) {
-            const SDL_Rect clip{batch.Clip.X + static_cast<int>(dx), batch.Clip.Y + static_cast<int>(dy),
-                                batch.Clip.W, batch.Clip.H};
-            SDL_RenderSetClipRect(renderer, &clip);
+        if (clip.Enabled()) {
+            const SDL_Rect r{clip.X + static_cast<int>(dx), clip.Y + static_cast<int>(dy), clip.W, clip.H};
+            SDL_RenderSetClipRect(renderer, &r);
         } else {
             SDL_RenderSetClipRect(renderer, nullptr);
         }
 
-        // Hand SDL only the batch's own vertex range, so the cost of a batch is its own size.
-        rebased.assign(first, first + batch.IndexCount);
+        // Hand SDL only the batch's own vertex range, so the cost of a batch is its own size; a
+        // part drawn again takes only the triangles that reach into it.
+        if (only && parts) {
+            damage.TrianglesIn(bi, *only, inPart);
+            if (inPart.empty()) continue;
+            rebased.clear();
+            for (uint32_t t : inPart)
+                for (uint32_t k = 0; k < 3 && 3 * t + k < batch.IndexCount; ++k)
+                    rebased.push_back(first[3 * t + k]);
+        } else {
+            rebased.assign(first, first + batch.IndexCount);
+        }
         for (uint32_t& i : rebased) i -= *lo;
         const Vertex* v = vertices.data() + *lo;
         const int count = static_cast<int>(*hi - *lo + 1);
@@ -257,8 +332,21 @@ void SdlRenderBackend::drawBatches(const RenderList& list, float dx, float dy) {
 
 void SdlRenderBackend::Present() {
     if (target == FrameTarget::Window) {
+        if (showParts && frameDrawn && (!showWhole || wholeByCopy)) {
+            SDL_RenderFlush(renderer);
+            const std::vector<ClipRect> whole{ClipRect{0, 0, drawnWidth, drawnHeight}};
+            const std::vector<ClipRect>& parts = showWhole ? whole : shownParts;
+            if (parts.empty() || showParts(parts, drawnHeight)) {
+                holdsLast = true;  // not swapped: the back buffer still holds the frame
+                return;
+            }
+            Log::Info("Parts of a frame cannot be shown; every frame is drawn whole from now on");
+            showParts = nullptr;
+            if (!showWhole && lastList) drawWhole(*lastList);
+        }
         SDL_RenderPresent(renderer);
         frameDrawn = false;  // the back buffer is undefined after the swap
+        holdsLast = false;
         return;
     }
     SDL_SetRenderTarget(renderer, nullptr);

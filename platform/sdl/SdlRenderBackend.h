@@ -9,9 +9,11 @@
 //                         so the last frame can be read back at any time: the headless renderer's
 //                         offscreen target, whose whole purpose is reading frames back.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/FrameDamage.h"
 #include "engine/platform/RenderBackend.h"
 
 struct SDL_Renderer;
@@ -42,6 +44,22 @@ public:
     void ForgetTextures();
     void ForgetFrame();
 
+    // Shows parts of the window's back buffer without swapping it (rectangles in output pixels,
+    // origin top-left); false when it could not.
+    using ShowParts = std::function<bool(const std::vector<ClipRect>& rects, int outputHeight)>;
+    // From now on a frame draws again only what changed since the last one (FrameDamage). A frame
+    // texture keeps its pixels, so it needs nothing more; the window needs `showParts`, since a swap
+    // leaves its back buffer undefined. There a frame that changes little is shown with
+    // `showParts` (the back buffer then holds it for the next); a frame that changes much is drawn
+    // whole and swapped as before, in step with the display. SDL's software renderer keeps
+    // drawing whole frames.
+    void EnablePartialRedraw(ShowParts showParts = nullptr);
+    // What the window shows was lost (exposed, resized): the next frame is drawn and shown whole.
+    void InvalidateFrame();
+    // Frames drawn in part, and pixels drawn by them (the damage), since the backend was made.
+    uint64_t PartialFrames() const { return partialFrames; }
+    uint64_t PartialPixels() const { return partialPixels; }
+
     size_t UploadedTextureCount() const { return textures.size(); }
     uint64_t TextureUploads() const { return uploads; }
     // Kept drawings (textures drawn from a list) drawn into their texture so far.
@@ -59,8 +77,11 @@ private:
     // Draws the lists of the kept drawings this frame shows into their textures, where changed.
     void drawKeptTextures(const RenderList& list);
     SDL_Texture* keptTextureFor(const Texture& tex);
-    // The batches of `list`, moved by (dx, dy) pixels, onto the current target.
-    void drawBatches(const RenderList& list, float dx, float dy);
+    // The batches of `list`, moved by (dx, dy) pixels, onto the current target; with `only`, just
+    // the batches whose `bounds` meet it, clipped to it.
+    void drawBatches(const RenderList& list, float dx, float dy, const ClipRect* only = nullptr,
+                     const FrameDamage::Result* parts = nullptr);
+    void drawWhole(const RenderList& list);
     bool ensureFrame(int width, int height);
     void releaseIdleTextures();
 
@@ -73,10 +94,21 @@ private:
     std::unordered_map<uint32_t, Uploaded> textures;
     std::vector<uint32_t> rebased;  // scratch: a batch's indices relative to its first vertex
     std::vector<Vertex> moved;      // scratch: a batch's vertices drawn away from where they were made
+    std::vector<uint32_t> inPart;   // scratch: a batch's triangles that reach into a part drawn again
     // The renderer has no premultiplied blending (SDL's software renderer): kept drawings are then
     // drawn into the frame directly.
     bool keptUnsupported = false;
     uint64_t keptRenders = 0;
+    bool partial = false;
+    ShowParts showParts;
+    FrameDamage damage;
+    bool holdsLast = false;  // the target holds the last frame drawn (and, in the window, shown)
+    bool showWhole = true;   // how Present shows the window's frame: whole (a swap) or in parts
+    bool wholeByCopy = false;
+    std::vector<ClipRect> shownParts;
+    int drawnWidth = 0, drawnHeight = 0;
+    uint64_t partialFrames = 0;
+    uint64_t partialPixels = 0;
     uint64_t frameNumber = 0;
     uint64_t uploads = 0;
 };

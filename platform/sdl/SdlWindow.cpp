@@ -1,11 +1,13 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "core/Log.h"
 #include "engine/Engine.h"
@@ -41,6 +43,60 @@ void setEggIcon(SDL_Window* window) {
     if (!icon) return;
     SDL_SetWindowIcon(window, icon);  // SDL copies the pixels
     SDL_FreeSurface(icon);
+}
+
+// GLX_MESA_copy_sub_buffer: copies part of the back buffer to the window without a swap, so the
+// back buffer keeps the frame and the next one draws only what changed. Looked up through SDL's
+// GL library, with GLX's own types as plain pointers, so no GL headers are needed; an X11 window
+// drawn by SDL's OpenGL renderer through GLX is the only case that has it.
+SdlRenderBackend::ShowParts findSubBufferCopy(SDL_Renderer* renderer) {
+    if (const char* whole = std::getenv("HATCHMATH_WHOLE_FRAMES");
+        whole && *whole && std::strcmp(whole, "0") != 0)
+        return nullptr;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    SDL_RendererInfo info{};
+    if (!driver || std::strcmp(driver, "x11") != 0 || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        !info.name || std::strcmp(info.name, "opengl") != 0)
+        return nullptr;
+    using Display = void*;
+    using Drawable = unsigned long;
+    using GetDisplay = Display (*)();
+    using GetDrawable = Drawable (*)();
+    using GetContext = void* (*)();
+    using QueryContext = int (*)(Display, void*, int, int*);
+    using QueryExtensions = const char* (*)(Display, int);
+    using CopySubBuffer = void (*)(Display, Drawable, int, int, int, int);
+    auto getDisplay = reinterpret_cast<GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    auto getDrawable = reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    auto getContext = reinterpret_cast<GetContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    auto queryContext = reinterpret_cast<QueryContext>(SDL_GL_GetProcAddress("glXQueryContext"));
+    auto queryExtensions =
+        reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!getDisplay || !getDrawable || !getContext || !queryContext || !queryExtensions || !copy)
+        return nullptr;
+    // The renderer's context is current once it has drawn; a flush makes sure of it.
+    SDL_RenderFlush(renderer);
+    Display display = getDisplay();
+    void* context = getContext();
+    if (!display || !context || !getDrawable()) return nullptr;
+    constexpr int GLX_SCREEN = 0x800C;
+    int screen = 0;
+    if (queryContext(display, context, GLX_SCREEN, &screen) != 0) screen = 0;
+    const char* extensions = queryExtensions(display, screen);
+    const std::string name = "GLX_MESA_copy_sub_buffer";
+    if (!extensions) return nullptr;
+    const std::string list = std::string(" ") + extensions + " ";
+    if (list.find(" " + name + " ") == std::string::npos) return nullptr;
+    return [getDisplay, getDrawable, copy](const std::vector<ClipRect>& rects, int outputHeight) {
+        // Flushed by the caller, so the renderer's context is the current one.
+        Display d = getDisplay();
+        const Drawable w = getDrawable();
+        if (!d || !w) return false;
+        for (const ClipRect& r : rects)
+            if (r.Enabled()) copy(d, w, r.X, outputHeight - r.Y - r.H, r.W, r.H);  // GL's rows run upwards
+        return true;
+    };
 }
 
 }  // namespace
@@ -84,6 +140,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
     SDL_GetRendererInfo(self->renderer, &info);
     self->rendererName = info.name ? info.name : "";
     self->backend = std::make_unique<SdlRenderBackend>(self->renderer, SdlRenderBackend::FrameTarget::Window);
+    if (auto showParts = findSubBufferCopy(self->renderer)) {
+        self->backend->EnablePartialRedraw(std::move(showParts));
+        Log::Info("Frames draw and show only what changed (GLX_MESA_copy_sub_buffer)");
+    }
     SDL_StopTextInput();  // on only while a text entry has the focus
     return self;
 }
@@ -129,8 +189,10 @@ void SdlWindow::handle(const SDL_Event& e, Engine& engine) {
     if (e.type == SDL_WINDOWEVENT) {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSizes(engine);
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
             redrawRequested = true;
+            backend->InvalidateFrame();
+        }
     }
     if (e.type == SDL_RENDER_DEVICE_RESET) {
         backend->ForgetTextures();

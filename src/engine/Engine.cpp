@@ -241,6 +241,8 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
         out.push_back({&v, toPixels, tint, f.Clip, f.ClipCanvas, f.Clipped, hittable, layer, order, seq++});
 
         Rect local = v.localRectIn(f.ParentRect);
+        if (v.HidesBelow)
+            out.back().HidesAll = coversTarget(toPixels, local, tint, f.Clipped ? &f.Clip : nullptr);
         ClipRect childClip = f.Clip;
         Rect childClipCanvas = f.ClipCanvas;
         bool childClipped = f.Clipped;
@@ -287,13 +289,39 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
     return out;
 }
 
+bool Engine::coversTarget(const Affine& toPixels, const Rect& local, const Color& tint,
+                          const ClipRect* clip) const {
+    if (tint.A < 1.0f) return false;
+    const Vec2 a = toPixels.Apply(local.Min()), b = toPixels.Apply({local.X + local.W, local.Y});
+    const Vec2 c = toPixels.Apply(local.Max()), d = toPixels.Apply({local.X, local.Y + local.H});
+    // Axis-aligned: its edges stay rows and columns of pixels.
+    constexpr float EDGE = 0.01f;
+    if (std::fabs(a.Y - b.Y) > EDGE || std::fabs(a.X - d.X) > EDGE || std::fabs(c.Y - d.Y) > EDGE ||
+        std::fabs(c.X - b.X) > EDGE)
+        return false;
+    const float x0 = std::min(a.X, c.X), x1 = std::max(a.X, c.X), y0 = std::min(a.Y, c.Y),
+                y1 = std::max(a.Y, c.Y);
+    const auto w = static_cast<float>(targetWidth), h = static_cast<float>(targetHeight);
+    if (x0 > 0.0f || y0 > 0.0f || x1 < w || y1 < h) return false;
+    return !clip || !clip->Enabled() ||
+           (clip->X <= 0 && clip->Y <= 0 && clip->X + clip->W >= targetWidth &&
+            clip->Y + clip->H >= targetHeight);
+}
+
 void Engine::BuildRenderList() {
     renderList.Clear();
     Font::NewFrame();
     renderList.SetTargetSize(targetWidth, targetHeight);
     auto items = CollectDrawOrder();
     for (KeptDrawing& k : keptDrawings) k.Used = false;
-    for (size_t i = 0; i < items.size();) {
+    // Everything under the last view that hides it all is left out.
+    size_t first = 0;
+    for (size_t i = items.size(); i-- > 0;)
+        if (items[i].HidesAll) {
+            first = i;
+            break;
+        }
+    for (size_t i = first; i < items.size();) {
         const DrawItem& item = items[i];
         // A faded-out view (and so its whole subtree, since alpha multiplies down) would only hand
         // the backend triangles that cover pixels without changing them: whole-screen backdrops

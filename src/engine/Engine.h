@@ -157,12 +157,15 @@ public:
         bool Hittable;  // no ancestor (nor itself) has InputEnabled off
         int Layer;
         int Order;
-        uint32_t Sequence;  // tree order
+        uint32_t Sequence;      // tree order
+        bool HidesAll = false;  // a HidesBelow view that covers the whole target as it stands
     };
     // Active views in draw order, back to front.
     std::vector<DrawItem> CollectDrawOrder();
 
 private:
+    bool coversTarget(const Affine& toPixels, const Rect& local, const Color& tint,
+                      const ClipRect* clip) const;
     void dispatch(const InputEvent& e);
     void pointerDown(const InputEvent& e);
     void pointerMove(const InputEvent& e);

@@ -180,6 +180,10 @@ public:
     // changes (see CachedDrawing): for large parts that stay still while small ones move over
     // them. Descendants on another layer, drawn apart from it, are drawn as usual.
     bool CacheDrawing = false;
+    // The view paints its whole rectangle opaque (a panel's paper). While it covers the whole
+    // target, unclipped, unrotated and at full opacity, nothing drawn before it can show, and the
+    // frame leaves all of that out: the menus under a play are not drawn.
+    bool HidesBelow = false;
 
     // [SECTION] Input
     // Only raycast targets are hit; the topmost in draw order wins.

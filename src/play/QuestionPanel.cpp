@@ -78,6 +78,7 @@ QuestionPanel::QuestionPanel(Random& rng, PlayRecordStore& recordStore, PlayFlow
 
     ShapeView& paper = AddChild<ShapeView>("Paper");
     paper.Stretch();
+    paper.HidesBelow = true;
     paper.FillColor = PAPER;
     paper.Painter = SquaredPaper::Paint;
 

@@ -182,5 +182,52 @@ TEST(DrawViews, WholeTargetOpaqueBackdropBecomesTheClearColour) {
     EXPECT_EQ(engine.GetRenderList().ClearB, RenderList().ClearB);
 }
 
+// A panel's paper that covers the whole screen hides the panels under it: they are left out of the
+// frame while it covers everything, opaque, and drawn again the moment it does not.
+TEST(DrawViews, ViewThatHidesBelowLeavesOutWhatItCovers) {
+    struct Case {
+        const char* What;
+        std::function<void(ShapeView&)> Setup;
+        bool Hidden;
+    };
+    const Case cases[] = {
+        {"covering, opaque", [](ShapeView&) {}, true},
+        {"not marked", [](ShapeView& v) { v.HidesBelow = false; }, false},
+        {"fading in", [](ShapeView& v) { v.Alpha = 0.99f; }, false},
+        {"sliding in",
+         [](ShapeView& v) {
+             v.LocalPosition = {30, 0};
+         },
+         false},
+        {"turned", [](ShapeView& v) { v.LocalRotation = 0.2f; }, false},
+        {"short of the edge", [](ShapeView& v) { v.Stretch(0, 0, 0, 2); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Engine engine(540, 960);
+        ShapeView& menu = engine.Root().AddChild<ShapeView>("menu");
+        menu.Place({0, 0}, {0, 0}, {100, 100}, {200, 200});
+        menu.FillColor = Color::Hex(0xFF0000);
+        View& play = engine.Root().AddChild<View>("play");
+        play.Stretch();
+        ShapeView& paper = play.AddChild<ShapeView>("paper");
+        paper.Stretch();
+        paper.FillColor = Color::Hex(0x204060);
+        paper.HidesBelow = true;
+        ShapeView& card = play.AddChild<ShapeView>("card");
+        card.Place({0, 0}, {0, 0}, {50, 50}, {100, 100});
+        card.FillColor = Color::Hex(0x00FF00);
+        c.Setup(paper);
+        engine.Tick(1.0f / 60);
+        bool red = false, green = false;
+        for (const Vertex& v : engine.GetRenderList().Vertices()) {
+            red = red || (v.R == 0xFF && v.G == 0 && v.B == 0);
+            green = green || (v.R == 0 && v.G == 0xFF && v.B == 0);
+        }
+        EXPECT_EQ(red, !c.Hidden);
+        EXPECT_TRUE(green);  // what lies over the paper is always drawn
+    }
+}
+
 }  // namespace
 }  // namespace hm

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdlib>
 
+#include <SDL.h>
+
 #include "TempFolder.h"
 #include "core/Log.h"
 #include "engine/CachedDrawing.h"
@@ -343,6 +345,191 @@ TEST_F(HeadlessDraw, ShadowBandUnderAnOpaqueCardLooksLikeTheWholeShadow) {
     list = std::move(banded);
     draw();
     EXPECT_EQ(pixels, expected);
+}
+
+// Drawing only what changed leaves the same pixels as drawing every frame whole: a sequence of
+// frames in which quads move by fractions of a pixel, change colour and blend, come and go, and a
+// texture they show changes, compared after each frame with a renderer that draws them whole.
+TEST_F(HeadlessDraw, DrawingOnlyWhatChangedMatchesDrawingWhole) {
+    constexpr int SIZE = 160;
+    Texture tex;
+    tex.Id = Texture::NewId();
+    tex.Width = 2;
+    tex.Height = 1;
+    tex.Pixels = {255, 0, 0, 255, /**/ 0, 0, 255, 128};
+    tex.Version = 1;
+    struct Item {
+        Quad Q;
+        bool Textured;
+        bool Clipped;
+    };
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    std::vector<Item> items;
+    for (int i = 0; i < 24; ++i) {
+        const float x = static_cast<float>(next(140)), y = static_cast<float>(next(140));
+        items.push_back({{x, y, x + 6 + static_cast<float>(next(20)), y + 6 + static_cast<float>(next(20)),
+                          static_cast<uint8_t>(next(256)), static_cast<uint8_t>(next(256)),
+                          static_cast<uint8_t>(next(256)), static_cast<uint8_t>(128 + next(128))},
+                         next(4) == 0,
+                         next(5) == 0});
+    }
+    auto build = [&](RenderList& l) {
+        l.Clear();
+        l.SetTargetSize(SIZE, SIZE);
+        l.ClearR = 250, l.ClearG = 240, l.ClearB = 220;
+        for (const Item& it : items) {
+            l.SetState(it.Textured ? &tex : nullptr, BlendMode::Alpha,
+                       it.Clipped ? ClipRect{20, 20, 100, 100} : ClipRect{});
+            addQuad(l, it.Q);
+        }
+    };
+    for (const auto kind : {HeadlessRenderer::Kind::OpenGl, HeadlessRenderer::Kind::Software}) {
+        SCOPED_TRACE(kind == HeadlessRenderer::Kind::OpenGl ? "OpenGL" : "software");
+        auto inParts = HeadlessRenderer::Create(SIZE, SIZE, kind);
+        auto whole = HeadlessRenderer::Create(SIZE, SIZE, kind);
+        ASSERT_NE(inParts, nullptr);
+        ASSERT_NE(whole, nullptr);
+        inParts->Backend().EnablePartialRedraw();
+        RenderList l;
+        std::vector<uint8_t> got, expected;
+        int w = 0, h = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            SCOPED_TRACE(frame);
+            if (frame > 0) {
+                Item& it = items[next(static_cast<uint32_t>(items.size()))];
+                switch (next(5)) {
+                    case 0: {
+                        const float dx = static_cast<float>(next(7)) * 0.35f - 1.0f;
+                        it.Q.X0 += dx;
+                        it.Q.X1 += dx;
+                        break;
+                    }
+                    case 1:
+                        it.Q.G = static_cast<uint8_t>(next(256));
+                        it.Q.A = static_cast<uint8_t>(64 + next(192));
+                        break;
+                    case 2:
+                        items.erase(items.begin() +
+                                    static_cast<std::ptrdiff_t>(next(static_cast<uint32_t>(items.size()))));
+                        break;
+                    case 3:
+                        items.insert(items.begin() + static_cast<std::ptrdiff_t>(
+                                                         next(static_cast<uint32_t>(items.size()))),
+                                     Item{{40, 50, 58, 61, 10, 200, 90, 200}, next(2) == 0, false});
+                        break;
+                    default:
+                        tex.Pixels[4] = static_cast<uint8_t>(next(256));
+                        ++tex.Version;
+                        break;
+                }
+            }
+            build(l);
+            inParts->Backend().Draw(l);
+            ASSERT_TRUE(inParts->Backend().ReadPixelsRGB(got, w, h));
+            inParts->Backend().Present();
+            whole->Backend().Draw(l);
+            ASSERT_TRUE(whole->Backend().ReadPixelsRGB(expected, w, h));
+            whole->Backend().Present();
+            ASSERT_EQ(got.size(), expected.size());
+            int differ = 0, worst = 0, firstAt = -1;
+            for (size_t i = 0; i < got.size(); ++i) {
+                const int d = std::abs(got[i] - expected[i]);
+                if (d == 0) continue;
+                if (firstAt < 0) firstAt = static_cast<int>(i / 3);
+                ++differ;
+                worst = std::max(worst, d);
+            }
+            ASSERT_EQ(differ, 0) << "worst " << worst << ", first at (" << firstAt % SIZE << ", "
+                                 << firstAt / SIZE << ")";
+        }
+        if (kind == HeadlessRenderer::Kind::Software) {
+            EXPECT_EQ(inParts->Backend().PartialFrames(), 0u) << "its clipped blending is a level off";
+            continue;
+        }
+        EXPECT_GE(inParts->Backend().PartialFrames(), 30u);
+        EXPECT_LT(inParts->Backend().PartialPixels(), 40u * SIZE * SIZE / 4) << "the parts are small";
+        EXPECT_EQ(whole->Backend().PartialFrames(), 0u);
+    }
+}
+
+// In a window, a frame that changes little is shown by copying parts of the back buffer, which then
+// still holds it; one that changes much is swapped, after which the next is drawn and shown whole.
+TEST_F(HeadlessDraw, WindowShowsPartsOnlyWhileItsBackBufferHoldsTheLastFrame) {
+    // The fixture's renderer has started SDL's offscreen video; this window's GL context is its own.
+    SDL_Window* window = SDL_CreateWindow("parts", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        GTEST_SKIP() << "no GL renderer for a window: " << SDL_GetError();
+    }
+    std::vector<std::vector<ClipRect>> shown;
+    bool canShow = true;
+    {
+        SdlRenderBackend backend(renderer, SdlRenderBackend::FrameTarget::Window);
+        backend.EnablePartialRedraw([&](const std::vector<ClipRect>& rects, int outputHeight) {
+            EXPECT_EQ(outputHeight, 64);
+            shown.push_back(rects);
+            return canShow;
+        });
+        float x = 10;
+        auto frame = [&](bool everything = false) {
+            list.Clear();
+            list.SetTargetSize(64, 64);
+            list.ClearR = list.ClearG = list.ClearB = 255;
+            if (everything) list.ClearG = 254;
+            addQuad(list, {x, 10, x + 8, 18, 200, 30, 30, 255});
+            addQuad(list, {40, 40, 60, 60, 30, 30, 200, 255});
+            backend.Draw(list);
+            backend.Present();
+        };
+        frame();
+        EXPECT_TRUE(shown.empty()) << "the first frame is swapped";
+        x = 11;
+        frame();
+        ASSERT_EQ(shown.size(), 1u) << "after a swap, a small change is drawn whole and copied whole";
+        EXPECT_EQ(shown[0].size(), 1u);
+        EXPECT_EQ(shown[0][0], (ClipRect{0, 0, 64, 64}));
+        x = 12;
+        frame();
+        ASSERT_EQ(shown.size(), 2u);
+        ASSERT_EQ(shown[1].size(), 1u);
+        EXPECT_LT(shown[1][0].W * shown[1][0].H, 64 * 64 / 4) << "then only the part that changed";
+        EXPECT_EQ(backend.PartialFrames(), 1u);
+        // The part drawn again is the frame that drawing it whole gives.
+        ASSERT_TRUE(backend.ReadPixelsRGB(pixels, width, height));
+        EXPECT_THAT(at(13, 14), IsColour(Rgb{200, 30, 30}, 0));
+        EXPECT_THAT(at(11, 14), IsColour(Rgb{255, 255, 255}, 0)) << "where the quad was";
+        EXPECT_THAT(at(50, 50), IsColour(Rgb{30, 30, 200}, 0));
+        frame();
+        EXPECT_EQ(shown.size(), 2u) << "nothing changed: nothing to show";
+        frame(true);
+        EXPECT_EQ(shown.size(), 2u) << "much changed: swapped";
+        backend.InvalidateFrame();
+        x = 13;
+        frame();
+        EXPECT_EQ(shown.size(), 2u) << "a lost window: drawn whole and swapped";
+        x = 14;
+        frame();
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[2][0], (ClipRect{0, 0, 64, 64})) << "after a swap, whole again";
+        canShow = false;
+        x = 15;
+        frame();
+        ASSERT_EQ(shown.size(), 4u);
+        x = 16;
+        frame();
+        EXPECT_EQ(shown.size(), 4u) << "a copy that failed is not tried again";
+        ASSERT_TRUE(backend.ReadPixelsRGB(pixels, width, height));
+        EXPECT_THAT(at(17, 14), IsColour(Rgb{200, 30, 30}, 0));
+        EXPECT_THAT(at(15, 14), IsColour(Rgb{255, 255, 255}, 0));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
 }
 
 }  // namespace

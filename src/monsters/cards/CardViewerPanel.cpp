@@ -290,6 +290,7 @@ CardViewerPanel::CardViewerPanel(const CourseListTable& table, CardRecordStore& 
     : Panel("CardViewerPanel"), model(table, store, MonsterManager::Instance(), CARDS_PER_ROW) {
     ShapeView& paper = AddChild<ShapeView>("Paper");
     paper.Stretch();
+    paper.HidesBelow = true;
     paper.FillColor = palette::PAPER;
     paper.RaycastTarget = true;
     MenuStringManager& strings = MenuStringManager::Instance();

@@ -49,6 +49,7 @@ CourseSelectPanel::CourseSelectPanel(const CourseListTable& table, CourseSelectS
     SetDrawLayer("CourseSelectPanel", 0);
     ShapeView& paper = AddChild<ShapeView>("Paper");
     paper.Stretch();
+    paper.HidesBelow = true;
     paper.FillColor = palette::PAPER;
     title = &AddChild<Label>("Title");
     title->Place({0.5f, 0.0f}, {0.5f, 0.5f}, {0, 110}, {700, 120});

@@ -70,6 +70,7 @@ void MainPanel::OnOpeningShadeClosed() {
 void MainPanel::buildBackground() {
     ShapeView& paper = AddChild<ShapeView>("Paper");
     paper.Stretch();
+    paper.HidesBelow = true;
     paper.FillColor = PAPER;
     paper.Painter = [](ShapeBuilder& sb, const Rect& r, const Color& tint) {
         // Big soft dots of the accent colours at the edges, like stickers on the desk.

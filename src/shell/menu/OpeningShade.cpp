@@ -18,6 +18,7 @@ OpeningShade::OpeningShade() : View("OpeningShade") {
     RaycastTarget = true;  // nothing behind the curtain is pressed while it is down
     ShapeView& paper = AddChild<ShapeView>("Paper");
     paper.Stretch();
+    paper.HidesBelow = true;
     paper.FillColor = PAPER;
     View& egg = MenuArt::AddEgg(*this, "Egg", CORAL);
     egg.Place({0.5f, 0.4f}, {0.5f, 0.5f}, {}, {300, 380});

@@ -95,6 +95,7 @@ SettingPanel::SettingPanel() : Panel(NAME) {
     Stretch();
     ShapeView& paper = AddChild<ShapeView>("Paper");
     paper.Stretch();
+    paper.HidesBelow = true;
     paper.FillColor = palette::PAPER;
 
     Contents = &AddChild<View>("Contents");
