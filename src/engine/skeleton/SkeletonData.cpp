@@ -61,6 +61,14 @@ public:
         return it->get<std::string>();
     }
 
+    bool flag(const json& obj, const std::string& key, const std::string& at, bool fallback) const {
+        if (!obj.is_object()) fail(at, "expected an object");
+        auto it = obj.find(key);
+        if (it == obj.end() || it->is_null()) return fallback;
+        if (!it->is_boolean()) fail(at + "." + key, "expected true or false");
+        return it->get<bool>();
+    }
+
     std::string requireString(const json& obj, const std::string& key, const std::string& at) const {
         const json& v = require(obj, key, at);
         if (!v.is_string()) fail(at + "." + key, "expected a string");
@@ -231,7 +239,7 @@ Affine placement(const json& obj, const Reader& r, const std::string& at) {
     const float s = r.number(obj, "scale", at, 1.0f);
     float sx = r.number(obj, "scaleX", at, s);
     const float sy = r.number(obj, "scaleY", at, s);
-    if (obj.is_object() && obj.value("flipX", false)) sx = -sx;
+    if (obj.is_object() && r.flag(obj, "flipX", at, false)) sx = -sx;
     return Affine::Translate(r.number(obj, "x", at, 0), r.number(obj, "y", at, 0)) *
            Affine::Rotate(r.number(obj, "rotation", at, 0) * DEG) * Affine::ScaleBy(sx, sy);
 }
@@ -299,7 +307,7 @@ void addShapes(const json& list, const Reader& r, const std::string& at, Skeleto
         const std::string here = at + "[" + std::to_string(k) + "]";
         // A group places its own shapes, so a part made of pieces (a horn on a helmet, a hand holding a
         // tool) is written once around its own origin and put where it belongs.
-        if (list[k].is_object() && list[k].value("type", "") == "group") {
+        if (list[k].is_object() && r.string(list[k], "type", here, "") == "group") {
             addShapes(r.require(list[k], "shapes", here), r, here + ".shapes", data,
                       place * placement(list[k], r, here), out);
             continue;
