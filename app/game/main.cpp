@@ -228,11 +228,13 @@ public:
     std::function<bool()> Hatching;
     int Status() const { return status; }
     // The random tester may well say yes to leaving the app; the run goes on under it, as a
-    // restarted game would, instead of ending the test.
-    bool SwallowsQuit() const { return monkey.has_value(); }
+    // restarted game would, instead of ending the test. That holds a moment past its end too: the
+    // touches it let go of last are still in the window's queue, and one may land on "Yes".
+    bool SwallowsQuit() const { return monkey.has_value() || monkeyAftermath > 0; }
 
     // After each frame: the rules every scripted run checks.
     void AfterFrame(PlayWatch& watch, double dt) {
+        if (monkeyAftermath > 0) --monkeyAftermath;
         if (status != 0) return;
         const std::string broken = watch.AfterFrame(dt);
         if (!broken.empty()) fail(broken);
@@ -403,6 +405,7 @@ private:
                                 static_cast<unsigned long long>(step.Seed), monkey->Gestures(),
                                 quitsSwallowed);
                     monkey.reset();
+                    monkeyAftermath = MONKEY_AFTERMATH_FRAMES;
                     return true;
                 }
                 int w = 0, h = 0;
@@ -457,6 +460,9 @@ private:
     double lastPress = 0;
     std::optional<Monkey> monkey;
     int quitsSwallowed = 0;
+    // Frames after a random tester's run in which a quit is still its doing.
+    static constexpr int MONKEY_AFTERMATH_FRAMES = 10;
+    int monkeyAftermath = 0;
 };
 
 // Where start-up goes, up to the first frame on screen: one log line, so a slow start can be
