@@ -174,24 +174,28 @@ void FrameDamage::TrianglesIn(size_t batch, const ClipRect& r, std::vector<uint3
     }
 }
 
-void FrameDamage::compareBatch(const Batch& before, const Batch& after) {
-    const Tri* was = previous.Tris.data() + before.First;
-    const Tri* is = current.Tris.data() + after.First;
-    const size_t n = before.Count, m = after.Count;
+template <typename Item, typename Changed>
+void FrameDamage::compareRuns(const Item* was, size_t n, const Item* is, size_t m, Changed changed) {
     size_t head = 0;
     while (head < n && head < m && was[head].Key == is[head].Key) ++head;
     size_t tail = 0;
     while (tail < n - head && tail < m - head && was[n - 1 - tail].Key == is[m - 1 - tail].Key) ++tail;
     for (size_t i = head; i < std::max(n, m) - tail && boxes.size() <= MANY; ++i) {
         if (n == m) {
-            if (was[i].Key == is[i].Key) continue;
-            add(was[i].Bounds);
-            add(is[i].Bounds);
+            if (was[i].Key != is[i].Key) changed(was[i], is[i]);
         } else {
             if (i < n - tail) add(was[i].Bounds);
             if (i < m - tail) add(is[i].Bounds);
         }
     }
+}
+
+void FrameDamage::compareBatch(const Batch& before, const Batch& after) {
+    compareRuns(previous.Tris.data() + before.First, before.Count, current.Tris.data() + after.First,
+                after.Count, [this](const Tri& a, const Tri& b) {
+                    add(a.Bounds);
+                    add(b.Bounds);
+                });
 }
 
 const FrameDamage::Result& FrameDamage::Compare(const RenderList& list) {
@@ -211,21 +215,8 @@ const FrameDamage::Result& FrameDamage::Compare(const RenderList& list) {
     if (result.Full) return result;
 
     boxes.clear();
-    const std::vector<Batch>& was = previous.Batches;
-    const std::vector<Batch>& is = current.Batches;
-    const size_t n = was.size(), m = is.size();
-    size_t head = 0;
-    while (head < n && head < m && was[head].Key == is[head].Key) ++head;
-    size_t tail = 0;
-    while (tail < n - head && tail < m - head && was[n - 1 - tail].Key == is[m - 1 - tail].Key) ++tail;
-    for (size_t i = head; i < std::max(n, m) - tail && boxes.size() <= MANY; ++i) {
-        if (n == m) {
-            if (was[i].Key != is[i].Key) compareBatch(was[i], is[i]);
-        } else {
-            if (i < n - tail) add(was[i].Bounds);
-            if (i < m - tail) add(is[i].Bounds);
-        }
-    }
+    compareRuns(previous.Batches.data(), previous.Batches.size(), current.Batches.data(),
+                current.Batches.size(), [this](const Batch& a, const Batch& b) { compareBatch(a, b); });
     if (boxes.size() > MANY) {
         result.Full = true;
         return result;

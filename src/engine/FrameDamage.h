@@ -64,6 +64,11 @@ private:
     };
     void digest(const RenderList& list);
     void add(const Box& box);
+    // The items both runs share at the start and the end are unchanged; runs of one length are
+    // then compared at each position (`changed` gets the pairs that differ), others have all
+    // their middle items changed.
+    template <typename Item, typename Changed>
+    void compareRuns(const Item* was, size_t n, const Item* is, size_t m, Changed changed);
     void compareBatch(const Batch& before, const Batch& after);
     void settle();
 
