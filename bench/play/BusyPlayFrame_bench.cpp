@@ -136,5 +136,21 @@ void BM_BusyPlayFrameDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyPlayFrameDraw)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The same frames built into a render list only: the part of the frame that is the game's own
+// work, beside what the driver spends drawing it.
+void BM_BusyPlayFrameBuild(benchmark::State& state) {
+    Log::SetQuiet(true);
+    BusyPlay play;
+    for (auto _ : state) {
+        state.PauseTiming();
+        play.Step();
+        state.ResumeTiming();
+        play.engine.BuildRenderList();
+        benchmark::DoNotOptimize(play.engine.GetRenderList().Vertices().data());
+    }
+    state.counters["triangles"] = static_cast<double>(play.engine.GetRenderList().TriangleCount());
+}
+BENCHMARK(BM_BusyPlayFrameBuild)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 }  // namespace
 }  // namespace hm

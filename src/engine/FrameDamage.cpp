@@ -79,29 +79,34 @@ void FrameDamage::digest(const RenderList& list) {
                 x1 = std::max(x1, v.X);
                 y1 = std::max(y1, v.Y);
             }
-            Tri tri;
-            tri.Key = key;
+            Box b = screen;
             // A triangle that reaches beyond any sane canvas (NaN or huge) is taken as covering all.
             if (valid && std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1) &&
                 std::fabs(x0) < 1e7f && std::fabs(y0) < 1e7f && std::fabs(x1) < 1e7f &&
                 std::fabs(y1) < 1e7f) {
-                tri.Bounds = {
-                    static_cast<int>(std::floor(x0)) - MARGIN, static_cast<int>(std::floor(y0)) - MARGIN,
-                    static_cast<int>(std::ceil(x1)) + MARGIN, static_cast<int>(std::ceil(y1)) + MARGIN};
-            } else {
-                tri.Bounds = screen;
+                b = {static_cast<int>(std::floor(x0)) - MARGIN, static_cast<int>(std::floor(y0)) - MARGIN,
+                     static_cast<int>(std::ceil(x1)) + MARGIN, static_cast<int>(std::ceil(y1)) + MARGIN};
             }
-            tri.Bounds = {std::max(tri.Bounds.X0, limit.X0), std::max(tri.Bounds.Y0, limit.Y0),
-                          std::min(tri.Bounds.X1, limit.X1), std::min(tri.Bounds.Y1, limit.Y1)};
-            if (!tri.Bounds.Empty()) {
-                all = {std::min(all.X0, tri.Bounds.X0), std::min(all.Y0, tri.Bounds.Y0),
-                       std::max(all.X1, tri.Bounds.X1), std::max(all.Y1, tri.Bounds.Y1)};
+            b = {std::max(b.X0, limit.X0), std::max(b.Y0, limit.Y0), std::min(b.X1, limit.X1),
+                 std::min(b.Y1, limit.Y1)};
+            if (b.Empty()) b = {};
+            Tri tri;
+            tri.Key = key;
+            // Within the target, which Compare keeps to MAX_SIDE.
+            auto side = [](int v) { return static_cast<int16_t>(std::clamp(v, 0, MAX_SIDE)); };
+            tri.X0 = side(b.X0);
+            tri.Y0 = side(b.Y0);
+            tri.X1 = side(b.X1);
+            tri.Y1 = side(b.Y1);
+            if (!b.Empty()) {
+                all = {std::min(all.X0, b.X0), std::min(all.Y0, b.Y0), std::max(all.X1, b.X1),
+                       std::max(all.Y1, b.Y1)};
             }
             current.Tris.push_back(tri);
             digestOf.Key = mix(digestOf.Key, key);
         }
         digestOf.Count = current.Tris.size() - digestOf.First;
-        digestOf.Bounds = all;
+        digestOf.Area = all;
         current.Batches.push_back(digestOf);
         result.Batches.push_back(all.Empty() ? ClipRect{}
                                              : ClipRect{all.X0, all.Y0, all.X1 - all.X0, all.Y1 - all.Y0});
@@ -168,7 +173,7 @@ void FrameDamage::TrianglesIn(size_t batch, const ClipRect& r, std::vector<uint3
     const Batch& b = current.Batches[batch];
     const Tri* tris = current.Tris.data() + b.First;
     for (size_t k = 0; k < b.Count; ++k) {
-        const Box& t = tris[k].Bounds;
+        const Box t = tris[k].Bounds();
         if (t.X0 < r.X + r.W && r.X < t.X1 && t.Y0 < r.Y + r.H && r.Y < t.Y1)
             out.push_back(static_cast<uint32_t>(k));
     }
@@ -184,8 +189,8 @@ void FrameDamage::compareRuns(const Item* was, size_t n, const Item* is, size_t 
         if (n == m) {
             if (was[i].Key != is[i].Key) changed(was[i], is[i]);
         } else {
-            if (i < n - tail) add(was[i].Bounds);
-            if (i < m - tail) add(is[i].Bounds);
+            if (i < n - tail) add(was[i].Bounds());
+            if (i < m - tail) add(is[i].Bounds());
         }
     }
 }
@@ -193,8 +198,8 @@ void FrameDamage::compareRuns(const Item* was, size_t n, const Item* is, size_t 
 void FrameDamage::compareBatch(const Batch& before, const Batch& after) {
     compareRuns(previous.Tris.data() + before.First, before.Count, current.Tris.data() + after.First,
                 after.Count, [this](const Tri& a, const Tri& b) {
-                    add(a.Bounds);
-                    add(b.Bounds);
+                    add(a.Bounds());
+                    add(b.Bounds());
                 });
 }
 
@@ -204,8 +209,8 @@ const FrameDamage::Result& FrameDamage::Compare(const RenderList& list) {
     const uint32_t clearColour =
         static_cast<uint32_t>(list.ClearR) | static_cast<uint32_t>(list.ClearG) << 8 |
         static_cast<uint32_t>(list.ClearB) << 16 | static_cast<uint32_t>(list.ClearA) << 24;
-    const bool sameTarget =
-        known && width == list.TargetWidth() && height == list.TargetHeight() && clear == clearColour;
+    const bool sameTarget = known && width == list.TargetWidth() && height == list.TargetHeight() &&
+                            clear == clearColour && width <= MAX_SIDE && height <= MAX_SIDE;
     known = true;
     width = list.TargetWidth();
     height = list.TargetHeight();

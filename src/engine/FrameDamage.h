@@ -22,6 +22,8 @@ public:
     // Pixels added around a changed triangle: its anti-aliased fringe, and texels that linear
     // filtering reads from beside it.
     static constexpr int MARGIN = 2;
+    // Targets larger than this (in either direction) are always drawn whole.
+    static constexpr int MAX_SIDE = 32767;
     // Changed areas are kept to a few rectangles, each drawn in its own pass.
     static constexpr size_t MAX_RECTS = 4;
     // Past this share of the target, drawing the whole frame costs no more than its parts.
@@ -49,14 +51,17 @@ private:
         int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;  // half-open pixel bounds
         bool Empty() const { return X1 <= X0 || Y1 <= Y0; }
     };
+    // Kept for every triangle of two frames, so kept small: bounds within the target fit 16 bits.
     struct Tri {
         uint64_t Key = 0;
-        Box Bounds;
+        int16_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+        Box Bounds() const { return {X0, Y0, X1, Y1}; }
     };
     struct Batch {
         uint64_t Key = 0;  // its state and every triangle's key
         size_t First = 0, Count = 0;
-        Box Bounds;
+        Box Area;
+        Box Bounds() const { return Area; }
     };
     struct Digest {
         std::vector<Tri> Tris;
