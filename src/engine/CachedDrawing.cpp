@@ -10,6 +10,10 @@ CachedDrawing::CachedDrawing() {
     texture.Source = &kept;
 }
 
+CachedDrawing::~CachedDrawing() {
+    Texture::Retire(texture.Id);
+}
+
 RenderList& CachedDrawing::Begin(int targetWidth, int targetHeight) {
     drawing.Clear();
     drawing.SetTargetSize(targetWidth, targetHeight);

@@ -19,6 +19,9 @@ namespace hm {
 class CachedDrawing final {
 public:
     CachedDrawing();
+    // Its texture is gone for good: a backend drops its copy on its next draw, not frames later
+    // (a play leaves its keypad's behind, and a slow or sleeping loop draws few frames).
+    ~CachedDrawing();
     CachedDrawing(const CachedDrawing&) = delete;
     CachedDrawing& operator=(const CachedDrawing&) = delete;
 

@@ -532,5 +532,27 @@ TEST_F(HeadlessDraw, WindowShowsPartsOnlyWhileItsBackBufferHoldsTheLastFrame) {
     SDL_DestroyWindow(window);
 }
 
+// A kept drawing that is gone gives its texture back on the backend's next draw, not hundreds of
+// frames later: each play leaves its keypad's behind.
+TEST_F(HeadlessDraw, AKeptDrawingThatIsGoneGivesItsTextureBackAtOnce) {
+    SdlRenderBackend& backend = target->Backend();
+    {
+        CachedDrawing cache;
+        RenderList& inside = cache.Begin(64, 64);
+        inside.SetState(nullptr, BlendMode::Alpha, {});
+        addQuad(inside, {8, 8, 40, 40, 200, 40, 40, 255});
+        list.Clear();
+        list.SetTargetSize(64, 64);
+        cache.End(list, {});
+        draw();
+        EXPECT_THAT(at(20, 20), IsColour(Rgb{200, 40, 40}, 2));
+    }
+    const size_t held = backend.UploadedTextureCount();
+    list.Clear();
+    list.SetTargetSize(64, 64);
+    draw();
+    EXPECT_EQ(backend.UploadedTextureCount(), held - 1);
+}
+
 }  // namespace
 }  // namespace hm
