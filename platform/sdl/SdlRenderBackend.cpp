@@ -234,7 +234,7 @@ void SdlRenderBackend::Draw(const RenderList& list) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, list.ClearR, list.ClearG, list.ClearB, list.ClearA);
             SDL_RenderFillRect(renderer, &r);
-            drawBatches(list, 0, 0, &part, changed);
+            drawBatches(list, 0, 0, &part, true);
             partialPixels += static_cast<uint64_t>(part.W) * static_cast<uint64_t>(part.H);
         }
         ++partialFrames;
@@ -256,7 +256,7 @@ void SdlRenderBackend::Draw(const RenderList& list) {
 }
 
 void SdlRenderBackend::drawBatches(const RenderList& list, float dx, float dy, const ClipRect* only,
-                                   const FrameDamage::Result* parts) {
+                                   bool compared) {
     const std::vector<Vertex>& vertices = list.Vertices();
     const std::vector<uint32_t>& indices = list.Indices();
     auto meet = [](const ClipRect& a, const ClipRect& b) {
@@ -270,7 +270,11 @@ void SdlRenderBackend::drawBatches(const RenderList& list, float dx, float dy, c
         if (batch.IndexCount == 0 || batch.FirstIndex + batch.IndexCount > indices.size()) continue;
         ClipRect clip = batch.Clip;
         if (only) {
-            if (parts && bi < parts->Batches.size() && !meet(parts->Batches[bi], *only).Enabled()) continue;
+            // The list last compared knows which of its triangles reach into the part.
+            if (compared) {
+                damage.TrianglesIn(bi, *only, inPart);
+                if (inPart.empty()) continue;
+            }
             // The part is in the target's pixels; this list's own are moved by (dx, dy).
             ClipRect area = *only;
             area.X -= static_cast<int>(std::lround(dx));
@@ -301,9 +305,7 @@ void SdlRenderBackend::drawBatches(const RenderList& list, float dx, float dy, c
 
         // Hand SDL only the batch's own vertex range, so the cost of a batch is its own size; a
         // part drawn again takes only the triangles that reach into it.
-        if (only && parts) {
-            damage.TrianglesIn(bi, *only, inPart);
-            if (inPart.empty()) continue;
+        if (only && compared) {
             rebased.clear();
             for (uint32_t t : inPart)
                 for (uint32_t k = 0; k < 3 && 3 * t + k < batch.IndexCount; ++k)

@@ -77,10 +77,10 @@ private:
     // Draws the lists of the kept drawings this frame shows into their textures, where changed.
     void drawKeptTextures(const RenderList& list);
     SDL_Texture* keptTextureFor(const Texture& tex);
-    // The batches of `list`, moved by (dx, dy) pixels, onto the current target; with `only`, just
-    // the batches whose `bounds` meet it, clipped to it.
+    // The batches of `list`, moved by (dx, dy) pixels, onto the current target; with `only`, clipped
+    // to it, and when `list` is the one `damage` last compared, just the triangles that reach it.
     void drawBatches(const RenderList& list, float dx, float dy, const ClipRect* only = nullptr,
-                     const FrameDamage::Result* parts = nullptr);
+                     bool compared = false);
     void drawWhole(const RenderList& list);
     bool ensureFrame(int width, int height);
     void releaseIdleTextures();

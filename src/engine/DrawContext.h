@@ -14,6 +14,14 @@
 
 namespace hm {
 
+// Whether the local rectangle `r` mapped through `xf` covers a whole target of `width` × `height`
+// pixels without turning (a backdrop, a panel's paper).
+inline bool CoversTarget(const Affine& xf, const Rect& r, int width, int height) {
+    if (xf.B != 0 || xf.C != 0 || xf.A <= 0 || xf.D <= 0) return false;
+    const Vec2 a = xf.Apply(r.Min()), b = xf.Apply(r.Max());
+    return a.X <= 0 && a.Y <= 0 && b.X >= static_cast<float>(width) && b.Y >= static_cast<float>(height);
+}
+
 class DrawContext final {
 public:
     DrawContext(RenderList& list, const Affine& localToPixels, const Color& tint, const ClipRect& clip);

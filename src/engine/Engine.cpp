@@ -291,18 +291,7 @@ std::vector<Engine::DrawItem> Engine::CollectDrawOrder() {
 
 bool Engine::coversTarget(const Affine& toPixels, const Rect& local, const Color& tint,
                           const ClipRect* clip) const {
-    if (tint.A < 1.0f) return false;
-    const Vec2 a = toPixels.Apply(local.Min()), b = toPixels.Apply({local.X + local.W, local.Y});
-    const Vec2 c = toPixels.Apply(local.Max()), d = toPixels.Apply({local.X, local.Y + local.H});
-    // Axis-aligned: its edges stay rows and columns of pixels.
-    constexpr float EDGE = 0.01f;
-    if (std::fabs(a.Y - b.Y) > EDGE || std::fabs(a.X - d.X) > EDGE || std::fabs(c.Y - d.Y) > EDGE ||
-        std::fabs(c.X - b.X) > EDGE)
-        return false;
-    const float x0 = std::min(a.X, c.X), x1 = std::max(a.X, c.X), y0 = std::min(a.Y, c.Y),
-                y1 = std::max(a.Y, c.Y);
-    const auto w = static_cast<float>(targetWidth), h = static_cast<float>(targetHeight);
-    if (x0 > 0.0f || y0 > 0.0f || x1 < w || y1 < h) return false;
+    if (tint.A < 1.0f || !CoversTarget(toPixels, local, targetWidth, targetHeight)) return false;
     return !clip || !clip->Enabled() ||
            (clip->X <= 0 && clip->Y <= 0 && clip->X + clip->W >= targetWidth &&
             clip->Y + clip->H >= targetHeight);

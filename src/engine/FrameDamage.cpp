@@ -33,7 +33,6 @@ long long area(const ClipRect& r) {
 void FrameDamage::digest(const RenderList& list) {
     current.Tris.clear();
     current.Batches.clear();
-    result.Batches.clear();
     const std::vector<Vertex>& vertices = list.Vertices();
     const std::vector<uint32_t>& indices = list.Indices();
     const Box screen{0, 0, list.TargetWidth(), list.TargetHeight()};
@@ -108,8 +107,6 @@ void FrameDamage::digest(const RenderList& list) {
         digestOf.Count = current.Tris.size() - digestOf.First;
         digestOf.Area = all;
         current.Batches.push_back(digestOf);
-        result.Batches.push_back(all.Empty() ? ClipRect{}
-                                             : ClipRect{all.X0, all.Y0, all.X1 - all.X0, all.Y1 - all.Y0});
     }
 }
 
@@ -171,6 +168,8 @@ void FrameDamage::TrianglesIn(size_t batch, const ClipRect& r, std::vector<uint3
     out.clear();
     if (batch >= current.Batches.size()) return;
     const Batch& b = current.Batches[batch];
+    const Box& a = b.Area;
+    if (a.Empty() || !(a.X0 < r.X + r.W && r.X < a.X1 && a.Y0 < r.Y + r.H && r.Y < a.Y1)) return;
     const Tri* tris = current.Tris.data() + b.First;
     for (size_t k = 0; k < b.Count; ++k) {
         const Box t = tris[k].Bounds();

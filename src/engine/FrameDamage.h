@@ -33,9 +33,8 @@ public:
     static constexpr size_t MANY = 64;
 
     struct Result {
-        bool Full = true;               // draw everything (the first frame, a new size, too much changed)
-        std::vector<ClipRect> Rects;    // otherwise the parts to draw again; empty when nothing changed
-        std::vector<ClipRect> Batches;  // bounds of each batch of the list compared (W 0: draws nothing)
+        bool Full = true;             // draw everything (the first frame, a new size, too much changed)
+        std::vector<ClipRect> Rects;  // otherwise the parts to draw again; empty when nothing changed
     };
 
     // Compares `list` with the list of the previous call and remembers it for the next.

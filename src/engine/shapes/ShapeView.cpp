@@ -9,14 +9,6 @@ namespace hm {
 
 namespace {
 
-// Whether `r` (local) mapped through `xf` covers the whole target without turning.
-bool coversTarget(const Affine& xf, const Rect& r, const RenderList& list) {
-    if (xf.B != 0 || xf.C != 0 || xf.A <= 0 || xf.D <= 0) return false;
-    const Vec2 a = xf.Apply(r.Min()), b = xf.Apply(r.Max());
-    return a.X <= 0 && a.Y <= 0 && b.X >= static_cast<float>(list.TargetWidth()) &&
-           b.Y >= static_cast<float>(list.TargetHeight());
-}
-
 uint8_t byteOf(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -57,7 +49,8 @@ void ShapeView::Draw(DrawContext& ctx) {
         const bool zeroRadii =
             Radii.TopLeft <= 0 && Radii.TopRight <= 0 && Radii.BottomRight <= 0 && Radii.BottomLeft <= 0;
         if (opaqueFill && zeroRadii && list.ClearA == 255 && list.Vertices().empty() &&
-            !ctx.Clip().Enabled() && coversTarget(ctx.Transform(), r, list)) {
+            !ctx.Clip().Enabled() &&
+            CoversTarget(ctx.Transform(), r, list.TargetWidth(), list.TargetHeight())) {
             list.ClearR = byteOf(fill.R);
             list.ClearG = byteOf(fill.G);
             list.ClearB = byteOf(fill.B);
