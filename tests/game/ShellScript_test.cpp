@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/TempFolder.h"
+
 namespace hm {
 namespace {
 
@@ -23,16 +25,8 @@ struct GameRun {
     std::filesystem::path dataHome;  // the run's own $XDG_DATA_HOME
 };
 
-// One folder per test and process: ctest runs these side by side.
-std::filesystem::path testFolder() {
-    return std::filesystem::temp_directory_path() /
-           ("hatchmath-script-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-            std::to_string(::getpid()));
-}
-
 // dir holds the run's store: a second run in the same folder is a restart of the game.
-GameRun runScript(const std::string& script, const std::filesystem::path& dir = testFolder(),
+GameRun runScript(const std::string& script, const std::filesystem::path& dir,
                   const std::string& options = "") {
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "script.json";
@@ -57,6 +51,7 @@ GameRun runScript(const std::string& script, const std::filesystem::path& dir = 
 }
 
 TEST(ShellScriptTest, MenuGradePlayBackQuitAndLeaveTheApp) {
+    const test::TempFolder dir;
     const GameRun run = runScript(R"({"steps": [
         {"wait": 1.5},
         {"expect": {"panel": "MainPanel", "dialog": ""}},
@@ -85,7 +80,8 @@ TEST(ShellScriptTest, MenuGradePlayBackQuitAndLeaveTheApp) {
         {"tap": "YesButton"},
         {"wait": 2.0},
         {"expect": {"panel": "not reached: the app has quit"}}
-    ]})");
+    ]})",
+                                  dir.Path());
     ASSERT_EQ(run.status, 0);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_NE(run.lines.back().find("\"end\":\"quit\""), std::string::npos) << run.lines.back();
@@ -108,14 +104,16 @@ std::string storedValue(const GameRun& run, const std::string& key) {
 }
 
 TEST(ShellScriptTest, EachStartIsCountedInTheStoreAcrossProcesses) {
+    const test::TempFolder dir;
     const char* script = R"({"steps": [{"wait": 0.3}]})";
-    ASSERT_EQ(runScript(script).status, 0);
-    const GameRun second = runScript(script);
+    ASSERT_EQ(runScript(script, dir.Path()).status, 0);
+    const GameRun second = runScript(script, dir.Path());
     ASSERT_EQ(second.status, 0);
     EXPECT_EQ(storedValue(second, "APP_START_COUNTER"), "2");
 }
 
 TEST(ShellScriptTest, MenuSettingsChangeLanguageBackAndQuitKeepsTheChoice) {
+    const test::TempFolder dir;
     const GameRun run = runScript(R"({"steps": [
         {"wait": 1.5},
         {"tap": "SettingButton"},
@@ -138,7 +136,8 @@ TEST(ShellScriptTest, MenuSettingsChangeLanguageBackAndQuitKeepsTheChoice) {
         {"wait": 0.5},
         {"tap": "YesButton"},
         {"wait": 2.0}
-    ]})");
+    ]})",
+                                  dir.Path());
     ASSERT_EQ(run.status, 0) << (run.lines.empty() ? "" : run.lines.back());
     EXPECT_NE(run.lines.back().find("\"end\":\"quit\""), std::string::npos) << run.lines.back();
     EXPECT_NE(storedValue(run, "LANGUAGE").find("JAPANESE"), std::string::npos)
@@ -162,8 +161,7 @@ std::string storeDump(const GameRun& run) {
 // "next" starts the second, which is quit; the game is left and started again, and the grade opens
 // on the second course (the one after the last cleared), which the bot then clears too.
 TEST(ShellScriptTest, ClearNextQuitRestartOpensTheCourseAfterTheLastCleared) {
-    const std::filesystem::path dir = testFolder();
-    std::filesystem::remove_all(dir);
+    const test::TempFolder dir;
     const GameRun first = runScript(R"({"steps": [
         {"wait": 1.5},
         {"tap": "GradeButton1"},
@@ -189,7 +187,7 @@ TEST(ShellScriptTest, ClearNextQuitRestartOpensTheCourseAfterTheLastCleared) {
         {"tap": "YesButton"},
         {"wait": 2.0}
     ]})",
-                                    dir, "--forced-play-time 6");
+                                    dir.Path(), "--forced-play-time 6");
     ASSERT_EQ(first.status, 0) << (first.lines.empty() ? "" : first.lines.back());
     EXPECT_NE(first.lines.back().find("\"end\":\"quit\""), std::string::npos) << first.lines.back();
     const std::string afterFirst = storeDump(first);
@@ -210,7 +208,7 @@ TEST(ShellScriptTest, ClearNextQuitRestartOpensTheCourseAfterTheLastCleared) {
         {"wait": 2.0},
         {"expect": {"panel": "CourseSelectPanel", "dialog": ""}}
     ]})",
-                                     dir, "--forced-play-time 6");
+                                     dir.Path(), "--forced-play-time 6");
     ASSERT_EQ(second.status, 0) << (second.lines.empty() ? "" : second.lines.back());
     const std::string afterSecond = storeDump(second);
     const nlohmann::json before = nlohmann::json::parse(afterFirst, nullptr, false);
@@ -231,17 +229,19 @@ TEST(ShellScriptTest, ClearNextQuitRestartOpensTheCourseAfterTheLastCleared) {
 }
 
 TEST(ShellScriptTest, AFailedExpectationStopsTheRunWithStatus3) {
-    const GameRun run =
-        runScript(R"({"steps": [{"wait": 0.2}, {"expect": {"panel": "QuestionPanel"}}, {"wait": 0.2}]})");
+    const test::TempFolder dir;
+    const GameRun run = runScript(
+        R"({"steps": [{"wait": 0.2}, {"expect": {"panel": "QuestionPanel"}}, {"wait": 0.2}]})", dir.Path());
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.lines.size(), 2u);  // the wait and the end line
 }
 
 TEST(ShellScriptTest, AMalformedScriptIsRejectedWithStatus2) {
+    const test::TempFolder dir;
     for (const char* script : {R"({"steps": [{"jump": 1}]})", R"({"steps": [{"wait": -1}]})", R"([])",
                                R"({"steps": [{"tap": [1]}]})"}) {
         SCOPED_TRACE(script);
-        EXPECT_EQ(runScript(script).status, 2);
+        EXPECT_EQ(runScript(script, dir.Path()).status, 2);
     }
 }
 
