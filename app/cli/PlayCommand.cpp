@@ -126,6 +126,7 @@ int play(const Args& args) {
     SoundEffectManager& sounds = SoundEffectManager::Instance();
     sounds.ResetCounts();
     Engine engine(renderer ? 540 : 1080, renderer ? 960 : 1920);
+    if (renderer) engine.SetDrawingCacheEnabled(renderer->Backend().KeepsDrawings());
     Random random(seed);
     SettingPlayRecordStore store;
     QuestionPanel& panel = engine.Root().AddChild<QuestionPanel>(random, store);

@@ -29,6 +29,7 @@ int renderIcon(const Args& args) {
         return EXIT_FAILURE_FOUND;
     }
     Engine engine(size, size);
+    engine.SetDrawingCacheEnabled(renderer->Backend().KeepsDrawings());
     const Vec2 canvas = engine.CanvasSize();
     ShapeView& tile = engine.Root().AddChild<ShapeView>("Tile");
     tile.Stretch();

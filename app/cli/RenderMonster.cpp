@@ -114,6 +114,7 @@ int renderMonster(const Args& args) {
         return EXIT_FAILURE_FOUND;
     }
     Engine engine(width, height);
+    engine.SetDrawingCacheEnabled(renderer->Backend().KeepsDrawings());
     ShapeView& paper = engine.Root().AddChild<ShapeView>("Paper");
     paper.Stretch();
     paper.FillColor = palette::PAPER;

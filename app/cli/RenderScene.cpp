@@ -67,6 +67,7 @@ int renderScene(const Args& args) {
         return EXIT_FAILURE_FOUND;
     }
     Engine engine(width, height);
+    engine.SetDrawingCacheEnabled(renderer->Backend().KeepsDrawings());
     Random random(seed);
     std::shared_ptr<void> scene = (*builder)(engine, random);
     // Fixed steps, so the same time always gives the same frame; the first tick builds the list.

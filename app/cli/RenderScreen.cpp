@@ -78,6 +78,7 @@ int renderScreen(const Args& args) {
     device.Language = lang == "jp" ? "JAPANESE" : "ENGLISH";
     device.FixedNow = LocalDateTime{2026, 4, 8, 9, 0, 0};
     Engine engine(width, height);
+    engine.SetDrawingCacheEnabled(renderer->Backend().KeepsDrawings());
     const float dt = 1.0f / 60.0f;
     auto run = [&](double seconds) {
         for (long i = 0, n = std::lround(seconds / dt); i < n; ++i) engine.Tick(dt);

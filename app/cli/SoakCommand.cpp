@@ -148,6 +148,7 @@ int soak(const Args& args) {
     ParamTable::Instance().ForcedPlayTime = playTime;
 
     Engine engine(renderer ? 540 : 1080, renderer ? 960 : 1920);
+    if (renderer) engine.SetDrawingCacheEnabled(renderer->Backend().KeepsDrawings());
     Random random(seed);
     SettingPlayRecordStore store;
     QuestionPanel& panel = engine.Root().AddChild<QuestionPanel>(random, store);

@@ -596,6 +596,7 @@ int run(const Options& options) {
     int width = 0, height = 0;
     window->GetDrawableSize(width, height);
     Engine engine(width, height);
+    engine.SetDrawingCacheEnabled(window->Backend().KeepsDrawings());
     startup.Mark("engine");
     // The curtain is the first thing on screen, drawn on its own before the screens behind it are
     // made: the same paper, egg and title as the shell's curtain, which takes over from it with the

@@ -74,6 +74,7 @@ bool HeadlessRunner::SavePng(const std::filesystem::path& file) {
 
 void HeadlessRunner::RunEngine(Engine& engine, double untilSeconds) {
     if (engine.TargetWidth() != width || engine.TargetHeight() != height) engine.SetTargetSize(width, height);
+    if (backend) engine.SetDrawingCacheEnabled(backend->KeepsDrawings());
     const uint64_t last = framesUntil(untilSeconds);
     if (frames >= last) return;
     while (frames < last) {

@@ -33,7 +33,14 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
 
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* r, FrameTarget t) : renderer(r), target(t) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* r, FrameTarget t) : renderer(r), target(t) {
+    SDL_RendererInfo info{};
+    SDL_Texture* probe = nullptr;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0)
+        probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    keptUnsupported = !probe || SDL_SetTextureBlendMode(probe, sdlBlend(BlendMode::Premultiplied)) != 0;
+    if (probe) SDL_DestroyTexture(probe);
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, up] : textures) SDL_DestroyTexture(up.Tex);
@@ -127,8 +134,10 @@ void SdlRenderBackend::drawKeptTextures(const RenderList& list) {
         if (!up.Tex) {
             up.Tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, tex->Width,
                                        tex->Height);
-            // Texels land on pixel centres, so sampling them must not mix neighbours.
-            if (up.Tex) SDL_SetTextureScaleMode(up.Tex, SDL_ScaleModeNearest);
+            // A kept drawing's texels land on pixel centres, so sampling them must not mix
+            // neighbours; a sprite sheet's copies land anywhere and must.
+            if (up.Tex)
+                SDL_SetTextureScaleMode(up.Tex, tex->Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             if (!up.Tex || SDL_SetTextureBlendMode(up.Tex, sdlBlend(BlendMode::Premultiplied)) != 0) {
                 Log::Info(std::string("Kept drawings are drawn directly: ") + SDL_GetError());
                 if (up.Tex) SDL_DestroyTexture(up.Tex);
@@ -288,8 +297,9 @@ void SdlRenderBackend::drawBatches(const RenderList& list, float dx, float dy, c
         SDL_Texture* tex = batch.Tex ? textureFor(*batch.Tex) : nullptr;
         if (batch.Tex && !tex) {
             // A kept drawing the renderer cannot keep: its list goes into the frame where the quad
-            // would have shown it.
-            if (batch.Tex->Source && batch.Tex->Source != &list)
+            // would have shown it. A sprite sheet's copies have no such place; they are left out
+            // (their views draw directly once the engine's drawing cache is off).
+            if (batch.Tex->Source && !batch.Tex->Smooth && batch.Tex->Source != &list)
                 drawBatches(*batch.Tex->Source, dx + vertices[*lo].X, dy + vertices[*lo].Y, only);
             continue;
         }

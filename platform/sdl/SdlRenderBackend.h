@@ -64,6 +64,9 @@ public:
     uint64_t TextureUploads() const { return uploads; }
     // Kept drawings (textures drawn from a list) drawn into their texture so far.
     uint64_t KeptDrawingRenders() const { return keptRenders; }
+    // False on a renderer without target textures or premultiplied blending (SDL's software one):
+    // known before the first frame, so the engine draws every view directly from the start.
+    bool KeepsDrawings() const override { return !keptUnsupported; }
 
 private:
     struct Uploaded {

@@ -252,9 +252,11 @@ void WebGlRenderBackend::drawKeptTextures(const RenderList& list) {
         if (!up.Name) {
             glGenTextures(1, &up.Name);
             glBindTexture(GL_TEXTURE_2D, up.Name);
-            // Texels land on pixel centres, so sampling them must not mix neighbours.
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            // A kept drawing's texels land on pixel centres, so sampling them must not mix
+            // neighbours; a sprite sheet's copies land anywhere and must.
+            const GLint filter = tex->Smooth ? GL_LINEAR : GL_NEAREST;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, tex->Width, tex->Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -38,7 +38,7 @@ public:
     bool ContextLost() const;
     size_t UploadedTextureCount() const { return textures.size(); }
     uint64_t DrawCalls() const { return drawCalls; }
-    bool KeepsDrawings() const { return !keptUnsupported; }
+    bool KeepsDrawings() const override { return !keptUnsupported; }
     // Times a kept drawing was drawn into its texture.
     uint64_t KeptRenders() const { return keptRenders; }
 

@@ -352,6 +352,13 @@ size_t Engine::drawCached(const std::vector<DrawItem>& items, size_t i) {
     return j;
 }
 
+SpriteSheet& Engine::Sheet(const std::string& name) {
+    for (auto& [n, sheet] : sheets)
+        if (n == name) return *sheet;
+    sheets.emplace_back(name, std::make_unique<SpriteSheet>());
+    return *sheets.back().second;
+}
+
 const CachedDrawing* Engine::FindCachedDrawing(const View& view) const {
     for (const KeptDrawing& k : keptDrawings)
         if (k.Owner == view.GetHandleId()) return k.Drawing.get();

@@ -19,6 +19,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Affine.h"
@@ -30,6 +31,7 @@
 #include "engine/InputEvent.h"
 #include "engine/RenderList.h"
 #include "engine/Signal.h"
+#include "engine/SpriteSheet.h"
 #include "engine/View.h"
 
 namespace hm {
@@ -93,6 +95,11 @@ public:
     // Off: views with CacheDrawing draw straight into the frame like any other (a backend that
     // cannot draw a list into a texture).
     void SetDrawingCacheEnabled(bool enabled) { drawingCacheEnabled = enabled; }
+    // Whether the backend draws lists into textures: kept drawings and sprite sheets need it.
+    bool DrawingCacheEnabled() const { return drawingCacheEnabled; }
+    // The engine's sprite sheet of that name, made empty on first use; views that draw many copies
+    // of one shape share it, and it lives as long as the engine.
+    SpriteSheet& Sheet(const std::string& name);
     // The kept drawing of a view with CacheDrawing, as of the last BuildRenderList (nullptr: none).
     const CachedDrawing* FindCachedDrawing(const View& view) const;
     // Time and frames since the engine started (sum of clamped dts and idle time).
@@ -191,6 +198,7 @@ private:
     RenderList renderList;
     std::vector<KeptDrawing> keptDrawings;
     bool drawingCacheEnabled = true;
+    std::vector<std::pair<std::string, std::unique_ptr<SpriteSheet>>> sheets;
     std::deque<InputEvent> inputQueue;
     PointerState pointer;
     Handle<View> captured;

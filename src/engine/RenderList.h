@@ -21,6 +21,9 @@ struct Texture {
     // pixels) into the texture instead of uploading Pixels, again whenever Version changes. Its
     // colours come out premultiplied, so it is drawn with BlendMode::Premultiplied.
     const RenderList* Source = nullptr;
+    // Sampled between texels (a sprite sheet's copies land anywhere and at any size); otherwise
+    // a drawn texture's texels land on pixel centres and must not mix with their neighbours.
+    bool Smooth = false;
 
     static uint32_t NewId();
     // A texture that is gone for good (an evicted glyph atlas): backends drop their copies of it

@@ -7,6 +7,7 @@
 #include "core/Easing.h"
 #include "engine/DrawContext.h"
 #include "engine/Engine.h"
+#include "engine/SpriteSheet.h"
 #include "engine/shapes/ShapeBuilder.h"
 #include "shell/SoundEffectManager.h"
 
@@ -124,9 +125,65 @@ void EnergyBall::OnDestroy() {
     leaveList();
 }
 
+namespace {
+
+constexpr float GLOW_RATIO = 1.9f;  // the glow's reach, in ball radii
+// The trail's discs run from a quarter to seven tenths of the ball's radius; the sheet's disc sits
+// between, so the copies are neither much enlarged nor much shrunk.
+constexpr float DISC_RATIO = 0.5f;
+// Transparent texels around each cell: room for the shapes' smoothed edges, and what sampling
+// between texels reads at a copy's border.
+constexpr float CELL_MARGIN = 2.0f;
+// The sheet is drawn at twice the ball's size in pixels: shrunk by half, each pixel of a copy
+// averages the texels it covers, so the ball's rim stays as crisp as drawn wherever it lands.
+constexpr float SUPERSAMPLE = 2.0f;
+
+// The ball's glow, body and highlight. The glow's middle lies under the opaque body drawn next;
+// its band starts a pixel inside the body's edge, under the body's own smoothed rim.
+void drawGlowAndBody(ShapeBuilder& sb, Vec2 c, float radius, float pixelScale, const Color& tint) {
+    const float hidden = std::max(0.0f, radius - 1.0f / std::max(pixelScale, 1e-3f));
+    sb.SetPremultipliedLook(BlendMode::Additive);
+    sb.FillRadialGradientBand(c, hidden, radius * GLOW_RATIO, palette::BALL_GLOW.WithAlpha(0.55f) * tint,
+                              palette::BALL_RIM.WithAlpha(0) * tint);
+    sb.SetPremultipliedLook(BlendMode::Alpha);
+    sb.FillRadialGradient(c, radius, palette::BALL_CORE * tint, palette::BALL_RIM * tint);
+    sb.FillCircle({c.X - radius * 0.3f, c.Y - radius * 0.3f}, radius * 0.28f,
+                  Color::White().WithAlpha(0.85f) * tint);
+}
+
+Color trailColor(float k) {
+    return palette::BALL_RIM.WithAlpha(0.35f * k);
+}
+
+// Where the ball and the trail's disc lie on the sheet, for a ball `radius` target pixels wide.
+struct BallSheet {
+    explicit BallSheet(float radius)
+        : Radius(radius),
+          Half(std::ceil(radius * GLOW_RATIO + CELL_MARGIN)),
+          DiscRadius(radius * DISC_RATIO),
+          DiscHalf(std::ceil(radius * DISC_RATIO + CELL_MARGIN)),
+          Ball{0, 0, 2 * Half, 2 * Half},
+          Disc{2 * Half, 0, 2 * DiscHalf, 2 * DiscHalf} {}
+    int Width() const { return static_cast<int>(Ball.W + Disc.W); }
+    int Height() const { return static_cast<int>(std::max(Ball.H, Disc.H)); }
+
+    float Radius, Half, DiscRadius, DiscHalf;
+    Rect Ball, Disc;
+};
+
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
 void EnergyBall::Draw(DrawContext& ctx) {
     Engine* engine = GetEngine();
     if (!engine || arrived) return;
+    if (engine->DrawingCacheEnabled()) {
+        drawFromSheet(ctx, *engine);
+        return;
+    }
     const float radius = engine->GetCamera().WorldToCanvasLength(WORLD_RADIUS);
     // Trail and glow are drawn in canvas space around the ball's own pivot.
     const Affine toLocal = CanvasToLocal();
@@ -139,17 +196,45 @@ void EnergyBall::Draw(DrawContext& ctx) {
     for (size_t i = trail.size(); i-- > 1;) {
         const float k = 1.0f - static_cast<float>(i) / static_cast<float>(TRAIL_LENGTH);
         const Vec2 p = toLocal.Apply(engine->WorldToCanvas(trail[i]));
-        sb.FillCircle(p, radius * (0.25f + 0.45f * k), ctx.Tinted(palette::BALL_RIM.WithAlpha(0.35f * k)));
+        sb.FillCircle(p, radius * (0.25f + 0.45f * k), ctx.Tinted(trailColor(k)));
     }
-    // The glow's middle lies under the opaque body drawn next; its band starts a pixel inside the
-    // body's edge, under the body's own smoothed rim.
-    const float hidden = std::max(0.0f, radius - 1.0f / std::max(ctx.Transform().Scale(), 1e-3f));
-    sb.FillRadialGradientBand({}, hidden, radius * 1.9f, ctx.Tinted(palette::BALL_GLOW.WithAlpha(0.55f)),
-                              ctx.Tinted(palette::BALL_RIM.WithAlpha(0)));
-    sb.SetPremultipliedLook(BlendMode::Alpha);
-    sb.FillRadialGradient({}, radius, ctx.Tinted(palette::BALL_CORE), ctx.Tinted(palette::BALL_RIM));
-    sb.FillCircle({-radius * 0.3f, -radius * 0.3f}, radius * 0.28f,
-                  ctx.Tinted(Color::White().WithAlpha(0.85f)));
+    drawGlowAndBody(sb, {}, radius, ctx.Transform().Scale(), ctx.Tint());
+}
+
+// The same ball as copies from the engine's sheet: a quad for each disc of the trail and one for
+// the ball, 12 triangles in all where the shapes take a few hundred. The sheet is drawn once for
+// the ball's size in pixels, and again only when that changes (a resized window).
+void EnergyBall::drawFromSheet(DrawContext& ctx, Engine& engine) {
+    const float radius = engine.GetCamera().WorldToCanvasLength(WORLD_RADIUS);
+    const Affine& xf = ctx.Transform();
+    const float scale = std::max(xf.Scale(), 1e-3f);
+    const BallSheet layout(radius * scale * SUPERSAMPLE);
+    SpriteSheet& sheet = engine.Sheet("EnergyBall");
+    if (!sheet.Holds(layout.Radius)) {
+        ShapeBuilder sb(sheet.Redraw(layout.Radius, layout.Width(), layout.Height()));
+        drawGlowAndBody(sb, layout.Ball.Center(), layout.Radius, 1.0f, Color::White());
+        sb.FillCircle(layout.Disc.Center(), layout.DiscRadius, Color::White());
+    }
+    // A square of half-side `half` (local units) around `centre`, in target pixels.
+    const auto stamp = [&](const Rect& cell, Vec2 centre, float half, const uint8_t(&color)[4]) {
+        const Vec2 corners[4] = {
+            xf.Apply({centre.X - half, centre.Y - half}), xf.Apply({centre.X + half, centre.Y - half}),
+            xf.Apply({centre.X + half, centre.Y + half}), xf.Apply({centre.X - half, centre.Y + half})};
+        sheet.Stamp(ctx.List(), ctx.Clip(), cell, corners, color);
+    };
+    const Affine toLocal = CanvasToLocal();
+    for (size_t i = trail.size(); i-- > 1;) {
+        const float k = 1.0f - static_cast<float>(i) / static_cast<float>(TRAIL_LENGTH);
+        const Vec2 p = toLocal.Apply(engine.WorldToCanvas(trail[i]));
+        const float discRadius = radius * (0.25f + 0.45f * k);
+        // Light added: the colour times its alpha, and alpha 0.
+        const Color c = ctx.Tinted(trailColor(k));
+        const uint8_t light[4] = {toByte(c.R * c.A), toByte(c.G * c.A), toByte(c.B * c.A), 0};
+        stamp(layout.Disc, p, discRadius * layout.DiscHalf / layout.DiscRadius, light);
+    }
+    const Color& t = ctx.Tint();
+    const uint8_t faded[4] = {toByte(t.R * t.A), toByte(t.G * t.A), toByte(t.B * t.A), toByte(t.A)};
+    stamp(layout.Ball, {}, layout.Half / (scale * SUPERSAMPLE), faded);
 }
 
 }  // namespace hm

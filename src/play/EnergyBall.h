@@ -41,6 +41,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void drawFromSheet(DrawContext& ctx, Engine& engine);
     void startFlight(float duration);
     void place();
     void onReachedTarget();

@@ -41,13 +41,23 @@ TEST(Gallery, BuildsSettlesAndDrawsEveryKindOfPrimitive) {
     ASSERT_NE(combo, nullptr);
     EXPECT_GT(combo->OutlineWidth, 0.0f);
 
-    // Solid shapes, glyph atlases of several sizes, additive glow: all in one list.
+    // Solid shapes, glyph atlases of several sizes, additive glow: all in one list. Light is added
+    // by an additive batch, or in a premultiplied one by colour with alpha 0 (copies from a sheet).
     const RenderList& list = engine.GetRenderList();
+    const auto addsLight = [&](const RenderBatch& b) {
+        if (b.Blend == BlendMode::Additive) return true;
+        if (b.Blend != BlendMode::Premultiplied) return false;
+        for (uint32_t i = b.FirstIndex; i < b.FirstIndex + b.IndexCount; ++i) {
+            const Vertex& v = list.Vertices()[list.Indices()[i]];
+            if (v.A == 0 && (v.R | v.G | v.B) != 0) return true;
+        }
+        return false;
+    };
     std::set<const Texture*> textures;
     bool additive = false, clipped = false;
     for (const RenderBatch& b : list.Batches()) {
         if (b.Tex) textures.insert(b.Tex);
-        additive = additive || b.Blend == BlendMode::Additive;
+        additive = additive || addsLight(b);
         clipped = clipped || b.Clip.Enabled();
     }
     EXPECT_GE(textures.size(), 5u);

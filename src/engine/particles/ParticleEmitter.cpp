@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/SpriteSheet.h"
 #include "engine/shapes/ShapeBuilder.h"
 
 namespace hm {
@@ -104,6 +105,104 @@ void ParticleEmitter::Draw(ShapeBuilder& shapes, const Color& tint) const {
         }
     }
     shapes.SetBlend(previous);
+}
+
+namespace {
+
+// The sheet holds each shape, white, at radii of 2 to 64 pixels in steps of √2, a row a shape. A
+// particle is copied from the size nearest twice its own: shrunk by half, each pixel of a copy
+// averages the texels it covers, and a glint's thin arms stay as crisp as drawn; at its own size
+// sampling between texels would blur them away.
+constexpr int SHEET_SIZES = 11;
+constexpr float SMALLEST_RADIUS = 2.0f;
+constexpr float SUPERSAMPLE = 2.0f;
+constexpr float CELL_MARGIN = 2.0f;  // transparent texels for the smoothed edge and the sampling
+enum SheetRow { DISC, STAR, GLINT, SHEET_ROWS };
+constexpr float STAR_INNER = 0.45f;
+constexpr float GLINT_INNER = 0.22f;  // a sparkle's four-pointed glint; its core is a disc
+
+float sizeRadius(int size) {
+    return SMALLEST_RADIUS * std::exp2(0.5f * static_cast<float>(size));
+}
+int nearestSize(float radiusPx) {
+    const float steps = 2.0f * std::log2(std::max(radiusPx, 1e-3f) / SMALLEST_RADIUS);
+    return std::clamp(static_cast<int>(std::lround(steps)), 0, SHEET_SIZES - 1);
+}
+// Whole texels, so each cell's border lies between texels.
+float cellHalf(int size) {
+    return std::ceil(sizeRadius(size) + CELL_MARGIN);
+}
+float cellLeft(int size) {
+    float x = 0;
+    for (int s = 0; s < size; ++s) x += 2 * cellHalf(s);
+    return x;
+}
+Rect cell(SheetRow row, int size) {
+    const float big = 2 * cellHalf(SHEET_SIZES - 1);
+    const float half = cellHalf(size);
+    return {cellLeft(size), big * static_cast<float>(row), 2 * half, 2 * half};
+}
+
+void drawSheet(SpriteSheet& sheet) {
+    const float big = 2 * cellHalf(SHEET_SIZES - 1);
+    ShapeBuilder sb(sheet.Redraw(1, static_cast<int>(cellLeft(SHEET_SIZES)),
+                                 static_cast<int>(big * static_cast<float>(SHEET_ROWS))));
+    const Color white = Color::White();
+    for (int size = 0; size < SHEET_SIZES; ++size) {
+        const float r = sizeRadius(size);
+        sb.FillCircle(cell(DISC, size).Center(), r, white);
+        sb.FillStar(cell(STAR, size).Center(), r, r * STAR_INNER, 5, 0, white);
+        sb.FillStar(cell(GLINT, size).Center(), r, r * GLINT_INNER, 4, 0, white);
+    }
+}
+
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+void ParticleEmitter::Stamp(SpriteSheet& sheet, RenderList& frame, const Affine& toPixels,
+                            const ClipRect& clip, const Color& tint) const {
+    if (particles.empty()) return;
+    if (!sheet.Holds(1)) drawSheet(sheet);
+    const float scale = std::max(toPixels.Scale(), 1e-3f);
+    const bool additive = config.Blend == BlendMode::Additive;
+    // One copy of `row` for a shape of `radius` (the emitter's units), turned by `rotation`.
+    const auto stamp = [&](SheetRow row, Vec2 centre, float radius, float rotation, const Color& c) {
+        const int size = nearestSize(radius * scale * SUPERSAMPLE);
+        const Rect from = cell(row, size);
+        const float half = radius * cellHalf(size) / sizeRadius(size);
+        const float cs = std::cos(rotation) * half, sn = std::sin(rotation) * half;
+        const Vec2 corners[4] = {toPixels.Apply({centre.X - cs + sn, centre.Y - sn - cs}),
+                                 toPixels.Apply({centre.X + cs + sn, centre.Y + sn - cs}),
+                                 toPixels.Apply({centre.X + cs - sn, centre.Y + sn + cs}),
+                                 toPixels.Apply({centre.X - cs - sn, centre.Y - sn + cs})};
+        // Premultiplied; light that is added keeps alpha 0.
+        const float a = std::clamp(c.A, 0.0f, 1.0f);
+        const uint8_t color[4] = {toByte(c.R * a), toByte(c.G * a), toByte(c.B * a),
+                                  additive ? uint8_t{0} : toByte(a)};
+        sheet.Stamp(frame, clip, from, corners, color);
+    };
+    for (const Particle& p : particles) {
+        const float t = std::clamp(p.Age / p.Lifetime, 0.0f, 1.0f);
+        const float size = p.Size * (config.SizeOverLife.Empty() ? 1.0f : config.SizeOverLife.Evaluate(t));
+        if (size <= 0) continue;
+        const Color c = (config.ColorOverLife.Empty() ? Color{} : config.ColorOverLife.Evaluate(t)) * tint;
+        if (c.A <= 0) continue;
+        switch (config.Shape) {
+            case ParticleShape::Circle:
+                stamp(DISC, p.Position, size, 0, c);
+                break;
+            case ParticleShape::Star:
+                stamp(STAR, p.Position, size, p.Rotation, c);
+                break;
+            case ParticleShape::Sparkle:
+                stamp(GLINT, p.Position, size, p.Rotation, c);
+                stamp(DISC, p.Position, size * GLINT_INNER, 0, c.WithAlpha(std::min(1.0f, c.A * 1.2f)));
+                break;
+        }
+    }
 }
 
 }  // namespace hm

@@ -13,6 +13,7 @@
 namespace hm {
 
 class ShapeBuilder;
+class SpriteSheet;
 
 enum class ParticleShape { Circle, Star, Sparkle };
 
@@ -65,6 +66,11 @@ public:
     void Update(float dt);
     // Draws through `shapes` (its transform maps the emitter's space to pixels).
     void Draw(ShapeBuilder& shapes, const Color& tint = {}) const;
+    // The same particles as copies from `sheet` (see SpriteSheet): two triangles a particle, four
+    // for a sparkle, where their outlines take dozens. `toPixels` maps the emitter's space to
+    // pixels; the sheet is drawn on first use and serves every emitter of the engine.
+    void Stamp(SpriteSheet& sheet, RenderList& frame, const Affine& toPixels, const ClipRect& clip,
+               const Color& tint = {}) const;
 
     bool IsEmitting() const { return emitting; }
     bool IsAlive() const { return emitting || !particles.empty(); }

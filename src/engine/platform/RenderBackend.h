@@ -13,6 +13,9 @@ public:
     virtual void Present() = 0;
     // Reads the last drawn frame as RGB8 rows, top row first (screenshots, sharing, tests).
     virtual bool ReadPixelsRGB(std::vector<uint8_t>& rgb, int& width, int& height) = 0;
+    // Whether it can draw a list into a texture and blend premultiplied colour: kept drawings and
+    // sprite sheets need both (Engine::SetDrawingCacheEnabled).
+    virtual bool KeepsDrawings() const { return true; }
 };
 
 }  // namespace hm
