@@ -152,5 +152,30 @@ void BM_BusyPlayFrameBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyPlayFrameBuild)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// A frame with nothing on it but the clear colour, drawn and read back the same way: what the
+// driver costs before any triangle, the floor under BM_BusyPlayFrameDraw.
+void BM_EmptyFrameDraw(benchmark::State& state) {
+    Log::SetQuiet(true);
+    auto renderer = HeadlessRenderer::Create(WIDTH, HEIGHT);
+    if (!renderer) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    RenderList list;
+    list.SetTargetSize(WIDTH, HEIGHT);
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    uint8_t shade = 0;
+    for (auto _ : state) {
+        // A new colour each frame, so nothing can be skipped as unchanged.
+        list.ClearR = ++shade;
+        renderer->Backend().Draw(list);
+        renderer->Backend().ReadPixelsRGB(rgb, w, h);
+        benchmark::DoNotOptimize(rgb.data());
+    }
+    state.SetLabel(renderer->RendererName());
+}
+BENCHMARK(BM_EmptyFrameDraw)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 }  // namespace
 }  // namespace hm

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <string_view>
 
 #include "core/Log.h"
@@ -163,16 +164,21 @@ void checkTables(const std::vector<uint8_t>& d, const std::string& name) {
 }  // namespace
 
 struct Font::Impl {
-    std::vector<uint8_t> data;
+    std::shared_ptr<const std::vector<uint8_t>> data;
     stbtt_fontinfo info{};
     float unitsPerEm = 1000;
 };
 
-Font::Font(std::vector<uint8_t> ttf, const std::string& name) : impl(std::make_unique<Impl>()) {
-    impl->data = std::move(ttf);
-    checkTables(impl->data, name);
-    const int offset = impl->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset))
+Font::Font(std::vector<uint8_t> ttf, const std::string& name)
+    : Font(std::make_shared<const std::vector<uint8_t>>(std::move(ttf)), name) {}
+
+Font::Font(std::shared_ptr<const std::vector<uint8_t>> ttf, const std::string& name)
+    : impl(std::make_unique<Impl>()) {
+    impl->data = ttf ? std::move(ttf) : std::make_shared<const std::vector<uint8_t>>();
+    const std::vector<uint8_t>& bytes = *impl->data;
+    checkTables(bytes, name);
+    const int offset = bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&impl->info, bytes.data(), offset))
         throw DataError(name + ": not a TrueType font");
     // Em-based sizes, like CSS: a size of 40 puts 40 units between em-square edges.
     impl->unitsPerEm = 1.0f / stbtt_ScaleForMappingEmToPixels(&impl->info, 1.0f);
@@ -186,9 +192,25 @@ Font::Font(std::vector<uint8_t> ttf, const std::string& name) : impl(std::make_u
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(path.string() + ": cannot open font");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The game's face is read for two fonts (with and without its Latin face): a file already read
+    // for a face still alive is shared, not read again (3 MiB a copy).
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::weak_ptr<const std::vector<uint8_t>>> read;
+    std::lock_guard<std::mutex> lock(mutex);
+    std::shared_ptr<const std::vector<uint8_t>> bytes = read[path].lock();
+    if (!bytes) {
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        if (!in) throw DataError(path.string() + ": cannot open font");
+        // Read at its size: growing a buffer while reading leaves it up to twice as large.
+        const std::streamoff size = in.tellg();
+        if (size < 0) throw DataError(path.string() + ": cannot read font");
+        std::vector<uint8_t> file(static_cast<size_t>(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(file.data()), size))
+            throw DataError(path.string() + ": cannot read font");
+        bytes = std::make_shared<const std::vector<uint8_t>>(std::move(file));
+        read[path] = bytes;
+    }
     return std::make_unique<Font>(std::move(bytes), path.string());
 }
 

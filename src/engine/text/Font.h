@@ -27,6 +27,8 @@ class Font final {
 public:
     // Throws DataError when the bytes are not a font.
     explicit Font(std::vector<uint8_t> ttf, const std::string& name = "font");
+    // The same over bytes other faces may share (LoadFile: two faces of one file read it once).
+    explicit Font(std::shared_ptr<const std::vector<uint8_t>> ttf, const std::string& name = "font");
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
