@@ -71,8 +71,8 @@ SDL_Texture* SdlRenderBackend::textureFor(const Texture& tex) {
         it->second.LastUsed = frameNumber;
         return it->second.Tex;
     }
-    if (tex.Width <= 0 || tex.Height <= 0 ||
-        tex.Pixels.size() != static_cast<size_t>(tex.Width) * static_cast<size_t>(tex.Height) * 4) {
+    const uint8_t* rgba = tex.RgbaPixels(expanded);
+    if (!rgba) {
         Log::Error("Texture " + std::to_string(tex.Id) + " has " + std::to_string(tex.Pixels.size()) +
                    " bytes for " + std::to_string(tex.Width) + "x" + std::to_string(tex.Height));
         return nullptr;
@@ -92,7 +92,7 @@ SDL_Texture* SdlRenderBackend::textureFor(const Texture& tex) {
         }
         SDL_SetTextureScaleMode(up.Tex, SDL_ScaleModeLinear);
     }
-    SDL_UpdateTexture(up.Tex, nullptr, tex.Pixels.data(), tex.Width * 4);
+    SDL_UpdateTexture(up.Tex, nullptr, rgba, tex.Width * 4);
     up.Version = tex.Version;
     up.Width = tex.Width;
     up.Height = tex.Height;

@@ -95,6 +95,7 @@ private:
     int frameWidth = 0, frameHeight = 0;
     bool frameDrawn = false;
     std::unordered_map<uint32_t, Uploaded> textures;
+    std::vector<uint8_t> expanded;  // an alpha-only texture made RGBA for its upload
     std::vector<uint32_t> rebased;  // scratch: a batch's indices relative to its first vertex
     std::vector<Vertex> moved;      // scratch: a batch's vertices drawn away from where they were made
     std::vector<uint32_t> inPart;   // scratch: a batch's triangles that reach into a part drawn again

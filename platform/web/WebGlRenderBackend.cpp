@@ -194,8 +194,8 @@ unsigned WebGlRenderBackend::textureFor(const Texture& tex) {
         it->second.LastUsed = frameNumber;
         return it->second.Name;
     }
-    if (tex.Width <= 0 || tex.Height <= 0 ||
-        tex.Pixels.size() != static_cast<size_t>(tex.Width) * static_cast<size_t>(tex.Height) * 4) {
+    const uint8_t* rgba = tex.RgbaPixels(expanded);
+    if (!rgba) {
         Log::Error("Texture " + std::to_string(tex.Id) + " has " + std::to_string(tex.Pixels.size()) +
                    " bytes for " + std::to_string(tex.Width) + "x" + std::to_string(tex.Height));
         return 0;
@@ -214,11 +214,9 @@ unsigned WebGlRenderBackend::textureFor(const Texture& tex) {
         glBindTexture(GL_TEXTURE_2D, up.Name);
     }
     if (sameSize)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex.Width, tex.Height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        tex.Pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex.Width, tex.Height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     else
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, tex.Width, tex.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     tex.Pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, tex.Width, tex.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     up.Version = tex.Version;
     up.Width = tex.Width;
     up.Height = tex.Height;

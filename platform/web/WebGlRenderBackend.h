@@ -64,7 +64,8 @@ private:
     unsigned program = 0, vertexBuffer = 0, indexBuffer = 0, whiteTexture = 0;
     int scaleUniform = -1, flipUniform = -1;
     std::unordered_map<uint32_t, Uploaded> textures;
-    std::vector<uint16_t> narrow;  // scratch: a batch's indices rebased to 16 bits
+    std::vector<uint8_t> expanded;  // an alpha-only texture made RGBA for its upload
+    std::vector<uint16_t> narrow;   // scratch: a batch's indices rebased to 16 bits
     uint64_t frameNumber = 0;
     uint64_t drawCalls = 0;
     uint64_t keptRenders = 0;

@@ -1,5 +1,7 @@
 #pragma once
 // Straight-alpha colour, components 0…1. Views multiply colours down the tree.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace hm {
@@ -21,6 +23,11 @@ struct Color {
 
 inline Color LerpColor(const Color& a, const Color& b, float t) {
     return {a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t, a.A + (b.A - a.A) * t};
+}
+
+// A component of 0…1 as the byte a vertex or texel carries, rounded to nearest.
+inline uint8_t UnitToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace hm

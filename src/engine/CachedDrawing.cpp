@@ -53,13 +53,16 @@ void CachedDrawing::End(RenderList& frame, const ClipRect& clip) {
     drawing.Translate(-left, -top);
     versionsOf(drawing, drawingVersions);
     const int w = right - left, h = bottom - top;
-    if (!hasKept || w != texture.Width || h != texture.Height || drawingVersions != keptVersions ||
+    if (!hasKept || w != width || h != height || drawingVersions != keptVersions ||
         !drawing.SameDrawing(kept)) {
         std::swap(kept, drawing);
         std::swap(keptVersions, drawingVersions);
-        kept.SetTargetSize(w, h);
-        texture.Width = w;
-        texture.Height = h;
+        width = w;
+        height = h;
+        // The drawing fills the top-left corner of a texture of whole blocks.
+        texture.Width = Texture::DrawnSize(w);
+        texture.Height = Texture::DrawnSize(h);
+        kept.SetTargetSize(texture.Width, texture.Height);
         ++texture.Version;
         hasKept = true;
         changed = true;
@@ -68,10 +71,12 @@ void CachedDrawing::End(RenderList& frame, const ClipRect& clip) {
     frame.SetState(&texture, BlendMode::Premultiplied, {});
     const auto fx0 = static_cast<float>(left), fy0 = static_cast<float>(top);
     const auto fx1 = static_cast<float>(right), fy1 = static_cast<float>(bottom);
+    const float u = static_cast<float>(w) / static_cast<float>(texture.Width);
+    const float v = static_cast<float>(h) / static_cast<float>(texture.Height);
     const Vertex quad[4] = {{fx0, fy0, 0, 0, 255, 255, 255, 255},
-                            {fx1, fy0, 1, 0, 255, 255, 255, 255},
-                            {fx1, fy1, 1, 1, 255, 255, 255, 255},
-                            {fx0, fy1, 0, 1, 255, 255, 255, 255}};
+                            {fx1, fy0, u, 0, 255, 255, 255, 255},
+                            {fx1, fy1, u, v, 255, 255, 255, 255},
+                            {fx0, fy1, 0, v, 255, 255, 255, 255}};
     const uint32_t first = frame.AddVertices(quad, 4);
     frame.AddTriangle(first, first + 1, first + 2);
     frame.AddTriangle(first, first + 2, first + 3);

@@ -5,7 +5,7 @@
 // all of them and the backend draws nothing new. Any change (a colour, a moved part, a new
 // glyph) redraws the texture on the next Draw, so nothing is ever shown stale.
 //
-// The texture covers the pixel bounds of what was drawn, from a whole-pixel origin: a drawing
+// The texture holds the pixel bounds of what was drawn, from a whole-pixel origin: a drawing
 // moved by whole pixels keeps its texture, and the quad lands on pixel centres, so each texel is
 // the pixel the direct drawing would have made (within rounding of premultiplied 8-bit colour).
 #include <cstdint>
@@ -33,6 +33,9 @@ public:
     void End(RenderList& frame, const ClipRect& clip);
 
     const Texture& GetTexture() const { return texture; }
+    // The drawing's size in pixels; its texture is that rounded up (Texture::DrawnSize).
+    int Width() const { return width; }
+    int Height() const { return height; }
     // Whether the last End changed the texture's content (what a backend will redraw).
     bool Changed() const { return changed; }
 
@@ -44,6 +47,7 @@ private:
     Texture texture;
     RenderList kept, drawing;
     TextureVersions keptVersions, drawingVersions;
+    int width = 0, height = 0;
     bool hasKept = false;
     bool changed = false;
 };

@@ -8,6 +8,19 @@
 
 namespace hm {
 
+const uint8_t* Texture::RgbaPixels(std::vector<uint8_t>& scratch) const {
+    if (Width <= 0 || Height <= 0) return nullptr;
+    const size_t texels = static_cast<size_t>(Width) * static_cast<size_t>(Height);
+    if (Pixels.size() != texels * BytesPerTexel()) return nullptr;
+    if (PixelFormat == Format::Rgba) return Pixels.data();
+    scratch.resize(texels * 4);
+    for (size_t i = 0; i < texels; ++i) {
+        scratch[i * 4] = scratch[i * 4 + 1] = scratch[i * 4 + 2] = 255;
+        scratch[i * 4 + 3] = Pixels[i];
+    }
+    return scratch.data();
+}
+
 uint32_t Texture::NewId() {
     static std::atomic<uint32_t> next{1};
     return next++;

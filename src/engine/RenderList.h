@@ -15,7 +15,11 @@ struct Texture {
     uint32_t Id = 0;
     int Width = 0;
     int Height = 0;
-    std::vector<uint8_t> Pixels;  // Width * Height * 4, straight alpha, row 0 at the top
+    // Rgba: 4 bytes a texel, straight alpha. Alpha: 1 byte a texel, the coverage of white (glyph
+    // atlases), a quarter of the memory; a backend makes it white RGBA as it uploads it.
+    enum class Format : uint8_t { Rgba, Alpha };
+    Format PixelFormat = Format::Rgba;
+    std::vector<uint8_t> Pixels;  // Width * Height texels, row 0 at the top
     uint32_t Version = 0;
     // Set for a drawing kept between frames: the backend draws this list (in the texture's own
     // pixels) into the texture instead of uploading Pixels, again whenever Version changes. Its
@@ -24,6 +28,18 @@ struct Texture {
     // Sampled between texels (a sprite sheet's copies land anywhere and at any size); otherwise
     // a drawn texture's texels land on pixel centres and must not mix with their neighbours.
     bool Smooth = false;
+
+    size_t BytesPerTexel() const { return PixelFormat == Format::Alpha ? 1 : 4; }
+    // A texture drawn from a list comes in whole blocks of DRAWN_BLOCK pixels, its drawing in the
+    // top-left corner. SDL's GL renderer keeps a framebuffer for every size a target texture has
+    // had, and each still holds the last texture of its size after that texture is destroyed:
+    // with exact sizes, every new size of a kept drawing (each play's keypad, a key pressed at its
+    // edge) left that texture's memory in the driver for good, megabytes over a session.
+    static constexpr int DRAWN_BLOCK = 64;
+    static int DrawnSize(int pixels) { return (pixels + DRAWN_BLOCK - 1) / DRAWN_BLOCK * DRAWN_BLOCK; }
+    // The pixels as RGBA rows for an upload, made in `scratch` when they are alpha only; nullptr
+    // when Pixels does not hold Width × Height texels.
+    const uint8_t* RgbaPixels(std::vector<uint8_t>& scratch) const;
 
     static uint32_t NewId();
     // A texture that is gone for good (an evicted glyph atlas): backends drop their copies of it

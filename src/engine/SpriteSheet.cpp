@@ -1,5 +1,7 @@
 #include "engine/SpriteSheet.h"
 
+#include <algorithm>
+
 namespace hm {
 
 SpriteSheet::SpriteSheet() {
@@ -14,10 +16,13 @@ SpriteSheet::~SpriteSheet() {
 
 RenderList& SpriteSheet::Redraw(float key, int width, int height) {
     list.Clear();
-    list.SetTargetSize(width, height);
+    // Whole blocks (Texture::DrawnSize): a sheet drawn again for each size of a window being
+    // resized leaves no texture of every size behind. Copies address it by pixels, so the spare
+    // texels are never shown.
+    texture.Width = Texture::DrawnSize(width);
+    texture.Height = Texture::DrawnSize(height);
+    list.SetTargetSize(texture.Width, texture.Height);
     list.ClearA = 0;
-    texture.Width = width;
-    texture.Height = height;
     ++texture.Version;
     drawnKey = key;
     drawn = true;
@@ -25,11 +30,16 @@ RenderList& SpriteSheet::Redraw(float key, int width, int height) {
 }
 
 void SpriteSheet::Stamp(RenderList& frame, const ClipRect& clip, const Rect& from, const Vec2 (&corners)[4],
-                        const uint8_t (&color)[4]) const {
+                        const Color& color, bool addsLight) const {
     if (texture.Width <= 0 || texture.Height <= 0) return;
     const float w = static_cast<float>(texture.Width), h = static_cast<float>(texture.Height);
     const float u0 = from.X / w, v0 = from.Y / h, u1 = (from.X + from.W) / w, v1 = (from.Y + from.H) / h;
-    const uint8_t r = color[0], g = color[1], b = color[2], a = color[3];
+    // The texels are premultiplied, so the colour that multiplies them must be too; alpha 0 makes
+    // the premultiplied blend add.
+    const float alpha = std::clamp(color.A, 0.0f, 1.0f);
+    const uint8_t r = UnitToByte(color.R * alpha), g = UnitToByte(color.G * alpha),
+                  b = UnitToByte(color.B * alpha);
+    const uint8_t a = addsLight ? 0 : UnitToByte(alpha);
     const Vertex quad[4] = {{corners[0].X, corners[0].Y, u0, v0, r, g, b, a},
                             {corners[1].X, corners[1].Y, u1, v0, r, g, b, a},
                             {corners[2].X, corners[2].Y, u1, v1, r, g, b, a},

@@ -9,6 +9,7 @@
 // size; it comes out a little softer than the shape drawn directly, which suits glows.
 #include <cstdint>
 
+#include "core/Color.h"
 #include "core/Rect.h"
 #include "core/Vec2.h"
 #include "engine/RenderList.h"
@@ -30,11 +31,12 @@ public:
     RenderList& Redraw(float key, int width, int height);
 
     // A copy of the sheet's pixel rectangle `from` as the quad `corners` (top-left, top-right,
-    // bottom-right, bottom-left, in target pixels), within `clip`. Its texels are multiplied by
-    // `color`, premultiplied bytes: (a, a, a, a) fades a copy, (r·a, g·a, b·a, 0) tints a white
-    // shape and adds it as light.
+    // bottom-right, bottom-left, in target pixels), within `clip`, its texels multiplied by `color`
+    // (straight alpha: white at alpha a fades a copy, a colour tints a white shape). With
+    // `addsLight` the copy adds its colour to what lies below and covers nothing, as an additive
+    // shape does; it shares the batch of copies that cover.
     void Stamp(RenderList& frame, const ClipRect& clip, const Rect& from, const Vec2 (&corners)[4],
-               const uint8_t (&color)[4]) const;
+               const Color& color, bool addsLight = false) const;
 
     const Texture& GetTexture() const { return texture; }
 

@@ -171,10 +171,6 @@ struct BallSheet {
     Rect Ball, Disc;
 };
 
-uint8_t toByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
 }  // namespace
 
 void EnergyBall::Draw(DrawContext& ctx) {
@@ -216,25 +212,21 @@ void EnergyBall::drawFromSheet(DrawContext& ctx, Engine& engine) {
         sb.FillCircle(layout.Disc.Center(), layout.DiscRadius, Color::White());
     }
     // A square of half-side `half` (local units) around `centre`, in target pixels.
-    const auto stamp = [&](const Rect& cell, Vec2 centre, float half, const uint8_t(&color)[4]) {
+    const auto stamp = [&](const Rect& cell, Vec2 centre, float half, const Color& color, bool addsLight) {
         const Vec2 corners[4] = {
             xf.Apply({centre.X - half, centre.Y - half}), xf.Apply({centre.X + half, centre.Y - half}),
             xf.Apply({centre.X + half, centre.Y + half}), xf.Apply({centre.X - half, centre.Y + half})};
-        sheet.Stamp(ctx.List(), ctx.Clip(), cell, corners, color);
+        sheet.Stamp(ctx.List(), ctx.Clip(), cell, corners, color, addsLight);
     };
     const Affine toLocal = CanvasToLocal();
     for (size_t i = trail.size(); i-- > 1;) {
         const float k = 1.0f - static_cast<float>(i) / static_cast<float>(TRAIL_LENGTH);
         const Vec2 p = toLocal.Apply(engine.WorldToCanvas(trail[i]));
         const float discRadius = radius * (0.25f + 0.45f * k);
-        // Light added: the colour times its alpha, and alpha 0.
-        const Color c = ctx.Tinted(trailColor(k));
-        const uint8_t light[4] = {toByte(c.R * c.A), toByte(c.G * c.A), toByte(c.B * c.A), 0};
-        stamp(layout.Disc, p, discRadius * layout.DiscHalf / layout.DiscRadius, light);
+        stamp(layout.Disc, p, discRadius * layout.DiscHalf / layout.DiscRadius, ctx.Tinted(trailColor(k)),
+              true);
     }
-    const Color& t = ctx.Tint();
-    const uint8_t faded[4] = {toByte(t.R * t.A), toByte(t.G * t.A), toByte(t.B * t.A), toByte(t.A)};
-    stamp(layout.Ball, {}, layout.Half / (scale * SUPERSAMPLE), faded);
+    stamp(layout.Ball, {}, layout.Half / (scale * SUPERSAMPLE), ctx.Tint(), false);
 }
 
 }  // namespace hm

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <utility>
 
 #include "engine/CachedDrawing.h"
 #include "engine/DrawContext.h"
@@ -54,8 +56,13 @@ TEST(CachedDrawing, FirstFrameFillsTheTextureAndTheFrameGetsOneQuadOverItsPixelB
     EXPECT_EQ(f.List.Vertices()[0].X, 19.0f);
     EXPECT_EQ(f.List.Vertices()[0].Y, 10.0f);
     const Texture& tex = cache.GetTexture();
-    EXPECT_EQ(tex.Width, 62);  // 19 … 81
-    EXPECT_EQ(tex.Height, 31);
+    EXPECT_EQ(cache.Width(), 62);  // 19 … 81
+    EXPECT_EQ(cache.Height(), 31);
+    // The texture is whole blocks; the quad shows the corner the drawing fills.
+    EXPECT_EQ(tex.Width, Texture::DRAWN_BLOCK);
+    EXPECT_EQ(tex.Height, Texture::DRAWN_BLOCK);
+    EXPECT_FLOAT_EQ(f.List.Vertices()[2].U, 62.0f / Texture::DRAWN_BLOCK);
+    EXPECT_FLOAT_EQ(f.List.Vertices()[2].V, 31.0f / Texture::DRAWN_BLOCK);
     float minX = 1e9f;
     for (const Vertex& v : tex.Source->Vertices()) minX = std::min(minX, v.X);
     EXPECT_NEAR(minX, 0.75f, 1e-4f) << "the kept list is drawn from the texture's own origin";
@@ -94,10 +101,25 @@ TEST(CachedDrawing, OnlyAChangeInWhatIsDrawnRedrawsTheTexture) {
     }
 }
 
+// Every size a texture that is drawn into has had stays with the GL renderer (a framebuffer per
+// size, holding the last texture of that size): drawings of a hundred sizes make a few.
+TEST(CachedDrawing, DrawingsOfManySizesShareAFewTextureSizes) {
+    std::set<std::pair<int, int>> sizes;
+    for (int grow = 0; grow < 100; ++grow) {
+        CachedDrawing cache;
+        keep(cache, [grow](RenderList& list) {
+            ShapeBuilder(list).FillRect(3, 2, 20.0f + static_cast<float>(grow),
+                                        10.0f + 0.5f * static_cast<float>(grow), Color::White());
+        });
+        sizes.emplace(cache.GetTexture().Width, cache.GetTexture().Height);
+    }
+    EXPECT_LE(sizes.size(), 4u);
+}
+
 TEST(CachedDrawing, ClipBoundsTheTextureAndNothingVisibleAddsNoQuad) {
     CachedDrawing cache;
     Frame f = keep(cache, card(20, 10, Color::Hex(0x336699)), ClipRect{40, 0, 10, 100});
-    EXPECT_EQ(cache.GetTexture().Width, 10);
+    EXPECT_EQ(cache.Width(), 10);
     f = keep(cache, card(20, 10, Color::Hex(0x336699)), ClipRect{150, 0, 10, 100});
     EXPECT_EQ(f.List.TriangleCount(), 0u);
     f = keep(cache, [](RenderList&) {});

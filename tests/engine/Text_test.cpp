@@ -255,7 +255,7 @@ TEST(Text, AtlasGrowsOnDemandAndKeepsEarlierQuadsValid) {
                       Color{});
     EXPECT_GT(atlas.Tex().Width * atlas.Tex().Height, GlyphAtlas::INITIAL_SIZE * GlyphAtlas::INITIAL_SIZE);
     EXPECT_GT(atlas.Tex().Version, version);
-    EXPECT_EQ(atlas.Tex().Pixels.size(), static_cast<size_t>(atlas.Tex().Width * atlas.Tex().Height * 4));
+    EXPECT_EQ(atlas.Tex().Pixels.size(), static_cast<size_t>(atlas.Tex().Width * atlas.Tex().Height));
     // The first glyph's quad still points at the same texels.
     const Vertex after = list.Vertices()[0];
     EXPECT_NEAR(after.U * static_cast<float>(atlas.Tex().Width), u0, 1e-2f);
@@ -289,7 +289,7 @@ TEST(Text, AtlasCacheStaysWithinItsBudgetAndKeepsWhatTheFrameDraws) {
         for (const RenderList* l : {&list, &previous})
             for (const RenderBatch& b : l->Batches()) inUse.insert(b.Tex);
         size_t inUseBytes = 0;
-        for (const Texture* t : inUse) inUseBytes += t->Pixels.size();
+        for (const Texture* t : inUse) inUseBytes += static_cast<size_t>(t->Width) * t->Height * 4;
         mostInUse = std::max(mostInUse, inUseBytes);
         mostBytes = std::max(mostBytes, f->AtlasBytes());
         previous = std::move(list);

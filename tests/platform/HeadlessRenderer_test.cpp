@@ -174,6 +174,29 @@ TEST_F(HeadlessDraw, TexturesUploadOnceAndAgainWhenTheirVersionChanges) {
     EXPECT_EQ(target->Backend().UploadedTextureCount(), 1u);
 }
 
+// A glyph atlas keeps one byte a texel, its coverage of white; drawn, it is the RGBA texture it
+// stands for. The size check counts its bytes as texels.
+TEST_F(HeadlessDraw, AnAlphaOnlyTextureDrawsAsWhiteWithItsCoverage) {
+    Texture tex;
+    tex.Id = Texture::NewId();
+    tex.Width = 2;
+    tex.Height = 1;
+    tex.PixelFormat = Texture::Format::Alpha;
+    tex.Pixels = {255, 64};
+    list.ClearR = list.ClearG = list.ClearB = 0;
+    list.SetState(&tex, BlendMode::Alpha, {});
+    addQuad(list, {0, 0, 64, 64, 255, 128, 0, 255});  // the vertex colour tints the white
+    draw();
+    EXPECT_THAT(at(2, 30), IsColour(Rgb{255, 128, 0}, 1));
+    EXPECT_THAT(at(61, 30), IsColour(Rgb{64, 32, 0}, 2));
+
+    LogCapture log;
+    tex.Pixels = {255, 64, 0, 0, 0, 0, 0, 0};  // an RGBA texture's worth of bytes
+    ++tex.Version;
+    draw();
+    EXPECT_EQ(log.CountErrorsStartingWith("Texture " + std::to_string(tex.Id)), 1);
+}
+
 TEST_F(HeadlessDraw, AfterADeviceResetTexturesAreUploadedAgain) {
     Texture tex;
     tex.Id = Texture::NewId();

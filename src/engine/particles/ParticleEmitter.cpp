@@ -80,16 +80,21 @@ void ParticleEmitter::Update(float dt) {
     }
 }
 
+bool ParticleEmitter::lookOf(const Particle& p, const Color& tint, float& size, Color& color) const {
+    const float t = std::clamp(p.Age / p.Lifetime, 0.0f, 1.0f);
+    size = p.Size * (config.SizeOverLife.Empty() ? 1.0f : config.SizeOverLife.Evaluate(t));
+    color = (config.ColorOverLife.Empty() ? Color{} : config.ColorOverLife.Evaluate(t)) * tint;
+    return size > 0 && color.A > 0;
+}
+
 void ParticleEmitter::Draw(ShapeBuilder& shapes, const Color& tint) const {
     if (particles.empty()) return;
     const BlendMode previous = shapes.Blend();
     shapes.SetBlend(config.Blend);
     for (const Particle& p : particles) {
-        const float t = std::clamp(p.Age / p.Lifetime, 0.0f, 1.0f);
-        const float size = p.Size * (config.SizeOverLife.Empty() ? 1.0f : config.SizeOverLife.Evaluate(t));
-        if (size <= 0) continue;
-        const Color c = (config.ColorOverLife.Empty() ? Color{} : config.ColorOverLife.Evaluate(t)) * tint;
-        if (c.A <= 0) continue;
+        float size = 0;
+        Color c;
+        if (!lookOf(p, tint, size, c)) continue;
         switch (config.Shape) {
             case ParticleShape::Circle:
                 shapes.FillCircle(p.Position, size, c);
@@ -156,10 +161,6 @@ void drawSheet(SpriteSheet& sheet) {
     }
 }
 
-uint8_t toByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
 }  // namespace
 
 void ParticleEmitter::Stamp(SpriteSheet& sheet, RenderList& frame, const Affine& toPixels,
@@ -178,18 +179,12 @@ void ParticleEmitter::Stamp(SpriteSheet& sheet, RenderList& frame, const Affine&
                                  toPixels.Apply({centre.X + cs + sn, centre.Y + sn - cs}),
                                  toPixels.Apply({centre.X + cs - sn, centre.Y + sn + cs}),
                                  toPixels.Apply({centre.X - cs - sn, centre.Y - sn + cs})};
-        // Premultiplied; light that is added keeps alpha 0.
-        const float a = std::clamp(c.A, 0.0f, 1.0f);
-        const uint8_t color[4] = {toByte(c.R * a), toByte(c.G * a), toByte(c.B * a),
-                                  additive ? uint8_t{0} : toByte(a)};
-        sheet.Stamp(frame, clip, from, corners, color);
+        sheet.Stamp(frame, clip, from, corners, c, additive);
     };
     for (const Particle& p : particles) {
-        const float t = std::clamp(p.Age / p.Lifetime, 0.0f, 1.0f);
-        const float size = p.Size * (config.SizeOverLife.Empty() ? 1.0f : config.SizeOverLife.Evaluate(t));
-        if (size <= 0) continue;
-        const Color c = (config.ColorOverLife.Empty() ? Color{} : config.ColorOverLife.Evaluate(t)) * tint;
-        if (c.A <= 0) continue;
+        float size = 0;
+        Color c;
+        if (!lookOf(p, tint, size, c)) continue;
         switch (config.Shape) {
             case ParticleShape::Circle:
                 stamp(DISC, p.Position, size, 0, c);

@@ -80,6 +80,8 @@ public:
 
 private:
     float pick(const ParticleRange& range);
+    // A particle's size and colour at its age; false when it shows nothing.
+    bool lookOf(const Particle& p, const Color& tint, float& size, Color& color) const;
     void spawn();
 
     ParticleConfig config;

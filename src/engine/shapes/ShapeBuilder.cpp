@@ -19,10 +19,6 @@ constexpr float MERGE_EPS = 1e-3f;
 // A corner sharper than this gets its miter shortened so thin spikes do not shoot out.
 constexpr float MAX_MITER = 4.0f;
 
-uint8_t toByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
 float signedArea(const std::vector<Vec2>& p) {
     double a = 0;
     for (size_t i = 0, n = p.size(); i < n; ++i) {
@@ -203,10 +199,11 @@ int ShapeBuilder::SegmentsForRadius(float radiusPx, float alpha) {
 uint32_t ShapeBuilder::vertex(Vec2 p, const Color& c, float alpha) {
     if (blend_ == BlendMode::Premultiplied && look_ != BlendMode::Premultiplied) {
         const float a = std::clamp(c.A * alpha, 0.0f, 1.0f);
-        verts.push_back({p.X, p.Y, 0.5f, 0.5f, toByte(c.R * a), toByte(c.G * a), toByte(c.B * a),
-                         look_ == BlendMode::Additive ? uint8_t{0} : toByte(a)});
+        verts.push_back({p.X, p.Y, 0.5f, 0.5f, UnitToByte(c.R * a), UnitToByte(c.G * a), UnitToByte(c.B * a),
+                         look_ == BlendMode::Additive ? uint8_t{0} : UnitToByte(a)});
     } else {
-        verts.push_back({p.X, p.Y, 0.5f, 0.5f, toByte(c.R), toByte(c.G), toByte(c.B), toByte(c.A * alpha)});
+        verts.push_back({p.X, p.Y, 0.5f, 0.5f, UnitToByte(c.R), UnitToByte(c.G), UnitToByte(c.B),
+                         UnitToByte(c.A * alpha)});
     }
     return static_cast<uint32_t>(verts.size() - 1);
 }
@@ -408,7 +405,7 @@ void ShapeBuilder::FillRadialGradient(Vec2 centre, float radius, const Color& in
     for (const Vec2& p : pts) vertex(p + Normalized(cpx - p) * 0.5f, outer, 1.0f);
     // A glow that fades to nothing at its rim has no edge to smooth: its fringe would only cover
     // pixels at alpha 0.
-    const bool fringe = toByte(outer.A) > 0;
+    const bool fringe = UnitToByte(outer.A) > 0;
     const uint32_t fr0 = static_cast<uint32_t>(verts.size());
     if (fringe)
         for (const Vec2& p : pts) vertex(p - Normalized(cpx - p) * 0.5f, outer, 0.0f);
@@ -447,7 +444,7 @@ void ShapeBuilder::FillRadialGradientBand(Vec2 centre, float innerRadius, float 
     }
     const uint32_t ring0 = static_cast<uint32_t>(verts.size());
     for (const Vec2& p : pts) vertex(p + Normalized(cpx - p) * 0.5f, outer, 1.0f);
-    const bool fringe = toByte(outer.A) > 0;
+    const bool fringe = UnitToByte(outer.A) > 0;
     const uint32_t fr0 = static_cast<uint32_t>(verts.size());
     if (fringe)
         for (const Vec2& p : pts) vertex(p - Normalized(cpx - p) * 0.5f, outer, 0.0f);

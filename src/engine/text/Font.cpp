@@ -349,9 +349,18 @@ void Font::NewFrame() {
     ++frameEpoch();
 }
 
+namespace {
+
+// What an atlas takes where it is drawn from: the backend's RGBA copy, four times its own.
+size_t drawnBytes(const Texture& tex) {
+    return static_cast<size_t>(tex.Width) * static_cast<size_t>(tex.Height) * 4;
+}
+
+}  // namespace
+
 size_t Font::AtlasBytes() const {
     size_t bytes = 0;
-    for (const auto& [key, cached] : atlases) bytes += cached.Atlas->Tex().Pixels.size();
+    for (const auto& [key, cached] : atlases) bytes += drawnBytes(cached.Atlas->Tex());
     return bytes;
 }
 
@@ -366,7 +375,7 @@ void Font::evictFor(const std::pair<int, int>& keep) {
             if (oldest == atlases.end() || it->second.LastFrame < oldest->second.LastFrame) oldest = it;
         }
         if (oldest == atlases.end()) return;  // all in use: the working set is what it is
-        bytes -= oldest->second.Atlas->Tex().Pixels.size();
+        bytes -= drawnBytes(oldest->second.Atlas->Tex());
         Texture::Retire(oldest->second.Atlas->Tex().Id);
         atlases.erase(oldest);
     }

@@ -78,6 +78,7 @@ public:
     // The frame boundary for eviction: called as a render list starts to be built.
     static void NewFrame();
     size_t AtlasCount() const { return atlases.size(); }
+    // The atlases' size as the backend holds them (RGBA), which the budget bounds.
     size_t AtlasBytes() const;
     // The bake size used for text that will be `pixelSize` target pixels per em: sizes are bucketed
     // so an animated scale does not bake a new atlas every frame.

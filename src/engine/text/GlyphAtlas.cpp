@@ -41,10 +41,9 @@ GlyphAtlas::GlyphAtlas(const Font& font, int bakePx, int outlinePx)
     : font(font), bakePx(bakePx), outlinePx(outlinePx) {
     tex.Id = Texture::NewId();
     tex.Width = tex.Height = INITIAL_SIZE;
-    tex.Pixels.assign(static_cast<size_t>(INITIAL_SIZE) * INITIAL_SIZE * 4, 0);
-    // White everywhere so the vertex colour alone decides the tint; alpha is the coverage.
-    for (size_t i = 0; i < tex.Pixels.size(); i += 4)
-        tex.Pixels[i] = tex.Pixels[i + 1] = tex.Pixels[i + 2] = 255;
+    // Coverage only: the texels are white, so the vertex colour alone decides the tint.
+    tex.PixelFormat = Texture::Format::Alpha;
+    tex.Pixels.assign(static_cast<size_t>(INITIAL_SIZE) * INITIAL_SIZE, 0);
     tex.Version = 1;
 }
 
@@ -68,8 +67,6 @@ void GlyphAtlas::grow() {
         // Full at the largest size: start over; glyphs bake again as they are asked for.
         glyphs.clear();
         std::fill(tex.Pixels.begin(), tex.Pixels.end(), 0);
-        for (size_t i = 0; i < tex.Pixels.size(); i += 4)
-            tex.Pixels[i] = tex.Pixels[i + 1] = tex.Pixels[i + 2] = 255;
         shelfX = shelfY = shelfH = 0;
         ++tex.Version;
         return;
@@ -77,11 +74,10 @@ void GlyphAtlas::grow() {
     // Grow the height first (the packer's shelves run across), then the width.
     const int newW = oldH > oldW ? oldW * 2 : oldW;
     const int newH = oldH > oldW ? oldH : oldH * 2;
-    std::vector<uint8_t> px(static_cast<size_t>(newW) * static_cast<size_t>(newH) * 4, 0);
-    for (size_t i = 0; i < px.size(); i += 4) px[i] = px[i + 1] = px[i + 2] = 255;
+    std::vector<uint8_t> px(static_cast<size_t>(newW) * static_cast<size_t>(newH), 0);
     for (int y = 0; y < oldH; ++y)
-        std::copy_n(tex.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * oldW * 4, oldW * 4,
-                    px.begin() + static_cast<std::ptrdiff_t>(y) * newW * 4);
+        std::copy_n(tex.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * oldW, oldW,
+                    px.begin() + static_cast<std::ptrdiff_t>(y) * newW);
     tex.Pixels = std::move(px);
     tex.Width = newW;
     tex.Height = newH;
@@ -115,10 +111,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(int glyphIndex) {
         }
         for (int r = 0; r < h; ++r)
             for (int c = 0; c < w; ++c)
-                tex.Pixels[(static_cast<size_t>(y + r) * static_cast<size_t>(tex.Width) +
-                            static_cast<size_t>(x + c)) *
-                               4 +
-                           3] = alpha[static_cast<size_t>(r * w + c)];
+                tex.Pixels[static_cast<size_t>(y + r) * static_cast<size_t>(tex.Width) +
+                           static_cast<size_t>(x + c)] = alpha[static_cast<size_t>(r * w + c)];
         ++tex.Version;
         g.X0 = static_cast<float>(b.OffsetX - outlinePx);
         g.Y0 = static_cast<float>(b.OffsetY - outlinePx);

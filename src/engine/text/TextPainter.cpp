@@ -10,10 +10,6 @@
 namespace hm {
 namespace {
 
-uint8_t toByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
 // Growing an atlas rescales the uv of glyphs packed earlier; quads already in this frame's list
 // that use it are rescaled the same way so they keep pointing at their glyphs.
 void rescaleEmitted(RenderList& list, const Texture& tex, float su, float sv) {
@@ -44,7 +40,8 @@ void drawPass(RenderList& list, const Affine& xf, Font& font, const TextLayout& 
                        static_cast<float>(h0) / static_cast<float>(atlas.Tex().Height));
 
     const float k = layout.Size / static_cast<float>(bake);  // bake pixels → layout units
-    const uint8_t r = toByte(color.R), gg = toByte(color.G), b = toByte(color.B), a = toByte(color.A);
+    const uint8_t r = UnitToByte(color.R), gg = UnitToByte(color.G), b = UnitToByte(color.B),
+                  a = UnitToByte(color.A);
     list.SetState(&atlas.Tex(), BlendMode::Alpha, clip);
     for (const PlacedGlyph& pg : layout.Glyphs) {
         const GlyphAtlas::Glyph& g = atlas.Get(pg.Glyph);
