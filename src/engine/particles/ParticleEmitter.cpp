@@ -7,6 +7,14 @@
 #include "engine/shapes/ShapeBuilder.h"
 
 namespace hm {
+namespace {
+
+// The shapes, as drawn directly and on the sheet.
+constexpr float STAR_INNER = 0.45f;       // a star's inner radius, of its outer
+constexpr float GLINT_INNER = 0.22f;      // a sparkle's four-pointed glint; its core is a disc this size
+constexpr float GLINT_CORE_ALPHA = 1.2f;  // the core a little stronger than the arms
+
+}  // namespace
 
 float ParticleEmitter::pick(const ParticleRange& range) {
     // The epsilon keeps an empty range legal for RangeF.
@@ -100,12 +108,13 @@ void ParticleEmitter::Draw(ShapeBuilder& shapes, const Color& tint) const {
                 shapes.FillCircle(p.Position, size, c);
                 break;
             case ParticleShape::Star:
-                shapes.FillStar(p.Position, size, size * 0.45f, 5, p.Rotation, c);
+                shapes.FillStar(p.Position, size, size * STAR_INNER, 5, p.Rotation, c);
                 break;
             case ParticleShape::Sparkle:
                 // A four-pointed glint with a soft core.
-                shapes.FillStar(p.Position, size, size * 0.22f, 4, p.Rotation, c);
-                shapes.FillCircle(p.Position, size * 0.22f, c.WithAlpha(std::min(1.0f, c.A * 1.2f)));
+                shapes.FillStar(p.Position, size, size * GLINT_INNER, 4, p.Rotation, c);
+                shapes.FillCircle(p.Position, size * GLINT_INNER,
+                                  c.WithAlpha(std::min(1.0f, c.A * GLINT_CORE_ALPHA)));
                 break;
         }
     }
@@ -123,8 +132,6 @@ constexpr float SMALLEST_RADIUS = 2.0f;
 constexpr float SUPERSAMPLE = 2.0f;
 constexpr float CELL_MARGIN = 2.0f;  // transparent texels for the smoothed edge and the sampling
 enum SheetRow { DISC, STAR, GLINT, SHEET_ROWS };
-constexpr float STAR_INNER = 0.45f;
-constexpr float GLINT_INNER = 0.22f;  // a sparkle's four-pointed glint; its core is a disc
 
 float sizeRadius(int size) {
     return SMALLEST_RADIUS * std::exp2(0.5f * static_cast<float>(size));
@@ -194,7 +201,8 @@ void ParticleEmitter::Stamp(SpriteSheet& sheet, RenderList& frame, const Affine&
                 break;
             case ParticleShape::Sparkle:
                 stamp(GLINT, p.Position, size, p.Rotation, c);
-                stamp(DISC, p.Position, size * GLINT_INNER, 0, c.WithAlpha(std::min(1.0f, c.A * 1.2f)));
+                stamp(DISC, p.Position, size * GLINT_INNER, 0,
+                      c.WithAlpha(std::min(1.0f, c.A * GLINT_CORE_ALPHA)));
                 break;
         }
     }
