@@ -74,7 +74,8 @@ bool HeadlessRunner::SavePng(const std::filesystem::path& file) {
 
 void HeadlessRunner::RunEngine(Engine& engine, double untilSeconds) {
     if (engine.TargetWidth() != width || engine.TargetHeight() != height) engine.SetTargetSize(width, height);
-    if (backend) engine.SetDrawingCacheEnabled(backend->KeepsDrawings());
+    // Off where the backend cannot keep drawings; a caller that turned it off keeps it off.
+    if (backend && !backend->KeepsDrawings()) engine.SetDrawingCacheEnabled(false);
     const uint64_t last = framesUntil(untilSeconds);
     if (frames >= last) return;
     while (frames < last) {

@@ -173,6 +173,16 @@ struct BallSheet {
 
 }  // namespace
 
+// Oldest first, in canvas space around the ball's own pivot: each disc's centre, radius and colour.
+void EnergyBall::forTrailDiscs(const Engine& engine, float radius,
+                               const std::function<void(Vec2, float, const Color&)>& each) const {
+    const Affine toLocal = CanvasToLocal();
+    for (size_t i = trail.size(); i-- > 1;) {
+        const float k = 1.0f - static_cast<float>(i) / static_cast<float>(TRAIL_LENGTH);
+        each(toLocal.Apply(engine.WorldToCanvas(trail[i])), radius * (0.25f + 0.45f * k), trailColor(k));
+    }
+}
+
 void EnergyBall::Draw(DrawContext& ctx) {
     Engine* engine = GetEngine();
     if (!engine || arrived) return;
@@ -181,19 +191,14 @@ void EnergyBall::Draw(DrawContext& ctx) {
         return;
     }
     const float radius = engine->GetCamera().WorldToCanvasLength(WORLD_RADIUS);
-    // Trail and glow are drawn in canvas space around the ball's own pivot.
-    const Affine toLocal = CanvasToLocal();
     ShapeBuilder sb(ctx.List());
     sb.SetTransform(ctx.Transform());
     sb.SetClip(ctx.Clip());
     // One premultiplied batch for the glow and the body of every ball in flight, drawn in the
     // same order as two blend modes per ball would draw them.
     sb.SetPremultipliedLook(BlendMode::Additive);
-    for (size_t i = trail.size(); i-- > 1;) {
-        const float k = 1.0f - static_cast<float>(i) / static_cast<float>(TRAIL_LENGTH);
-        const Vec2 p = toLocal.Apply(engine->WorldToCanvas(trail[i]));
-        sb.FillCircle(p, radius * (0.25f + 0.45f * k), ctx.Tinted(trailColor(k)));
-    }
+    forTrailDiscs(*engine, radius,
+                  [&](Vec2 centre, float r, const Color& c) { sb.FillCircle(centre, r, ctx.Tinted(c)); });
     drawGlowAndBody(sb, {}, radius, ctx.Transform().Scale(), ctx.Tint());
 }
 
@@ -218,14 +223,9 @@ void EnergyBall::drawFromSheet(DrawContext& ctx, Engine& engine) {
             xf.Apply({centre.X + half, centre.Y + half}), xf.Apply({centre.X - half, centre.Y + half})};
         sheet.Stamp(ctx.List(), ctx.Clip(), cell, corners, color, addsLight);
     };
-    const Affine toLocal = CanvasToLocal();
-    for (size_t i = trail.size(); i-- > 1;) {
-        const float k = 1.0f - static_cast<float>(i) / static_cast<float>(TRAIL_LENGTH);
-        const Vec2 p = toLocal.Apply(engine.WorldToCanvas(trail[i]));
-        const float discRadius = radius * (0.25f + 0.45f * k);
-        stamp(layout.Disc, p, discRadius * layout.DiscHalf / layout.DiscRadius, ctx.Tinted(trailColor(k)),
-              true);
-    }
+    forTrailDiscs(engine, radius, [&](Vec2 centre, float r, const Color& c) {
+        stamp(layout.Disc, centre, r * layout.DiscHalf / layout.DiscRadius, ctx.Tinted(c), true);
+    });
     stamp(layout.Ball, {}, layout.Half / (scale * SUPERSAMPLE), ctx.Tint(), false);
 }
 

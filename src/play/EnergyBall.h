@@ -42,6 +42,8 @@ public:
 
 private:
     void drawFromSheet(DrawContext& ctx, Engine& engine);
+    void forTrailDiscs(const Engine& engine, float radius,
+                       const std::function<void(Vec2, float, const Color&)>& each) const;
     void startFlight(float duration);
     void place();
     void onReachedTarget();
